@@ -1,0 +1,73 @@
+#include "common/log/MessageBox.h"
+#include "common/log/Log.h"
+#include "common/gfx/DDState.h"
+#include <cstdarg>
+
+namespace {
+MessageBoxSink s_pfnSink = nullptr;
+}
+
+int SystemMessageBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
+{
+    if (s_pfnSink) return s_pfnSink(hOwner, pszText, pszCaption, uType);
+    return MessageBoxA(hOwner, pszText, pszCaption, uType);
+}
+
+MessageBoxSink SetMessageBoxSink(MessageBoxSink pfnSink)
+{
+    MessageBoxSink pfnOld = s_pfnSink;
+    s_pfnSink = pfnSink;
+    return pfnOld;
+}
+
+int ShowMessageBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
+{
+    // A full-screen picture would hide the box: the drawing library switches to a mode
+    // in which dialogs can be seen.
+    if (bDDReady && nDDWindowMode == 0) return DDMesBox(pszText, pszCaption, uType);
+    return SystemMessageBox(hOwner, pszText, pszCaption, uType);
+}
+
+int ShowMessageBoxActive(const char* pszText, const char* pszCaption, UINT uType)
+{
+    return ShowMessageBox(GetActiveWindow(), pszText, pszCaption, uType);
+}
+
+int ErrorBox(const char* pszText) { return ShowMessageBoxActive(pszText, "エラー", MB_OK); }
+
+int ErrorBoxF(const char* pszFormat, ...)
+{
+    char szBuf[1024];
+    va_list args;
+    va_start(args, pszFormat);
+    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    va_end(args);
+    return ErrorBox(szBuf);
+}
+
+int ErrorBoxOwnerF(HWND hOwner, const char* pszFormat, ...)
+{
+    char szBuf[1024];
+    va_list args;
+    va_start(args, pszFormat);
+    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    va_end(args);
+    return ShowMessageBox(hOwner, szBuf, "エラー", MB_OK);
+}
+
+int ErrorBoxLogF(const char* pszFormat, ...)
+{
+    if (!IsErrorLogOn()) return 0;
+    char szBuf[1024];
+    va_list args;
+    va_start(args, pszFormat);
+    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    va_end(args);
+    return ErrorBox(szBuf);
+}
+
+void OutOfMemoryQuit()
+{
+    ErrorBox("メモリが不足しています！");
+    FatalQuit();
+}

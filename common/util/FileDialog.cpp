@@ -1,0 +1,163 @@
+#include "common/util/FileDialog.h"
+#include "common/gfx/DDState.h"
+#include "common/log/MessageBox.h"
+#include "common/log/SystemInfo.h"
+#include "common/util/Path.h"
+#include <commdlg.h>
+#include <shlobj.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+UINT_PTR CALLBACK EmptyHook(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+// Over a full-screen picture the dialogs need a hook to be seen; in palette mode entry 0 is
+// made black while they are open.
+void PrepareDialog(OPENFILENAMEA& ofn)
+{
+    if (!bDDReady) return;
+    if (nDDWindowMode == 0 && IsWindowsVersionAtLeast(6, 0)) {
+        ofn.Flags |= OFN_ENABLEHOOK;
+        ofn.lpfnHook = EmptyHook;
+    }
+    DDDialogPalette(TRUE);
+}
+
+void FinishDialog() { DDDialogPalette(FALSE); }
+
+HINSTANCE InstanceOf(HWND hOwner)
+{
+    return hOwner ? (HINSTANCE)GetWindowLongPtrA(hOwner, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
+}
+}
+
+void SplitMultiSelection(const char* pBuf, std::vector<std::string>& vOut)
+{
+    const char* pFirst = pBuf;
+    const char* pNext = pFirst + strlen(pFirst) + 1;
+    if (!*pNext) {
+        vOut.push_back(pFirst);
+        return;
+    }
+    for (const char* p = pNext; *p; p += strlen(p) + 1) {
+        char szPath[MAX_PATH * 2];
+        snprintf(szPath, sizeof(szPath), "%s\\%s", pFirst, p);
+        vOut.push_back(szPath);
+    }
+}
+
+int OpenFileDialog(HWND hOwner, char* pszBuf, int nBufSize, const char* pszInitDir, const char* pszTitle,
+                   const char* pszFilter, const char* pszDefExt, BOOL bMulti, std::vector<std::string>* pvOut)
+{
+    if (nBufSize < 2) return 0;
+    memset(pszBuf, 0, (size_t)nBufSize);
+    OPENFILENAMEA ofn;
+    ZeroMemory(&ofn, sizeof(ofn));
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.hInstance = InstanceOf(hOwner);
+    ofn.lpstrFilter = pszFilter;
+    ofn.lpstrFile = pszBuf;
+    ofn.nMaxFile = (DWORD)(nBufSize - 1);  // leaves room for the list's second terminator
+    ofn.lpstrInitialDir = pszInitDir;
+    ofn.lpstrTitle = pszTitle;
+    ofn.lpstrDefExt = pszDefExt;
+    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    if (bMulti) ofn.Flags |= OFN_ALLOWMULTISELECT;
+    PrepareDialog(ofn);
+    BOOL bOk = GetOpenFileNameA(&ofn);
+    FinishDialog();
+    if (!bOk) return 0;
+    if (pvOut) SplitMultiSelection(pszBuf, *pvOut);
+    return 1;
+}
+
+int SaveFileDialog(HWND hOwner, char* pszBuf, const char* pszInitDir, const char* pszTitle, const char* pszFilter,
+                   const char* pszDefExt, BOOL bKeep)
+{
+    if (!bKeep) memset(pszBuf, 0, MAX_PATH);
+    pszBuf[MAX_PATH - 1] = 0;
+    OPENFILENAMEA ofn;
+    ZeroMemory(&ofn, sizeof(ofn));
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.hInstance = InstanceOf(hOwner);
+    ofn.lpstrFilter = pszFilter;
+    ofn.lpstrFile = pszBuf;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrInitialDir = pszInitDir;
+    ofn.lpstrTitle = pszTitle;
+    ofn.lpstrDefExt = pszDefExt;
+    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
+                OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    PrepareDialog(ofn);
+    BOOL bOk = GetSaveFileNameA(&ofn);
+    FinishDialog();
+    return bOk ? 1 : 0;
+}
+
+namespace {
+int CALLBACK BrowseCallback(HWND hWnd, UINT uMsg, LPARAM lParam, LPARAM lpData)
+{
+    if (uMsg == BFFM_INITIALIZED) {
+        SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, lpData);
+    } else if (uMsg == BFFM_SELCHANGED) {
+        char szPath[MAX_PATH];
+        if (SHGetPathFromIDListA((LPCITEMIDLIST)lParam, szPath))
+            SendMessageA(hWnd, BFFM_SETSTATUSTEXTA, 0, (LPARAM)szPath);
+    }
+    return 0;
+}
+}
+
+int BrowseFolder(HWND hOwner, char* pszOut, const char* pszStart, const char* pszTitle)
+{
+    memset(pszOut, 0, MAX_PATH);
+    char szStart[MAX_PATH];
+    lstrcpynA(szStart, pszStart ? pszStart : "", MAX_PATH);
+    MakeAbsolutePath(szStart);
+    BROWSEINFOA bi;
+    ZeroMemory(&bi, sizeof(bi));
+    bi.hwndOwner = hOwner;
+    bi.pidlRoot = nullptr;
+    bi.pszDisplayName = pszOut;
+    bi.lpszTitle = pszTitle;
+    bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
+    bi.lpfn = BrowseCallback;
+    bi.lParam = (LPARAM)szStart;
+    LPITEMIDLIST pidl = SHBrowseForFolderA(&bi);
+    if (!pidl) {
+        pszOut[0] = 0;
+        return 0;
+    }
+    BOOL bOk = SHGetPathFromIDListA(pidl, pszOut);
+    CoTaskMemFree(pidl);
+    if (!bOk) {
+        pszOut[0] = 0;
+        return 0;
+    }
+    return 1;
+}
+
+bool ConfirmQuit(HWND hOwner, BOOL bEnglish)
+{
+    int r = bEnglish ? ShowMessageBox(hOwner, "Would you like to quit?\n", "End confirmation", MB_YESNO)
+                     : ShowMessageBox(hOwner, "終了しますか？\n", "終了確認", MB_YESNO);
+    return r == IDYES;
+}
+
+void SetWaitCursor() { SetCursor(LoadCursorA(nullptr, (LPCSTR)IDC_WAIT)); }
+void SetArrowCursor() { SetCursor(LoadCursorA(nullptr, (LPCSTR)IDC_ARROW)); }
+
+void GetDlgItemStr(HWND hDlg, int nId, std::string& strOut, int nMaxLen)
+{
+    char szBuf[5120];
+    int nRead = nMaxLen + 1;
+    if (nRead > (int)sizeof(szBuf) || nRead < 1) nRead = sizeof(szBuf);
+    szBuf[0] = 0;
+    GetDlgItemTextA(hDlg, nId, szBuf, nRead);
+    szBuf[sizeof(szBuf) - 1] = 0;
+    strOut = szBuf;
+}
+
+void SetDlgItemStr(HWND hDlg, int nId, const std::string& str) { SetDlgItemTextA(hDlg, nId, str.c_str()); }

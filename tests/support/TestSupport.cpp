@@ -1,0 +1,175 @@
+#include "tests/support/TestSupport.h"
+#include "common/log/Log.h"
+#include "common/log/MessageBox.h"
+#include "common/record/RecordFile.h"
+#include "common/util/Folder.h"
+#include <cstdio>
+#include <cstring>
+
+namespace {
+std::vector<sCapturedBox> s_vBoxes;
+int s_nAnswer = IDOK;
+int s_nCaptureDepth = 0;
+MessageBoxSink s_pfnBefore = nullptr;
+
+int CaptureBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
+{
+    s_vBoxes.push_back(sCapturedBox{hOwner, pszText ? pszText : "", pszCaption ? pszCaption : "", uType});
+    return s_nAnswer;
+}
+}
+
+cBoxCapture::cBoxCapture(int nAnswer)
+{
+    s_nAnswer = nAnswer;
+    if (s_nCaptureDepth++ == 0) {
+        s_vBoxes.clear();
+        s_pfnBefore = SetMessageBoxSink(CaptureBox);
+    }
+}
+
+cBoxCapture::~cBoxCapture()
+{
+    if (--s_nCaptureDepth == 0) SetMessageBoxSink(s_pfnBefore);
+}
+
+const std::vector<sCapturedBox>& cBoxCapture::Boxes() const { return s_vBoxes; }
+void cBoxCapture::SetAnswer(int nAnswer) { s_nAnswer = nAnswer; }
+
+cTempDir::cTempDir()
+{
+    static int s_nSerial = 0;
+    char szCur[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szCur);
+    for (;;) {
+        char szName[MAX_PATH + 64];
+        snprintf(szName, sizeof(szName), "%s\\tmp_%lu_%d", szCur, GetCurrentProcessId(), ++s_nSerial);
+        if (CreateDirectoryA(szName, nullptr)) {
+            m_strPath = std::string(szName) + "\\";
+            break;
+        }
+    }
+}
+
+cTempDir::~cTempDir()
+{
+    // Read-only files left by a test would stop the deletion.
+    std::string strCmd;
+    WIN32_FIND_DATAA fd;
+    std::vector<std::string> vStack{m_strPath};
+    while (!vStack.empty()) {
+        std::string strDir = vStack.back();
+        vStack.pop_back();
+        HANDLE h = FindFirstFileA((strDir + "*").c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE) continue;
+        do {
+            if (!strcmp(fd.cFileName, ".") || !strcmp(fd.cFileName, "..")) continue;
+            std::string strPath = strDir + fd.cFileName;
+            SetFileAttributesA(strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) vStack.push_back(strPath + "\\");
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    }
+    DeleteFolderTree(m_strPath.c_str());
+}
+
+cChangeDir::cChangeDir(const std::string& strDir)
+{
+    char szCur[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, szCur);
+    m_strOld = szCur;
+    SetCurrentDirectoryA(strDir.c_str());
+}
+
+cChangeDir::~cChangeDir() { SetCurrentDirectoryA(m_strOld.c_str()); }
+
+std::vector<unsigned char> ReadFileBytes(const std::string& strPath)
+{
+    std::vector<unsigned char> v;
+    FILE* fp = fopen(strPath.c_str(), "rb");
+    if (!fp) return v;
+    unsigned char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), fp)) > 0) v.insert(v.end(), buf, buf + n);
+    fclose(fp);
+    return v;
+}
+
+bool WriteFileBytes(const std::string& strPath, const std::vector<unsigned char>& vBytes)
+{
+    FILE* fp = fopen(strPath.c_str(), "wb");
+    if (!fp) return false;
+    bool bOk = vBytes.empty() || fwrite(vBytes.data(), 1, vBytes.size(), fp) == vBytes.size();
+    return fclose(fp) == 0 && bOk;
+}
+
+std::string ReadFileText(const std::string& strPath)
+{
+    std::vector<unsigned char> v = ReadFileBytes(strPath);
+    return std::string(v.begin(), v.end());
+}
+
+bool FileExistsT(const std::string& strPath) { return GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+cBytes& cBytes::I8(int n)
+{
+    m_v.push_back((unsigned char)n);
+    return *this;
+}
+
+cBytes& cBytes::I16(int n)
+{
+    for (int i = 0; i < 2; i++) m_v.push_back((unsigned char)((unsigned)n >> (8 * i)));
+    return *this;
+}
+
+cBytes& cBytes::I32(long long n)
+{
+    for (int i = 0; i < 4; i++) m_v.push_back((unsigned char)((unsigned long long)n >> (8 * i)));
+    return *this;
+}
+
+cBytes& cBytes::F64(double d)
+{
+    unsigned char b[8];
+    memcpy(b, &d, 8);
+    m_v.insert(m_v.end(), b, b + 8);
+    return *this;
+}
+
+cBytes& cBytes::Str(const std::string& s)
+{
+    I32((long long)s.size() + 1);
+    if (!s.empty()) {
+        m_v.insert(m_v.end(), s.begin(), s.end());
+        m_v.push_back(0);
+    }
+    return *this;
+}
+
+cBytes& cBytes::Raw(const std::vector<unsigned char>& v)
+{
+    m_v.insert(m_v.end(), v.begin(), v.end());
+    return *this;
+}
+
+void ResetGlobalsForTest()
+{
+    g_bFatal = 0;
+    g_hMainWnd = nullptr;
+    SetDataVersion(DATA_VERSION, 0);
+    g_nFileVersion = 0;
+}
+
+void PumpMessages(int nMs)
+{
+    DWORD dwEnd = GetTickCount() + (DWORD)nMs;
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(1);
+    } while ((int)(dwEnd - GetTickCount()) > 0);
+}

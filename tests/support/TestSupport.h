@@ -1,0 +1,71 @@
+// Helpers shared by the test programs.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+struct sCapturedBox {
+    HWND hOwner;
+    std::string strText;
+    std::string strCaption;
+    UINT uType;
+};
+
+// While alive, message boxes are recorded instead of shown and answer nAnswer.
+class cBoxCapture {
+public:
+    explicit cBoxCapture(int nAnswer = IDOK);
+    ~cBoxCapture();
+    const std::vector<sCapturedBox>& Boxes() const;
+    void SetAnswer(int nAnswer);
+};
+
+// A fresh folder under the working folder, deleted with everything in it at the end.
+class cTempDir {
+public:
+    cTempDir();
+    ~cTempDir();
+    const std::string& Path() const { return m_strPath; }  // ends with a backslash
+    std::string operator/(const std::string& strName) const { return m_strPath + strName; }
+
+private:
+    std::string m_strPath;
+};
+
+// Runs the test with the given folder as the current folder.
+class cChangeDir {
+public:
+    explicit cChangeDir(const std::string& strDir);
+    ~cChangeDir();
+
+private:
+    std::string m_strOld;
+};
+
+std::vector<unsigned char> ReadFileBytes(const std::string& strPath);
+bool WriteFileBytes(const std::string& strPath, const std::vector<unsigned char>& vBytes);
+std::string ReadFileText(const std::string& strPath);
+bool FileExistsT(const std::string& strPath);
+
+// Little-endian building of golden byte arrays.
+class cBytes {
+public:
+    cBytes& I8(int n);
+    cBytes& I16(int n);
+    cBytes& I32(long long n);
+    cBytes& F64(double d);
+    cBytes& Str(const std::string& s);  // the string-field encoding
+    cBytes& Raw(const std::vector<unsigned char>& v);
+    const std::vector<unsigned char>& Get() const { return m_v; }
+    std::vector<char> Chars() const { return std::vector<char>(m_v.begin(), m_v.end()); }
+
+private:
+    std::vector<unsigned char> m_v;
+};
+
+// Clears the global state that one test may leave for the next (fatal flag, main window,
+// version globals).
+void ResetGlobalsForTest();
+
+// Pumps this thread's messages for about nMs milliseconds.
+void PumpMessages(int nMs);
