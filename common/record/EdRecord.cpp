@@ -68,12 +68,12 @@ void ReadStringField(cRecFile* fp, std::string& str)
 {
     int32_t nLen = fp->ReadInt32();
     if (fp->IsBad()) return;
-    if (nLen < 1 || nLen > fp->Remaining()) {
-        fp->SetBad();
-        return;
-    }
     if (nLen == 1) {
         str.clear();
+        return;
+    }
+    if (nLen < 1 || nLen > fp->Remaining()) {
+        fp->SetBad();
         return;
     }
     std::vector<char> vBuf((size_t)nLen);

@@ -136,6 +136,10 @@ int cRecFile::Finish()
     bool bOk = !m_bBad && fflush(m_fp) == 0 && !ferror(m_fp);
     if (fclose(m_fp) != 0) bOk = false;
     m_fp = nullptr;
+    // A read-only file or a folder of that name is not replaced (Wine would replace the former).
+    DWORD dwAttr = GetFileAttributesA(m_strPath.c_str());
+    if (dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        bOk = false;
     if (bOk && (g_bFatal || !MoveFileExA(m_strTempPath.c_str(), m_strPath.c_str(),
                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)))
         bOk = false;

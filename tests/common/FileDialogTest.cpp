@@ -1,1 +1,186 @@
+// The system's file and folder dialogs under Wine, answered by a helper thread that finds the
+// dialog by its title, fills in the name and presses OK or Cancel.
+#include "common/util/FileDialog.h"
+#include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+struct sAnswer {
+    std::string strTitle;
+    std::string strName;  // typed into the file name box; empty: nothing typed
+    bool bOk;
+};
+
+// By title, or with an empty title the first visible dialog of this process (the folder
+// chooser has a title of the system's own).
+HWND FindDialog(const std::string& strTitle)
+{
+    struct sSearch {
+        HWND hFound;
+    } search = {nullptr};
+    for (int i = 0; i < 1000 && !search.hFound; i++) {
+        if (!strTitle.empty()) {
+            HWND h = FindWindowA("#32770", strTitle.c_str());
+            if (h && IsWindowVisible(h)) return h;
+        } else {
+            EnumWindows(
+                [](HWND h, LPARAM lParam) -> BOOL {
+                    char szClass[16];
+                    DWORD dwPid = 0;
+                    GetWindowThreadProcessId(h, &dwPid);
+                    GetClassNameA(h, szClass, sizeof(szClass));
+                    if (dwPid == GetCurrentProcessId() && IsWindowVisible(h) && !lstrcmpA(szClass, "#32770")) {
+                        reinterpret_cast<sSearch*>(lParam)->hFound = h;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                (LPARAM)&search);
+        }
+        if (!search.hFound) Sleep(10);
+    }
+    return search.hFound;
+}
+
+void Answer(sAnswer a)
+{
+    HWND hDlg = FindDialog(a.strTitle);
+    if (!hDlg) return;
+    Sleep(100);
+    if (!a.strName.empty()) {
+        // The file name box: the combo box of explorer-style dialogs, or the older edit.
+        HWND hName = GetDlgItem(hDlg, 0x47C);
+        if (!hName) hName = GetDlgItem(hDlg, 0x480);
+        SendMessageA(hName, WM_SETTEXT, 0, (LPARAM)a.strName.c_str());
+    }
+    PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(a.bOk ? IDOK : IDCANCEL, BN_CLICKED),
+                 (LPARAM)GetDlgItem(hDlg, a.bOk ? IDOK : IDCANCEL));
+}
+
+class cAnswerer {
+public:
+    explicit cAnswerer(sAnswer a) : m_thread(Answer, a) {}
+    ~cAnswerer() { m_thread.join(); }
+
+private:
+    std::thread m_thread;
+};
+
+} // namespace
+
+TEST(FileDialog, OpenSingleFile)
+{
+    cTempDir dir;
+    WriteFileBytes(dir / "A.bmp", {1});
+    char szBuf[MAX_PATH] = "garbage";
+    std::vector<std::string> v;
+    int r;
+    {
+        cAnswerer ans({"開くテスト", "A.bmp", true});
+        r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "開くテスト",
+                           "Bitmap (*.bmp)\0*.bmp\0", "bmp", FALSE, &v);
+    }
+    ASSERT_EQ(1, r);
+    EXPECT_EQ(dir / "A.bmp", std::string(szBuf));
+    EXPECT_EQ((std::vector<std::string>{dir / "A.bmp"}), v);
+}
+
+TEST(FileDialog, OpenMultipleFiles)
+{
+    cTempDir dir;
+    WriteFileBytes(dir / "A.bmp", {1});
+    WriteFileBytes(dir / "B.bmp", {2});
+    char szBuf[4096];
+    std::vector<std::string> v;
+    int r;
+    {
+        cAnswerer ans({"複数選択", "\"A.bmp\" \"B.bmp\"", true});
+        r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "複数選択",
+                           "Bitmap (*.bmp)\0*.bmp\0", "bmp", TRUE, &v);
+    }
+    ASSERT_EQ(1, r);
+    std::sort(v.begin(), v.end());
+    std::string strFolder = dir.Path().substr(0, dir.Path().size() - 1);
+    EXPECT_EQ((std::vector<std::string>{strFolder + "\\A.bmp", strFolder + "\\B.bmp"}), v);
+}
+
+TEST(FileDialog, SplitMultiSelection)
+{
+    std::vector<std::string> v;
+    SplitMultiSelection("C:\\x\0A.bmp\0B.bmp\0", v);
+    EXPECT_EQ((std::vector<std::string>{"C:\\x\\A.bmp", "C:\\x\\B.bmp"}), v);
+    v.clear();
+    SplitMultiSelection("C:\\x\\A.bmp\0", v);
+    EXPECT_EQ((std::vector<std::string>{"C:\\x\\A.bmp"}), v);
+}
+
+TEST(FileDialog, CancelReturnsZeroWithAClearedBuffer)
+{
+    cTempDir dir;
+    char szBuf[MAX_PATH] = "garbage";
+    int r;
+    {
+        cAnswerer ans({"取消", "", false});
+        r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "取消", "All\0*.*\0", nullptr, FALSE,
+                           nullptr);
+    }
+    EXPECT_EQ(0, r);
+    EXPECT_STREQ("", szBuf);
+}
+
+TEST(FileDialog, SaveKeepsTheProposedName)
+{
+    cTempDir dir;
+    char szBuf[MAX_PATH];
+    lstrcpyA(szBuf, "Stage1.pltk");
+    int r;
+    {
+        cAnswerer ans({"保存テスト", "", true});
+        r = SaveFileDialog(nullptr, szBuf, dir.Path().c_str(), "保存テスト", "Palette\0*.pltk\0", "pltk", TRUE);
+    }
+    ASSERT_EQ(1, r);
+    EXPECT_EQ(dir / "Stage1.pltk", std::string(szBuf));
+
+    {
+        cAnswerer ans({"保存テスト2", "新規", true});
+        r = SaveFileDialog(nullptr, szBuf, dir.Path().c_str(), "保存テスト2", "Palette\0*.pltk\0", "pltk", FALSE);
+    }
+    ASSERT_EQ(1, r);
+    EXPECT_EQ(dir / "新規.pltk", std::string(szBuf));
+}
+
+TEST(FileDialog, BrowseFolderStartsAtTheGivenFolder)
+{
+    cTempDir dir;
+    CreateDirectoryA((dir / "選択").c_str(), nullptr);
+    char szOut[MAX_PATH];
+    int r;
+    {
+        cAnswerer ans({"", "", true});
+        r = BrowseFolder(nullptr, szOut, (dir / "選択").c_str(), "フォルダを選んでください");
+    }
+    ASSERT_EQ(1, r);
+    EXPECT_EQ(dir / "選択", std::string(szOut));
+}
+
+TEST(DialogText, GetAndSetItemStrings)
+{
+    HWND hDlg = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND hEdit = CreateWindowA("EDIT", "", WS_CHILD, 0, 0, 50, 20, hDlg, (HMENU)(INT_PTR)100, nullptr, nullptr);
+    ASSERT_NE(nullptr, hEdit);
+    SendMessageA(hEdit, EM_LIMITTEXT, 0, 0);
+    SetDlgItemStr(hDlg, 100, "テキスト123");
+    std::string str;
+    GetDlgItemStr(hDlg, 100, str, 260);
+    EXPECT_EQ("テキスト123", str);
+    GetDlgItemStr(hDlg, 100, str, 4);
+    EXPECT_EQ("テキ", str);
+    std::string strLong(7000, 'z');
+    SetDlgItemStr(hDlg, 100, strLong);
+    GetDlgItemStr(hDlg, 100, str, 100000);
+    EXPECT_EQ(5119u, str.size());
+    DestroyWindow(hDlg);
+}
