@@ -5,6 +5,11 @@
 #include <cstring>
 
 namespace {
+const sMidiStreamApi s_SystemApi = {midiOutGetNumDevs, midiStreamOpen,  midiStreamClose, midiStreamProperty, midiStreamOut,
+                                    midiStreamRestart, midiStreamStop, midiStreamPause,  midiOutReset,
+                                    midiOutPrepareHeader, midiOutUnprepareHeader};
+const sMidiStreamApi* s_pApi = &s_SystemApi;
+
 void PutWord(BYTE* p, DWORD n) { memcpy(p, &n, sizeof(n)); }
 DWORD GetWord(const BYTE* p)
 {
@@ -46,6 +51,8 @@ bool StreamEventWord(const sMidiImageEvent& ev, DWORD& nWord, const BYTE*& pLong
     return true;
 }
 }
+
+void SetMidiStreamApi(const sMidiStreamApi* pApi) { s_pApi = pApi ? pApi : &s_SystemApi; }
 
 size_t FillStreamBuffer(const std::vector<BYTE>& vImage, size_t& nPos, BYTE* pBuf, size_t nBufSize)
 {
@@ -124,12 +131,12 @@ cMidiStream::~cMidiStream()
     // The thread goes first: once it has ended nothing can touch the buffers or the stream.
     m_Thread.Exit();
     if (m_hStream) {
-        Check(midiOutReset((HMIDIOUT)m_hStream), "Reset");
+        Check(s_pApi->pfnReset((HMIDIOUT)m_hStream), "Reset");
         for (int i = 0; i < 2; i++) {
             if (m_Header[i].dwFlags & MHDR_PREPARED)
-                Check(midiOutUnprepareHeader((HMIDIOUT)m_hStream, &m_Header[i], sizeof(MIDIHDR)), "Unprepare");
+                Check(s_pApi->pfnUnprepare((HMIDIOUT)m_hStream, &m_Header[i], sizeof(MIDIHDR)), "Unprepare");
         }
-        Check(midiStreamClose(m_hStream), "Close");
+        Check(s_pApi->pfnClose(m_hStream), "Close");
         m_hStream = nullptr;
     }
     for (BYTE*& p : m_pBuffer) {
@@ -166,7 +173,11 @@ bool cMidiStream::Open()
     }
     UINT nDevice = MIDI_MAPPER;
     HMIDISTRM hStream = nullptr;
-    if (!Check(midiStreamOpen(&hStream, &nDevice, 1, m_Thread.GetThreadId(), 0, CALLBACK_THREAD), "Open")) {
+    // Without any MIDI output the stream is not even tried (some systems fail badly at it).
+    MMRESULT nOpen = s_pApi->pfnNumDevs() == 0
+                         ? MIDIERR_NODEVICE
+                         : s_pApi->pfnOpen(&hStream, &nDevice, 1, m_Thread.GetThreadId(), 0, CALLBACK_THREAD);
+    if (!Check(nOpen, "Open")) {
         m_Thread.Exit();
         return false;
     }
@@ -175,7 +186,7 @@ bool cMidiStream::Open()
     MIDIPROPTIMEDIV prop;
     prop.cbStruct = sizeof(prop);
     prop.dwTimeDiv = GetDivision();
-    Check(midiStreamProperty(m_hStream, (LPBYTE)&prop, MIDIPROP_SET | MIDIPROP_TIMEDIV), "Property");
+    Check(s_pApi->pfnProperty(m_hStream, (LPBYTE)&prop, MIDIPROP_SET | MIDIPROP_TIMEDIV), "Property");
     m_nPos = MIDI_IMAGE_EVENTS_POS;
     m_nState = STATE_STOPPED;
     FillBuffer();
@@ -188,7 +199,7 @@ void cMidiStream::FillBuffer()
     if (!m_hStream || AtEnd()) return;
     MIDIHDR& hdr = m_Header[m_nNextBuffer];
     if (hdr.dwFlags & MHDR_INQUEUE) return;
-    if (hdr.dwFlags & MHDR_PREPARED) Check(midiOutUnprepareHeader((HMIDIOUT)m_hStream, &hdr, sizeof(MIDIHDR)), "Unprepare");
+    if (hdr.dwFlags & MHDR_PREPARED) Check(s_pApi->pfnUnprepare((HMIDIOUT)m_hStream, &hdr, sizeof(MIDIHDR)), "Unprepare");
     size_t nBytes = FillStreamBuffer(m_vImage, m_nPos, m_pBuffer[m_nNextBuffer], MIDI_STREAM_BUFFER_SIZE);
     hdr.lpData = (LPSTR)m_pBuffer[m_nNextBuffer];
     hdr.dwBufferLength = MIDI_STREAM_BUFFER_SIZE;
@@ -199,8 +210,8 @@ void cMidiStream::FillBuffer()
     hdr.reserved = 0;
     hdr.dwOffset = 0;
     memset(hdr.dwReserved, 0, sizeof(hdr.dwReserved));
-    if (Check(midiOutPrepareHeader((HMIDIOUT)m_hStream, &hdr, sizeof(MIDIHDR)), "Prepare"))
-        Check(midiStreamOut(m_hStream, &hdr, sizeof(MIDIHDR)), "Out");
+    if (Check(s_pApi->pfnPrepare((HMIDIOUT)m_hStream, &hdr, sizeof(MIDIHDR)), "Prepare"))
+        Check(s_pApi->pfnOut(m_hStream, &hdr, sizeof(MIDIHDR)), "Out");
     m_nNextBuffer ^= 1;
 }
 
@@ -210,7 +221,7 @@ void cMidiStream::Play(int bLoop)
     EnterCriticalSection(&m_Lock);
     m_bLoop = bLoop;
     if (m_nState != STATE_PLAYING) {
-        Check(midiStreamRestart(m_hStream), "Restart");
+        Check(s_pApi->pfnRestart(m_hStream), "Restart");
         int nWas = m_nState;
         m_nState = STATE_PLAYING;
         if (nWas == STATE_STOPPED && !AtEnd()) FillBuffer();
@@ -223,13 +234,13 @@ void cMidiStream::Stop(int bPause)
     if (!IsReady()) return;
     EnterCriticalSection(&m_Lock);
     if (!bPause) {
-        Check(midiStreamStop(m_hStream), "Stop");
+        Check(s_pApi->pfnStop(m_hStream), "Stop");
         m_nState = STATE_STOPPED;
         m_nPos = MIDI_IMAGE_EVENTS_POS;
         // The song's beginning waits in a buffer for the next Play.
         FillBuffer();
     } else if (m_nState == STATE_PLAYING) {
-        Check(midiStreamPause(m_hStream), "Pause");
+        Check(s_pApi->pfnPause(m_hStream), "Pause");
         m_nState = STATE_PAUSED;
     }
     LeaveCriticalSection(&m_Lock);

@@ -11,6 +11,23 @@ const int MIDI_STREAM_BUFFER_SIZE = 24000;
 // The event word of the end-of-track event in a stream buffer (with its callback flag).
 const DWORD MIDI_STREAM_END_WORD = 0x40002FFF;
 
+// The system's MIDI stream calls; a test may put a device of its own behind them.
+struct sMidiStreamApi {
+    UINT(WINAPI* pfnNumDevs)();
+    MMRESULT(WINAPI* pfnOpen)(LPHMIDISTRM, LPUINT, DWORD, DWORD_PTR, DWORD_PTR, DWORD);
+    MMRESULT(WINAPI* pfnClose)(HMIDISTRM);
+    MMRESULT(WINAPI* pfnProperty)(HMIDISTRM, LPBYTE, DWORD);
+    MMRESULT(WINAPI* pfnOut)(HMIDISTRM, LPMIDIHDR, UINT);
+    MMRESULT(WINAPI* pfnRestart)(HMIDISTRM);
+    MMRESULT(WINAPI* pfnStop)(HMIDISTRM);
+    MMRESULT(WINAPI* pfnPause)(HMIDISTRM);
+    MMRESULT(WINAPI* pfnReset)(HMIDIOUT);
+    MMRESULT(WINAPI* pfnPrepare)(HMIDIOUT, LPMIDIHDR, UINT);
+    MMRESULT(WINAPI* pfnUnprepare)(HMIDIOUT, LPMIDIHDR, UINT);
+};
+// Null restores the system's calls.
+void SetMidiStreamApi(const sMidiStreamApi* pApi);
+
 // Converts image events from nPos into a stream buffer of nBufSize bytes (cleared first) and
 // moves nPos past the events taken. The last event written carries the callback flag when the
 // buffer is full or the song ends. Returns the bytes written.
@@ -26,6 +43,8 @@ public:
     // False when the file was refused or the stream device could not be opened.
     bool IsReady() const { return HasImage() && m_hStream != nullptr; }
     int GetState() const { return m_nState; }
+    size_t GetPosition() const { return m_nPos; }
+    DWORD GetThreadId() const { return m_Thread.GetThreadId(); }
 
     enum { STATE_STOPPED = 0, STATE_PLAYING = 1, STATE_PAUSED = 2 };
 

@@ -60,6 +60,8 @@ int cGgsLibrary::OpenDevice(int nDevice)
     else
         return GGS_ERR_ARGUMENT;
     CloseDevice();
+    // Without any MIDI output the device is not even tried (some systems fail badly at it).
+    if (midiOutGetNumDevs() == 0) return GGS_ERR_DEVICE;
     HMIDIOUT hOut = nullptr;
     if (midiOutOpen(&hOut, nId, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return GGS_ERR_DEVICE;
     {
