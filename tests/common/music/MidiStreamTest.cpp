@@ -181,6 +181,9 @@ class MidiStreamPlayer : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The stream thread appends while the test reads: no reallocation under it.
+        m_Dev.vCalls.reserve(256);
+        m_Dev.vQueue.reserve(64);
         s_pDev = &m_Dev;
         SetMidiStreamApi(&s_FakeApi);
         m_pCd = new cChangeDir(m_Dir.Path());

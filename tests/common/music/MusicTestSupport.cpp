@@ -1,7 +1,7 @@
 #include "tests/common/music/MusicTestSupport.h"
 #include "common/log/Log.h"
 #include "common/music/PlayerLibrary.h"
-#include <cstdarg>
+#include "common/util/StrUtil.h"
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -77,23 +77,14 @@ sFakeLibraryState s_State;
 HMODULE const FAKE_VOX = (HMODULE)0x1000;
 HMODULE const FAKE_GGS = (HMODULE)0x2000;
 
-void Record(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
-void Record(const char* pszFormat, ...)
-{
-    char sz[512];
-    va_list args;
-    va_start(args, pszFormat);
-    vsnprintf(sz, sizeof(sz), pszFormat, args);
-    va_end(args);
-    g_vFakeCalls.push_back(sz);
-}
+void Record(const std::string& s) { g_vFakeCalls.push_back(s); }
 
 class cFakeVox final : public iVox {
 public:
     explicit cFakeVox(int nId) : m_nId(nId) {}
     BOOL __stdcall Load(const char* pszPath) override
     {
-        Record("vox%d.Load %s", m_nId, pszPath);
+        Record(FormatString("vox%d.Load %s", m_nId, pszPath));
         return !s_State.bVoxLoadFails;
     }
     BOOL __stdcall Play() override { return Note("Play"); }
@@ -101,13 +92,13 @@ public:
     BOOL __stdcall Close() override { return Note("Close"); }
     BOOL __stdcall SetLoop(int nCount) override
     {
-        Record("vox%d.SetLoop %d", m_nId, nCount);
+        Record(FormatString("vox%d.SetLoop %d", m_nId, nCount));
         return TRUE;
     }
     BOOL __stdcall Pause() override { return Note("Pause"); }
     BOOL __stdcall SetVolume(float fVolume) override
     {
-        Record("vox%d.SetVolume %.6g", m_nId, (double)fVolume);
+        Record(FormatString("vox%d.SetVolume %.6g", m_nId, (double)fVolume));
         return TRUE;
     }
     float __stdcall GetVolume() override { return 1.0f; }
@@ -122,7 +113,7 @@ public:
 private:
     BOOL Note(const char* pszOp)
     {
-        Record("vox%d.%s", m_nId, pszOp);
+        Record(FormatString("vox%d.%s", m_nId, pszOp));
         return TRUE;
     }
     int m_nId;
@@ -132,18 +123,18 @@ iVox* __stdcall FakeCreateVox() { return new cFakeVox(s_State.nVoxCreated++); }
 
 int __stdcall FakeOpenDevice(int nDevice, HWND)
 {
-    Record("ggs.OpenDevice %d", nDevice);
+    Record(FormatString("ggs.OpenDevice %d", nDevice));
     return s_State.nGgsOpenResult;
 }
 void __stdcall FakeCloseDevice() { Record("ggs.CloseDevice"); }
 int __stdcall FakePlay(DWORD dwOption, int nListNo, int a, int b, int c)
 {
-    Record("ggs.Play %lu %d %d %d %d", dwOption, nListNo, a, b, c);
+    Record(FormatString("ggs.Play %lu %d %d %d %d", dwOption, nListNo, a, b, c));
     return GGS_OK;
 }
 int __stdcall FakeStop(int nFade)
 {
-    Record("ggs.Stop %d", nFade);
+    Record(FormatString("ggs.Stop %d", nFade));
     return GGS_OK;
 }
 int __stdcall FakePause()
@@ -153,18 +144,18 @@ int __stdcall FakePause()
 }
 int __stdcall FakeSetMasterVolume(int n)
 {
-    Record("ggs.SetMasterVolume %d", n);
+    Record(FormatString("ggs.SetMasterVolume %d", n));
     return GGS_OK;
 }
 int __stdcall FakeGetPlayerStatus(sGgsPlayerStatus* p, int nSize)
 {
-    Record("ggs.GetPlayerStatus %d", nSize);
+    Record(FormatString("ggs.GetPlayerStatus %d", nSize));
     memset(p, 0, sizeof(*p));
     return GGS_OK;
 }
 int __stdcall FakeAddListFromFileA(const char* pszPath, DWORD dwOption, int nListNo)
 {
-    Record("ggs.AddListFromFileA %s %lu %d", pszPath, dwOption, nListNo);
+    Record(FormatString("ggs.AddListFromFileA %s %lu %d", pszPath, dwOption, nListNo));
     return s_State.nGgsAddResult;
 }
 
@@ -200,7 +191,7 @@ FARPROC FakeFind(HMODULE hModule, const char* pszName)
     return nullptr;
 }
 
-void FakeFree(HMODULE hModule) { Record("free %s", hModule == FAKE_VOX ? "vox" : "ggs"); }
+void FakeFree(HMODULE hModule) { Record(FormatString("free %s", hModule == FAKE_VOX ? "vox" : "ggs")); }
 
 const sLibraryAccess s_Fake = {FakeLoad, FakeFind, FakeFree};
 
