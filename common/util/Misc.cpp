@@ -1,6 +1,8 @@
 #include "common/util/Misc.h"
 #include <cstdlib>
 
+cRecStack g_RecStack;
+
 cRecStack::cRecStack() : m_pCur(nullptr), m_pPrev(nullptr) { Reset(); }
 
 void cRecStack::TakePointers()

@@ -33,3 +33,6 @@ private:
 bool StepToward(double& x, double& y, int tx, int ty, double dSpeed);
 bool PtInArea(POINT pt, int x0, int x1, int y0, int y1);
 int RandRange(int a, int b);
+
+// The cursor stack of the program (the world map editor's cell stack, the player's menu cursor).
+extern cRecStack g_RecStack;
