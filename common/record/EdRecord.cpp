@@ -68,12 +68,17 @@ void ReadStringField(cRecFile* fp, std::string& str)
 {
     int32_t nLen = fp->ReadInt32();
     if (fp->IsBad()) return;
-    if (nLen < 1 || nLen > fp->Remaining()) {
+    if (nLen < 1) {
         fp->SetBad();
         return;
     }
+    // The empty string is its length word alone: nothing follows, even at the end of a file.
     if (nLen == 1) {
         str.clear();
+        return;
+    }
+    if (nLen > fp->Remaining()) {
+        fp->SetBad();
         return;
     }
     std::vector<char> vBuf((size_t)nLen);
