@@ -1,4 +1,5 @@
 #include "model/database/AnimeRecords.h"
+#include "model/flow/RecordHelpers.h"
 
 namespace {
 const char* const s_apszMotionNames[MOTION_COUNT] = {"立ち", "立ち移動", "飛行", "飛行移動"};
@@ -86,7 +87,7 @@ void cEdAnimeSet::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
     if (!fp->IsBad()) ReadRecordVector(m_vMotion, fp);
-    if ((unsigned)g_nFileVersion < (unsigned)DATA_VERSION) Upgrade((unsigned)g_nFileVersion);
+    if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
 }
 
 void cEdAnimeSet::WriteFields(cRecFile* fp)

@@ -44,33 +44,35 @@ const cLabelNum FlowCmdKinds[FlowCmd::Count] LABELS_FIRST = {
     {"ループ", 2},
 };
 
-// Entries 2..24 repeat flow kinds 17..39, except that the warp has no parameter here.
+// Entries 2..24 are flow kinds 17..39 (defined above in this file, so built before this
+// table), except that the warp has no parameter here.
+#define FLOW_KIND(k) FlowCmdKinds[k]
 const cLabelNum cCmdKindTable[ItemCmd::Count] LABELS_FIRST = {
     {"", 0},
     {"フローの変更", 2},
-    {"ステージクリア", 11},
-    {"ゲームウエイト", 1},
-    {"メッセージ", 21},
+    FLOW_KIND(FlowCmd::StageClear),
+    FLOW_KIND(FlowCmd::GameWait),
+    FLOW_KIND(FlowCmd::Message),
     {"ワープ", 0},
-    {"ターゲットの設定", 17},
-    {"ステータスの操作", 25},
-    {"ステータスの操作2", 6},
-    {"消滅", 4},
-    {"アイテムの取得", 2},
-    {"グラフィックの変更", 3},
-    {"基本アニメセットの変更", 1},
-    {"アニメの実行", 2},
-    {"エフェクトの実行", 10},
-    {"キャラエフェクトの実行", 3},
-    {"画面エフェクトの実行", 3},
-    {"ピクチャーの表示", 16},
-    {"画面の色を変更", 8},
-    {"背景の変更", 2},
-    {"効果音の再生", 1},
-    {"BGMの再生", 2},
-    {"コードの実行", 0},
-    {"アレンジ", 5},
-    {"ループ", 2},
+    FLOW_KIND(FlowCmd::Target),
+    FLOW_KIND(FlowCmd::StatusOp),
+    FLOW_KIND(FlowCmd::StatusOp2),
+    FLOW_KIND(FlowCmd::Vanish),
+    FLOW_KIND(FlowCmd::GetItem),
+    FLOW_KIND(FlowCmd::Graphic),
+    FLOW_KIND(FlowCmd::AnimeSet),
+    FLOW_KIND(FlowCmd::Anime),
+    FLOW_KIND(FlowCmd::Effect),
+    FLOW_KIND(FlowCmd::CharaEffect),
+    FLOW_KIND(FlowCmd::ScreenEffect),
+    FLOW_KIND(FlowCmd::Picture),
+    FLOW_KIND(FlowCmd::ScreenColor),
+    FLOW_KIND(FlowCmd::Back),
+    FLOW_KIND(FlowCmd::Sound),
+    FLOW_KIND(FlowCmd::Bgm),
+    FLOW_KIND(FlowCmd::Code),
+    FLOW_KIND(FlowCmd::Arrange),
+    FLOW_KIND(FlowCmd::Loop),
 };
 
 const std::string ItemFlowOpLabels[4] LABELS_FIRST = {"追加", "変更", "削除", ""};

@@ -1,4 +1,5 @@
 #include "model/flow/Cond.h"
+#include "model/flow/RecordHelpers.h"
 
 namespace {
 // Both 16-bit words that conditions below version 110 stored are read here and dropped.
@@ -51,7 +52,7 @@ void cCond::RegisterFields(int nVersion)
 void cCond::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
-    if ((unsigned)g_nFileVersion < (unsigned)DATA_VERSION) Upgrade((unsigned)g_nFileVersion);
+    if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     Normalize();
 }
 
@@ -99,7 +100,7 @@ void cCond::Upgrade(unsigned v)
 
 bool cCond::operator==(const cCond& o) const
 {
-    return CompareRecords(const_cast<cCond&>(*this), const_cast<cCond&>(o)) != 0;
+    return SameFields(*this, o);
 }
 
 cCondList::cCondList()
@@ -130,5 +131,5 @@ void cCondList::WriteFields(cRecFile* fp)
 
 bool cCondList::operator==(const cCondList& o) const
 {
-    return CompareRecords(const_cast<cCondList&>(*this), const_cast<cCondList&>(o)) && m_vCond == o.m_vCond;
+    return SameFields(*this, o) && m_vCond == o.m_vCond;
 }

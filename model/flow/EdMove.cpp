@@ -1,4 +1,5 @@
 #include "model/flow/EdMove.h"
+#include "model/flow/RecordHelpers.h"
 
 cEdMove::cEdMove()
 {
@@ -64,7 +65,7 @@ void cEdMove::SetDefault()
 void cEdMove::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
-    if ((unsigned)g_nFileVersion < (unsigned)DATA_VERSION) Upgrade((unsigned)g_nFileVersion);
+    if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     Normalize();
 }
 
@@ -88,5 +89,5 @@ void cEdMove::Upgrade(unsigned v)
 
 bool cEdMove::operator==(const cEdMove& o) const
 {
-    return CompareRecords(const_cast<cEdMove&>(*this), const_cast<cEdMove&>(o)) != 0;
+    return SameFields(*this, o);
 }

@@ -1,4 +1,5 @@
 #include "model/flow/EdShot.h"
+#include "model/flow/RecordHelpers.h"
 #include "model/database/Database.h"
 
 cEdShot::cEdShot()
@@ -102,7 +103,7 @@ void cEdShot::Normalize()
 void cEdShot::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
-    if ((unsigned)g_nFileVersion < (unsigned)DATA_VERSION) Upgrade((unsigned)g_nFileVersion);
+    if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     Normalize();
 }
 
@@ -129,5 +130,5 @@ void cEdShot::Upgrade(unsigned v)
 
 bool cEdShot::operator==(const cEdShot& o) const
 {
-    return CompareRecords(const_cast<cEdShot&>(*this), const_cast<cEdShot&>(o)) != 0;
+    return SameFields(*this, o);
 }
