@@ -1,0 +1,56 @@
+// Files that hold one list of records: a data version, a 32-bit entry count, then each
+// entry's record. The database files and the common variable names use this layout.
+#pragma once
+#include "common/record/EdRecord.h"
+#include <vector>
+
+// Reads the entries over the list as it stands: a count of 0 or less leaves the list as it
+// is; otherwise the list is resized to the count (new entries default, others kept) and each
+// entry is read. A count the rest of the file cannot hold marks the file bad.
+template <class T>
+void ReadRecordList(std::vector<T>& v, cRecFile* fp)
+{
+    int32_t nCount = fp->ReadInt32();
+    if (fp->IsBad() || nCount <= 0) return;
+    // Every entry holds at least its two field counts.
+    if (!fp->CheckCount(nCount, 8)) return;
+    v.resize((size_t)nCount);
+    for (auto& e : v) {
+        e.ReadFields(fp);
+        if (fp->IsBad()) return;
+    }
+}
+
+template <class T>
+void WriteRecordList(std::vector<T>& v, cRecFile* fp)
+{
+    fp->WriteInt32((int32_t)v.size());
+    for (auto& e : v) e.WriteFields(fp);
+}
+
+// Reads the file into a copy of the list, which replaces the list only when the whole file
+// was read: a missing, newer, cut or damaged file leaves the list as it was. 1 or 0.
+template <class T>
+int LoadListFile(std::vector<T>& v, const char* pszPath)
+{
+    cRecFile* fp = OpenRecordFile(pszPath);
+    if (!fp) return 0;
+    std::vector<T> vRead(v);
+    ReadRecordList(vRead, fp);
+    if (g_bStripCR)
+        for (auto& e : vRead) e.StripCR();
+    if (!CloseFile(fp)) return 0;
+    v.swap(vRead);
+    return 1;
+}
+
+// 0 while the fatal flag is set or when the file could not be written whole; the old file
+// then stays as it was.
+template <class T>
+int SaveListFile(std::vector<T>& v, const char* pszPath)
+{
+    cRecFile* fp = CreateRecordFile(pszPath);
+    if (!fp) return 0;
+    WriteRecordList(v, fp);
+    return CloseFile(fp);
+}
