@@ -76,29 +76,36 @@ int LogLine(const char* pszText)
     return 1;
 }
 
-int LogBoth(const char* pszFormat, ...)
+namespace {
+// The text through a 1024-byte buffer into the report log and the error log; with bShow also
+// into an error box. Nothing at all when the report log cannot be opened.
+int LogFormatted(bool bShow, const char* pszFormat, va_list args)
 {
     char szBuf[1024];
-    va_list args;
-    va_start(args, pszFormat);
     FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
-    va_end(args);
     if (!AppendReport(szBuf)) return 0;
     LogError(szBuf);
+    if (bShow) ErrorBox(szBuf);
     return 1;
+}
+}
+
+int LogBoth(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    int r = LogFormatted(false, pszFormat, args);
+    va_end(args);
+    return r;
 }
 
 int LogAndShowError(const char* pszFormat, ...)
 {
-    char szBuf[1024];
     va_list args;
     va_start(args, pszFormat);
-    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    int r = LogFormatted(true, pszFormat, args);
     va_end(args);
-    if (!AppendReport(szBuf)) return 0;
-    LogError(szBuf);
-    ErrorBox(szBuf);
-    return 1;
+    return r;
 }
 
 void SetErrorLogFile(int bOn, const char* pszPath)

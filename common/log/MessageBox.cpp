@@ -35,35 +35,41 @@ int ShowMessageBoxActive(const char* pszText, const char* pszCaption, UINT uType
 
 int ErrorBox(const char* pszText) { return ShowMessageBoxActive(pszText, "エラー", MB_OK); }
 
-int ErrorBoxF(const char* pszFormat, ...)
+namespace {
+int FormattedErrorBox(HWND hOwner, bool bActive, const char* pszFormat, va_list args)
 {
     char szBuf[1024];
+    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    return bActive ? ErrorBox(szBuf) : ShowMessageBox(hOwner, szBuf, "エラー", MB_OK);
+}
+}
+
+int ErrorBoxF(const char* pszFormat, ...)
+{
     va_list args;
     va_start(args, pszFormat);
-    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    int r = FormattedErrorBox(nullptr, true, pszFormat, args);
     va_end(args);
-    return ErrorBox(szBuf);
+    return r;
 }
 
 int ErrorBoxOwnerF(HWND hOwner, const char* pszFormat, ...)
 {
-    char szBuf[1024];
     va_list args;
     va_start(args, pszFormat);
-    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    int r = FormattedErrorBox(hOwner, false, pszFormat, args);
     va_end(args);
-    return ShowMessageBox(hOwner, szBuf, "エラー", MB_OK);
+    return r;
 }
 
 int ErrorBoxLogF(const char* pszFormat, ...)
 {
     if (!IsErrorLogOn()) return 0;
-    char szBuf[1024];
     va_list args;
     va_start(args, pszFormat);
-    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    int r = FormattedErrorBox(nullptr, true, pszFormat, args);
     va_end(args);
-    return ErrorBox(szBuf);
+    return r;
 }
 
 void OutOfMemoryQuit()

@@ -29,6 +29,22 @@ HINSTANCE InstanceOf(HWND hOwner)
 {
     return hOwner ? (HINSTANCE)GetWindowLongPtrA(hOwner, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
 }
+
+void FillDialogRecord(OPENFILENAMEA& ofn, HWND hOwner, char* pszBuf, DWORD nMaxFile, const char* pszInitDir,
+                      const char* pszTitle, const char* pszFilter, const char* pszDefExt, DWORD dwFlags)
+{
+    ZeroMemory(&ofn, sizeof(ofn));
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.hInstance = InstanceOf(hOwner);
+    ofn.lpstrFilter = pszFilter;
+    ofn.lpstrFile = pszBuf;
+    ofn.nMaxFile = nMaxFile;
+    ofn.lpstrInitialDir = pszInitDir;
+    ofn.lpstrTitle = pszTitle;
+    ofn.lpstrDefExt = pszDefExt;
+    ofn.Flags = dwFlags;
+}
 }
 
 void SplitMultiSelection(const char* pBuf, std::vector<std::string>& vOut)
@@ -52,18 +68,10 @@ int OpenFileDialog(HWND hOwner, char* pszBuf, int nBufSize, const char* pszInitD
     if (nBufSize < 2) return 0;
     memset(pszBuf, 0, (size_t)nBufSize);
     OPENFILENAMEA ofn;
-    ZeroMemory(&ofn, sizeof(ofn));
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hOwner;
-    ofn.hInstance = InstanceOf(hOwner);
-    ofn.lpstrFilter = pszFilter;
-    ofn.lpstrFile = pszBuf;
-    ofn.nMaxFile = (DWORD)(nBufSize - 1);  // leaves room for the list's second terminator
-    ofn.lpstrInitialDir = pszInitDir;
-    ofn.lpstrTitle = pszTitle;
-    ofn.lpstrDefExt = pszDefExt;
-    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    if (bMulti) ofn.Flags |= OFN_ALLOWMULTISELECT;
+    DWORD dwFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    if (bMulti) dwFlags |= OFN_ALLOWMULTISELECT;
+    // One byte is kept back for the second terminator of a multiple selection.
+    FillDialogRecord(ofn, hOwner, pszBuf, (DWORD)(nBufSize - 1), pszInitDir, pszTitle, pszFilter, pszDefExt, dwFlags);
     PrepareDialog(ofn);
     BOOL bOk = GetOpenFileNameA(&ofn);
     FinishDialog();
@@ -78,18 +86,9 @@ int SaveFileDialog(HWND hOwner, char* pszBuf, const char* pszInitDir, const char
     if (!bKeep) memset(pszBuf, 0, MAX_PATH);
     pszBuf[MAX_PATH - 1] = 0;
     OPENFILENAMEA ofn;
-    ZeroMemory(&ofn, sizeof(ofn));
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hOwner;
-    ofn.hInstance = InstanceOf(hOwner);
-    ofn.lpstrFilter = pszFilter;
-    ofn.lpstrFile = pszBuf;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = pszInitDir;
-    ofn.lpstrTitle = pszTitle;
-    ofn.lpstrDefExt = pszDefExt;
-    ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
-                OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    FillDialogRecord(ofn, hOwner, pszBuf, MAX_PATH, pszInitDir, pszTitle, pszFilter, pszDefExt,
+                     OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT |
+                         OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
     PrepareDialog(ofn);
     BOOL bOk = GetSaveFileNameA(&ofn);
     FinishDialog();

@@ -12,34 +12,6 @@ struct s76 {
 };
 static_assert(sizeof(s76) == 76, "element of 76 bytes");
 
-UINT s_nCloseMsgs = 0;
-LRESULT CALLBACK CountClose(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_CLOSE) {
-        s_nCloseMsgs++;
-        return 0;
-    }
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
-
-class cMainWnd {
-public:
-    cMainWnd()
-    {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = CountClose;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KorvaneTestMain";
-        RegisterClassA(&wc);
-        g_hMainWnd = CreateWindowA("KorvaneTestMain", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
-        s_nCloseMsgs = 0;
-    }
-    ~cMainWnd()
-    {
-        DestroyWindow(g_hMainWnd);
-        g_hMainWnd = nullptr;
-    }
-};
 } // namespace
 
 class CheckedAccess : public testing::Test {
@@ -47,7 +19,7 @@ protected:
     void SetUp() override { ASSERT_EQ(1, SetReportFile((m_dir / "Report.txt").c_str())); }
     std::string Report() { return ReadFileText(m_dir / "Report.txt"); }
     cTempDir m_dir;
-    cMainWnd m_wnd;
+    cCloseCounter m_wnd{true};
 };
 
 TEST_F(CheckedAccess, VecAtOutsideReportsAndReturnsTheFirstElement)
@@ -62,8 +34,7 @@ TEST_F(CheckedAccess, VecAtOutsideReportsAndReturnsTheFirstElement)
     EXPECT_EQ(&v[0], &VecAt(v, -1));
     EXPECT_EQ("err V[3] ( 2 , 76 )\r\nerr V[-1] ( 2 , 76 )\r\n", Report());
     EXPECT_EQ(1, g_bFatal);
-    PumpMessages(20);
-    EXPECT_EQ(2u, s_nCloseMsgs);
+    EXPECT_EQ(2, m_wnd.Closes());
 }
 
 TEST_F(CheckedAccess, VecAtOnAnEmptyVectorReportsThenThrows)

@@ -8,45 +8,6 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
-namespace {
-
-// A hidden top-level window that counts the WM_CLOSE messages it receives.
-class cCloseCounter {
-public:
-    cCloseCounter()
-    {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KorvaneTestCloseCounter";
-        RegisterClassA(&wc);
-        m_hWnd = CreateWindowA("KorvaneTestCloseCounter", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-        s_nCloses = 0;
-    }
-    ~cCloseCounter() { DestroyWindow(m_hWnd); }
-    HWND Wnd() const { return m_hWnd; }
-    int Closes()
-    {
-        PumpMessages(20);
-        return s_nCloses;
-    }
-
-private:
-    static LRESULT CALLBACK Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-    {
-        if (uMsg == WM_CLOSE) {
-            s_nCloses++;
-            return 0;
-        }
-        return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-    }
-    HWND m_hWnd;
-    static int s_nCloses;
-};
-int cCloseCounter::s_nCloses = 0;
-
-} // namespace
 
 TEST(ReportLog, CreatedEmptyAndAppendedLineByLine)
 {
@@ -147,8 +108,7 @@ TEST(MessageBoxes, LogAndShowErrorWritesBoth)
 TEST(FatalFlag, OutOfMemoryQuitStopsSavingAndClosesTheMainWindow)
 {
     cTempDir dir;
-    cCloseCounter wnd;
-    g_hMainWnd = wnd.Wnd();
+    cCloseCounter wnd(true);
     cBoxCapture boxes;
     OutOfMemoryQuit();
     ASSERT_EQ(1u, boxes.Boxes().size());

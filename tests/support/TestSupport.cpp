@@ -173,3 +173,39 @@ void PumpMessages(int nMs)
         Sleep(1);
     } while ((int)(dwEnd - GetTickCount()) > 0);
 }
+
+namespace {
+int s_nCloses = 0;
+LRESULT CALLBACK CloseCounterProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_CLOSE) {
+        s_nCloses++;
+        return 0;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+}
+
+cCloseCounter::cCloseCounter(bool bMain) : m_bMain(bMain)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = CloseCounterProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "KorvaneTestCloseCounter";
+    RegisterClassA(&wc);
+    m_hWnd = CreateWindowA(wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    s_nCloses = 0;
+    if (m_bMain) g_hMainWnd = m_hWnd;
+}
+
+cCloseCounter::~cCloseCounter()
+{
+    if (m_bMain && g_hMainWnd == m_hWnd) g_hMainWnd = nullptr;
+    DestroyWindow(m_hWnd);
+}
+
+int cCloseCounter::Closes()
+{
+    PumpMessages(20);
+    return s_nCloses;
+}

@@ -67,5 +67,20 @@ private:
 // version globals).
 void ResetGlobalsForTest();
 
+// A hidden top-level window that counts the WM_CLOSE messages it receives (the fatal paths
+// close the main window); with bMain it is g_hMainWnd while it lives.
+class cCloseCounter {
+public:
+    explicit cCloseCounter(bool bMain = false);
+    ~cCloseCounter();
+    HWND Wnd() const { return m_hWnd; }
+    // Pumps the pending messages first.
+    int Closes();
+
+private:
+    HWND m_hWnd;
+    bool m_bMain;
+};
+
 // Pumps this thread's messages for about nMs milliseconds.
 void PumpMessages(int nMs);
