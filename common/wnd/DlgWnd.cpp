@@ -212,6 +212,11 @@ void cDlgWnd::OnInit(WPARAM wParam, LPARAM lParam)
         m_lpfnOrgProc = (WNDPROC)SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)PassThroughProc);
     }
     UpdateFrame();
+    // A dialog's first WM_MOVE comes before its procedure is set: the stored position, to
+    // which the layout fix moves the window, is taken here.
+    POINT pt = GetWindowPos();
+    m_nX = pt.x;
+    m_nY = pt.y;
     if (m_Layout.nScroll & SCROLLBITS_HORZ) {
         BindScrollBar(m_HScroll, g_nHScrollBarId, SB_HORZ);
         m_HScroll.m_Ctrl.MoveTo(m_nViewX, m_nViewY + m_nViewH);

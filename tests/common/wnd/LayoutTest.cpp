@@ -26,12 +26,22 @@ TEST_F(WndTest, ClientSizeWithBothBarsAndAToolBar)
     cDlgA dlg(IDD_TEST_VIEW, m_pFrame, WNDKIND_DIALOG, &m_Manager);
     dlg.SetLayout(640, 480, 100, 100, 640, 480, 0, 0, 1, 0, 0, SCROLLBITS_HORZ | SCROLLBITS_VERT);
     // The bars of a window are made after its set-up; the next message fixes the layout.
-    dlg.m_fnInit = [](cScriptDlgBase& d) { d.m_hToolBar = MakeToolBar(d, 28); };
+    POINT ptCreated = {-1, -1};
+    dlg.m_fnInit = [&](cScriptDlgBase& d) {
+        ptCreated = d.GetWindowPos();
+        d.m_hToolBar = MakeToolBar(d, 28);
+    };
     dlg.Create(0, 1);
     Pump(20);
     const int cxV = GetSystemMetrics(SM_CXVSCROLL), cyH = GetSystemMetrics(SM_CYHSCROLL);
     EXPECT_EQ(1, dlg.m_bLayoutFixed);
     EXPECT_EQ(28, dlg.GetToolBarHeight());
+    // The fix moved the window to where it was.
+    POINT ptNow = dlg.GetWindowPos();
+    EXPECT_EQ(ptNow.x, dlg.m_nX);
+    EXPECT_EQ(ptNow.y, dlg.m_nY);
+    EXPECT_EQ(ptCreated.x, ptNow.x);
+    EXPECT_EQ(ptCreated.y, ptNow.y);
     SIZE sz = ClientSize(dlg.m_hWnd);
     EXPECT_EQ(640 + cxV, sz.cx);
     EXPECT_EQ(480 + cyH + 28, sz.cy);
@@ -309,5 +319,97 @@ TEST_F(WndTest, ToolButtonsGetImagesAndATooltipEach)
     EXPECT_EQ(nBmpFirst + 1, ButtonImage(hBar, 5));
     EXPECT_EQ(6, CountToolTips(dlg.m_hWnd));
     dlg.Destroy();
+}
+}
+
+namespace {
+TEST_F(WndTest, CursorInTheViewGivesViewAndPopupPoints)
+{
+    cScriptDlg<0> dlg(IDD_TEST_VIEW, m_pFrame, WNDKIND_DIALOG, &m_Manager, 150, 120);
+    dlg.SetLayout(200, 150, 100, 100, 640, 480, 0, 0, 1, 0, 0, 0);
+    dlg.m_fnInit = [](cScriptDlgBase& d) { d.m_hToolBar = MakeToolBar(d, 28); };
+    dlg.Create(0, 1);
+    Pump(10);
+    POINT ptView = {0, 28};
+    ClientToScreen(dlg.m_hWnd, &ptView);
+    ASSERT_TRUE(SetCursorPos(ptView.x + 30, ptView.y + 40));
+    ASSERT_TRUE(dlg.GetCursorInView(false, 0));
+    EXPECT_EQ(30, dlg.m_Mouse.x);
+    EXPECT_EQ(40, dlg.m_Mouse.y);
+    RECT rc;
+    GetWindowRect(dlg.m_hWnd, &rc);
+    EXPECT_EQ(rc.left + 30, dlg.m_ptPopup.x);
+    EXPECT_EQ(ptView.y + 40, dlg.m_ptPopup.y) << "window top, top frame, tool bar and the view's y";
+
+    // Outside the view only a whole-window request answers.
+    ASSERT_TRUE(SetCursorPos(ptView.x + 30, ptView.y - 10));
+    EXPECT_FALSE(dlg.GetCursorInView(false, 0));
+    EXPECT_EQ(40, dlg.m_Mouse.y);
+    EXPECT_TRUE(dlg.GetCursorInView(true, 0));
+    EXPECT_EQ(-10, dlg.m_Mouse.y);
+}
+
+TEST_F(WndTest, ControlTextHelpers)
+{
+    cScriptDlg<0> dlg(IDD_TEST_MODAL, m_pFrame, WNDKIND_DIALOG, &m_Manager);
+    dlg.Create(0, 1);
+    cCtrl button;
+    button.Attach(&dlg, IDC_TEST_BUTTON);
+    EXPECT_EQ(&dlg, button.m_pOwner);
+    EXPECT_EQ(dlg.m_hWnd, button.m_hOwner);
+    std::string strText;
+    button.GetText(strText);
+    EXPECT_EQ("ボタン", strText);
+    button.SetTextF("%s %d", "番号", 12);
+    button.GetText(strText);
+    EXPECT_EQ("番号 12", strText);
+    button.SetText("表");
+    button.GetText(strText);
+    EXPECT_EQ("表", strText);
+    // The stored position is in the owner's client area.
+    RECT rc = ChildRect(button.m_hWnd);
+    EXPECT_EQ(rc.left, button.m_nX);
+    EXPECT_EQ(rc.top, button.m_nY);
+    button.MoveTo(5, 6);
+    rc = ChildRect(button.m_hWnd);
+    EXPECT_EQ(5, rc.left);
+    EXPECT_EQ(6, rc.top);
+    button.SetSize(40, 20);
+    rc = ChildRect(button.m_hWnd);
+    EXPECT_EQ(5, rc.left);
+    EXPECT_EQ(40, rc.right - rc.left);
+    EXPECT_EQ(20, rc.bottom - rc.top);
+    // Assignment takes over only the window, the id and the tooltip text.
+    cCtrl copy;
+    copy = button;
+    EXPECT_EQ(button.m_hWnd, copy.m_hWnd);
+    EXPECT_EQ(IDC_TEST_BUTTON, copy.m_nId);
+    EXPECT_EQ(nullptr, copy.m_pOwner);
+}
+
+TEST_F(WndTest, TopLevelWindowComputesItsFrameAtOnce)
+{
+    EXPECT_EQ(1, m_pFrame->m_nCreated);
+    // Before it has a layout a window keeps the system's tracking limits.
+    MINMAXINFO mmi = {};
+    mmi.ptMaxTrackSize.x = 1234;
+    mmi.ptMinTrackSize.y = 56;
+    SendMessageA(m_pFrame->m_hWnd, WM_GETMINMAXINFO, 0, (LPARAM)&mmi);
+    EXPECT_EQ(1234, mmi.ptMaxTrackSize.x);
+    EXPECT_EQ(56, mmi.ptMinTrackSize.y);
+    m_pFrame->SetLayout(400, 300, 100, 100, 800, 600, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
+    RECT rcAdjust = {0, 0, 400, 300};
+    AdjustWindowRectEx(&rcAdjust, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    EXPECT_EQ(rcAdjust.right - rcAdjust.left, m_pFrame->m_szOuter.cx);
+    EXPECT_EQ(rcAdjust.bottom - rcAdjust.top, m_pFrame->m_szOuter.cy);
+    m_pFrame->SetClientSize(400, 300);
+    RECT rc;
+    GetClientRect(m_pFrame->m_hWnd, &rc);
+    EXPECT_EQ(400, rc.right);
+    EXPECT_EQ(300, rc.bottom);
+    m_pFrame->Enable(FALSE);
+    EXPECT_FALSE(IsWindowEnabled(m_pFrame->m_hWnd));
+    m_pFrame->Enable(TRUE);
+    EXPECT_TRUE(IsWindowEnabled(m_pFrame->m_hWnd));
 }
 }
