@@ -369,3 +369,29 @@ TEST_F(ScrollDlgTest, FocusOnABarGoesBackToTheView)
     EXPECT_EQ(dlg.m_View.m_hWnd, GetFocus());
 }
 }
+
+namespace {
+TEST_F(WndTest, AScrollBarWithAHostDrivesThatWindowsOwnBar)
+{
+    cScriptDlg<0> dlg(IDD_TEST_MODAL, m_pFrame, WNDKIND_DIALOG, &m_Manager);
+    dlg.Create(0, 1);
+    cScrollBar::Elem elem;
+    elem.SetBind((WORD)0, &m_pFrame->m_hWnd, SB_VERT, 7, 0, 100, 10, TRUE);
+    elem.m_Ctrl.Bind(&dlg, elem.m_Bind);
+    EXPECT_EQ(CTRL_SCROLL, elem.m_Ctrl.m_nKind);
+    EXPECT_EQ(7, elem.m_Ctrl.m_nValue);
+    EXPECT_EQ(nullptr, elem.m_Ctrl.m_lpfnPrevProc) << "nothing to subclass: the bar is the host's";
+    SCROLLINFO si = {sizeof(si), SIF_ALL};
+    ASSERT_TRUE(GetScrollInfo(m_pFrame->m_hWnd, SB_VERT, &si));
+    EXPECT_EQ(100, si.nMax);
+    EXPECT_EQ(10u, si.nPage);
+    EXPECT_EQ(5, elem.m_Ctrl.ScrollBy(5));
+    EXPECT_EQ(5, GetScrollPos(m_pFrame->m_hWnd, SB_VERT));
+    EXPECT_EQ(91, elem.m_Ctrl.ScrollBy(1000)) << "the bar clamps";
+    elem.m_Ctrl.SetRange(0, 50);
+    elem.m_Ctrl.SetPage(20);
+    EXPECT_EQ(31, elem.m_Ctrl.ScrollBy(1000));
+    EXPECT_EQ(0, elem.m_Ctrl.ScrollBy(-1000));
+    EXPECT_EQ(0, GetScrollPos(m_pFrame->m_hWnd, SB_HORZ)) << "the other bar is left alone";
+}
+}
