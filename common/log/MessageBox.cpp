@@ -77,3 +77,10 @@ void OutOfMemoryQuit()
     ErrorBox("メモリが不足しています！");
     FatalQuit();
 }
+
+void ResourceShortageQuit()
+{
+    ErrorBoxLogF("システムリソース不足です！");
+    MessageBeep(MB_OK);
+    FatalQuit();
+}

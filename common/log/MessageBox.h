@@ -16,3 +16,5 @@ int ErrorBoxOwnerF(HWND hOwner, const char* pszFormat, ...) __attribute__((forma
 // Shown only while the error log is switched on.
 int ErrorBoxLogF(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 void OutOfMemoryQuit();
+// A window could not be made: a box only while the error log is on, a beep, then the fatal quit.
+void ResourceShortageQuit();

@@ -1,0 +1,77 @@
+#include "common/ctrl/Ctrl.h"
+#include "common/log/Log.h"
+#include "common/wnd/DlgWnd.h"
+#include <cstdarg>
+
+cCtrl::cCtrl()
+    : m_hWnd(nullptr), m_lpfnPrevProc(nullptr), m_pOwner(nullptr), m_hOwner(nullptr), m_nKind(CTRL_LABEL),
+      m_nId(0), m_nScreenX(0), m_nScreenY(0), m_nX(0), m_nY(0), m_bReentry(0)
+{
+}
+
+cCtrl& cCtrl::operator=(const cCtrl& src)
+{
+    m_hWnd = src.m_hWnd;
+    m_nId = src.m_nId;
+    m_strTip = src.m_strTip;
+    return *this;
+}
+
+cCtrl::~cCtrl() {}
+
+void cCtrl::Enable(BOOL bEnable) { EnableWindow(m_hWnd, bEnable); }
+
+void cCtrl::Attach(cDlgWnd* pOwner, WORD nId)
+{
+    m_pOwner = pOwner;
+    m_hOwner = pOwner ? pOwner->m_hWnd : nullptr;
+    m_nId = nId;
+    m_strTip.clear();
+    m_hWnd = GetDlgItem(m_hOwner, nId);
+    UpdatePos();
+}
+
+void cCtrl::UpdatePos()
+{
+    RECT rc;
+    if (!m_hWnd || !GetWindowRect(m_hWnd, &rc)) return;
+    m_nScreenX = rc.left;
+    m_nScreenY = rc.top;
+    RECT rcOwner;
+    if (m_pOwner && m_pOwner->m_hWnd && GetWindowRect(m_pOwner->m_hWnd, &rcOwner)) {
+        m_nX = m_nScreenX - rcOwner.left - m_pOwner->m_Frame.nLeft;
+        m_nY = m_nScreenY - rcOwner.top - m_pOwner->m_Frame.nTop;
+    }
+}
+
+void cCtrl::SetSize(int cx, int cy)
+{
+    if (!m_hWnd) return;
+    UpdatePos();
+    SetWindowPos(m_hWnd, nullptr, m_nX, m_nY, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void cCtrl::MoveTo(int x, int y)
+{
+    SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdatePos();
+}
+
+void cCtrl::SetText(const char* pszText) { SetWindowTextA(m_hWnd, pszText ? pszText : ""); }
+
+void cCtrl::SetTextF(const char* pszFormat, ...)
+{
+    char szBuf[1024];
+    va_list args;
+    va_start(args, pszFormat);
+    FormatInto(szBuf, sizeof(szBuf), pszFormat, args);
+    va_end(args);
+    SetText(szBuf);
+}
+
+void cCtrl::GetText(std::string& strOut)
+{
+    char szBuf[1024] = "";
+    GetWindowTextA(m_hWnd, szBuf, sizeof(szBuf));
+    strOut = szBuf;
+}
