@@ -23,7 +23,8 @@ TEST(AnimePlayer, StepCodes)
         // The counter moves before the cell is returned.
         {"-2 loops", {{{3, 2, 0}, {4, 2, 0}, {ANIME_LOOP, 0, 0}}}, {3, 4, 4, 3, 3, 4, 4, 3}},
         {"-1 stays on the last real step", {{{3, 1, 0}, {4, 2, 0}, {ANIME_BACK, 0, 0}}}, {4, 4, 4, 4, 4}},
-        {"-3 starts the named pattern", {{{3, 2, 0}, {ANIME_JUMP, 1, 0}}, {{7, 1, 0}, {8, 1, 0}, {ANIME_LOOP, 0, 0}}},
+        // The switch is forced: the hold flag of the code step does not stop it.
+        {"-3 starts the named pattern", {{{3, 2, 0}, {ANIME_JUMP, 1, 1}}, {{7, 1, 0}, {8, 1, 0}, {ANIME_LOOP, 0, 0}}},
          {3, 7, 8, 7, 8}},
         {"frame count 0 shows a step once", {{{5, 0, 1}, {6, 0, 1}, {ANIME_LOOP, 0, 1}}}, {6, 5, 6, 5}},
         {"-4 ends and stays", {{{5, 1, 0}, {6, 2, 0}, {ANIME_END, 0, 0}}}, {6, 6, ANIME_END, ANIME_END, ANIME_END}},
