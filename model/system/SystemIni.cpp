@@ -133,3 +133,11 @@ int ReadSystemIni(const char* pszPath, SystemIniSettings& s, const std::vector<c
     fclose(fp);
     return 1;
 }
+
+int LoadSystemIni(const char* pszPath, SystemIniSettings& s, const std::vector<cEdIniOption>& vOptions)
+{
+    SetSystemIniDefaults(s, vOptions);
+    if (ReadSystemIni(pszPath, s, vOptions)) return 1;
+    SetSystemIniDefaults(s, vOptions);
+    return 0;
+}

@@ -46,3 +46,6 @@ void SetSystemIniDefaults(SystemIniSettings& settings, const std::vector<cEdIniO
 // was read to its "Exit" line (or a NUL byte, or 10000 lines); 0 when it could not be opened or
 // ended before.
 int ReadSystemIni(const char* pszPath, SystemIniSettings& settings, const std::vector<cEdIniOption>& vOptions);
+// What both programs do at start: the defaults, then the file; a file that cannot be read to its
+// end counts as absent as a whole and the defaults are set again. The result of the read.
+int LoadSystemIni(const char* pszPath, SystemIniSettings& settings, const std::vector<cEdIniOption>& vOptions);
