@@ -8,13 +8,13 @@
 cEdSystem g_System;
 
 namespace {
-const int ALL = INT_MAX;
+const unsigned ALL = UINT_MAX;
 
 // One value field: stored by files of versions nFrom to nTo; a field without a member is read
 // into g_nDummy and dropped.
 struct sSysField {
-    int nFrom;
-    int nTo;
+    unsigned nFrom;
+    unsigned nTo;
     int cEdSystem::*pInt;
     unsigned char cEdSystem::*pByte;
 };
@@ -197,7 +197,7 @@ void cEdSystem::RegisterFields(int nVersion)
     ClearFields();
     const unsigned nVer = (unsigned)nVersion;
     for (const sSysField& f : s_aFields) {
-        if (nVer < (unsigned)f.nFrom || nVer > (unsigned)f.nTo) continue;
+        if (nVer < f.nFrom || nVer > f.nTo) continue;
         if (f.pInt) AddFieldInt(&(this->*f.pInt));
         else if (f.pByte) AddFieldChar(&(this->*f.pByte));
         else AddFieldInt(&g_nDummy);

@@ -46,6 +46,12 @@ cEdSysText::cEdSysText(int bShown, const char* pszText)
     m_strText = pszText;
 }
 
+void cEdSysText::SetDefault()
+{
+    Reset();
+    m_bShown = 1;
+}
+
 void cEdSysText::RegisterFields(int)
 {
     ClearFields();

@@ -33,7 +33,7 @@ public:
     cEdSysText();
     cEdSysText(int bShown, const char* pszText);
     void RegisterFields(int nVersion) override;
-    void SetDefault() { Reset(); m_bShown = 1; }
+    void SetDefault();
 
     int m_bShown;  // offered in its menu
     std::string m_strText;

@@ -1,7 +1,9 @@
 // The System record: its file layout, the version gates of its fields and members, the music
 // numbers it repairs, and its save that rewrites only older files.
 #include "common/log/Log.h"
+#include "model/flow/LabelArray.h"
 #include "model/system/EdSystem.h"
+#include "model/system/SystemLabels.h"
 #include "tests/model/system/SysFile.h"
 #include "tests/model/system/SysTestUtil.h"
 #include <gtest/gtest.h>
@@ -257,4 +259,21 @@ TEST_F(SystemSave, NothingIsWrittenWhileFatal)
     g_bFatal = 1;
     EXPECT_EQ(0, rec.SaveFile(false));
     EXPECT_EQ(vBefore, ReadFileBytes(m_strPath));
+}
+
+TEST(SystemRecord, LabelTables)
+{
+    EXPECT_EQ(2, LabelCount(CharaDrawTypeLabels));
+    EXPECT_EQ("互換性重視", CharaDrawTypeLabels[1]);
+    EXPECT_EQ(2, LabelCount(ReplayFileNameLabels));
+    EXPECT_EQ(2, LabelCount(BitmapFormatLabels));
+    EXPECT_EQ("1677万色(24bit) カラーパレットなし", BitmapFormatLabels[1]);
+    EXPECT_EQ(2, LabelCount(D3DBppLabels));
+    EXPECT_EQ(3, LabelCount(DDBppLabels));
+    EXPECT_EQ("8bit(256色)", DDBppLabels[2]);
+    EXPECT_EQ(122, LabelCount(FontNameLabels));
+    EXPECT_EQ("System", FontNameLabels[0]);
+    EXPECT_EQ("ＭＳ Ｐゴシック", FontNameLabels[60]);
+    EXPECT_EQ("メイリオ", FontNameLabels[100]);
+    EXPECT_EQ("Sydnie", FontNameLabels[121]);
 }

@@ -80,6 +80,39 @@ TEST(SystemUpgrade, ValueFieldsOfEveryVersion)
     EXPECT_EQ(0, g_bFatal);
 }
 
+// The range-gated steps and the steps that depend on the version or on other fields, by name.
+TEST(SystemUpgrade, RangeGatedSteps)
+{
+    cKeepMusicList keep(2);
+    struct sCase {
+        int nVersion;
+        int nField;
+        int nExpected;
+    };
+    const sCase aCases[] = {
+        {100, 76, PREVIOUS}, {100, 86, PREVIOUS}, {100, 88, PREVIOUS}, {100, 83, 0}, {100, 48, 1},
+        {150, 24, 1},        {150, 26, 1},        {150, 76, PREVIOUS},  {150, 86, PREVIOUS}, {150, 88, PREVIOUS},
+        {615, 48, 1},        {616, 48, 1},        {617, 48, 0},         {620, 48, 0},        {637, 48, STORED},
+        {600, 83, 0},        {655, 83, 0},        {656, 83, 1},         {700, 83, 1},        {845, 83, STORED},
+        {816, 76, PREVIOUS}, {817, 76, 1},        {820, 76, 1},         {832, 76, 1},        {833, 76, STORED},
+        {820, 86, PREVIOUS}, {820, 88, PREVIOUS}, {821, 86, PREVIOUS},  {822, 86, 1},        {893, 86, 1},
+        {894, 86, STORED},   {895, 86, STORED},   {889, 88, PREVIOUS},  {890, 88, 1},        {893, 88, 1},
+        {895, 88, 1},        {896, 88, STORED},   {186, 44, 1},         {187, 44, 0},        {289, 44, STORED},
+        {183, 12, 1},        {184, 12, STORED},   {942, 12, STORED},    {943, 12, STORED},   {979, 7, STORED},
+    };
+    for (const sCase& c : aCases) {
+        cSysFile f;
+        f.nVersion = c.nVersion;
+        for (int n = 1; n <= SYS_FIELD_COUNT; n++) f.vValues[(size_t)n] = STORED;
+        cEdSystem rec;
+        for (int n = 1; n <= SYS_FIELD_COUNT; n++) {
+            if (n != 39) SetSysField(rec, n, PREVIOUS);
+        }
+        ASSERT_TRUE(DecodeRecord(rec, f.Record(), c.nVersion));
+        EXPECT_EQ(c.nExpected, GetSysField(rec, c.nField)) << "version " << c.nVersion << ", field " << c.nField;
+    }
+}
+
 namespace {
 // A file of version 100 with the lists of its time: words, menus, stock flags and options.
 cSysFile VeryOldFile()
