@@ -6,17 +6,6 @@
 
 namespace {
 
-// A record's encoding in the layout of an older data version.
-template <class T>
-std::vector<unsigned char> EncodeAt(T rec, int nVersion)
-{
-    const int nOld = g_nDataVersion;
-    g_nDataVersion = nVersion;
-    std::vector<unsigned char> v = EncodeRecord(rec);
-    g_nDataVersion = nOld;
-    return v;
-}
-
 // A command as data version nVersion stored it: the base part, the move and shot records
 // (absent when empty), the condition-list flag only from 764, no flows, the parameters.
 std::vector<unsigned char> OldCmd(int nVersion, int nSet, int nKind, const std::vector<int>& vParam,

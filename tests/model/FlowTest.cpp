@@ -20,12 +20,6 @@ std::vector<unsigned char> BareCmdBytes(int nSet, int nKind)
     return b.Get();
 }
 
-template <class T>
-std::vector<unsigned char> Enc(T rec)
-{
-    return EncodeRecord(rec);
-}
-
 class Flows : public ModelState {};
 
 } // namespace

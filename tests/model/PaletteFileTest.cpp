@@ -21,12 +21,6 @@ protected:
     cPaletteLists m_Stage;
 };
 
-template <class T>
-std::vector<unsigned char> Enc(T rec)
-{
-    return EncodeRecord(rec);
-}
-
 // A palette with something in every list: a character with a flow of commands, an item with
 // its effects, an appearance condition.
 void FillPalette(cPaletteLists& p)

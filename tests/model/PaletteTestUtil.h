@@ -24,17 +24,6 @@ std::vector<unsigned char> EntryBase(const std::vector<sFieldSpec>& vFields, int
 int FieldCount(const std::vector<sFieldSpec>& vFields, int nVersion);
 int FieldBytes(const std::vector<sFieldSpec>& vFields, int nVersion);
 
-// A record's encoding in the layout of an older data version.
-template <class T>
-std::vector<unsigned char> EncodeAt(T rec, int nVersion)
-{
-    const int nOld = g_nDataVersion;
-    g_nDataVersion = nVersion;
-    std::vector<unsigned char> v = EncodeRecord(rec);
-    g_nDataVersion = nOld;
-    return v;
-}
-
 // Flags set at the given indices, the others 0.
 cFlagVector FlagsAt(int nCount, std::initializer_list<int> vSet);
 std::vector<int> SetFlagIndices(const cFlagVector& v);

@@ -8,12 +8,6 @@ protected:
     cTempDir m_Dir;
 };
 
-template <class T>
-std::vector<unsigned char> Enc(T rec)
-{
-    return EncodeRecord(rec);
-}
-
 cBytes& Flags(cBytes& b, const cFlagVector& v)
 {
     b.I32((long long)v.size());
