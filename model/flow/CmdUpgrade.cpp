@@ -1,7 +1,8 @@
 // The upgrade of commands stored by older data versions: each step inserts, appends or
 // renumbers parameters, or fixes a field of the move, shot or condition record, for one kind
 // in the numbering of its time. Data version 734 inserted kind 24 ("消滅"), so the steps
-// below it number the kinds 25..39 of today as 24..38.
+// below it number the kinds 25..39 of today as 24..38. A step that fixes a record the
+// command does not hold leaves the command as it is.
 #include "model/flow/CmdKinds.h"
 #include "model/flow/EdCmd.h"
 

@@ -253,3 +253,25 @@ TEST_F(PaletteFiles, ValidateAllAndTheSecondPass)
     EXPECT_EQ(0, g_CommonPalette.m_vBlock[2].m_sGetItemNo);
     EXPECT_EQ(0, g_CommonPalette.m_vBlock[2].m_cGetItemSrc);
 }
+
+TEST_F(PaletteFiles, ApplyingTheInheritanceOfTheWholePalette)
+{
+    // Entry 1 follows entry 2, which follows entry 3: one pass hands entry 1 the name entry 2
+    // had; the second pass the name it took.
+    std::vector<cEdItem>& v = g_CommonPalette.m_vItem;
+    v.resize(4);
+    v[1].m_cInheritKind = INHERIT_COMMON;
+    v[1].m_sInheritNo = 2;
+    v[1].m_bbInherit = FlagsAt(13, {0});
+    v[2].m_strName = "two";
+    v[2].m_cInheritKind = INHERIT_COMMON;
+    v[2].m_sInheritNo = 3;
+    v[2].m_bbInherit = FlagsAt(13, {0});
+    v[3].m_strName = "three";
+    g_CommonPalette.ApplyInheritanceAll(0);
+    EXPECT_EQ("two", v[1].m_strName);
+    EXPECT_EQ("three", v[2].m_strName);
+    v[2].m_strName = "two";
+    g_CommonPalette.ApplyInheritanceAll(1);
+    EXPECT_EQ("three", v[1].m_strName);
+}
