@@ -135,6 +135,7 @@ int cEdRecord::LoadFromFile(const char* pszPath)
     int bOk = CloseFile(fp);
     if (!bOk) {
         cRecFile* pBack = cRecFile::OpenMemory(pSnap->Bytes());
+        pBack->SetExactImage(true);
         const int bStrip = g_bStripCR;
         g_bStripCR = 0;
         g_nFileVersion = g_nDataVersion;
@@ -201,7 +202,11 @@ int CompareRecords(cEdRecord& a, cEdRecord& b)
 void ReadIntVector(std::vector<int>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
-    if (fp->IsBad() || nCount <= 0) return;
+    if (fp->IsBad()) return;
+    if (nCount <= 0) {
+        if (fp->IsExactImage()) v.clear();
+        return;
+    }
     if (!fp->CheckCount(nCount, 4)) return;
     v.resize((size_t)nCount);
     fp->Read(v.data(), (size_t)nCount * 4);
@@ -216,7 +221,11 @@ void WriteIntVector(const std::vector<int>& v, cRecFile* fp)
 void ReadFlagVector(std::vector<unsigned char>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
-    if (fp->IsBad() || nCount <= 0) return;
+    if (fp->IsBad()) return;
+    if (nCount <= 0) {
+        if (fp->IsExactImage()) v.clear();
+        return;
+    }
     if (!fp->CheckCount(nCount, 1)) return;
     v.resize((size_t)nCount);
     fp->Read(v.data(), (size_t)nCount);

@@ -17,7 +17,7 @@ void SetDataVersion(int nVersion, int bStripCR)
     g_bNewerFile = 0;
 }
 
-cRecFile::cRecFile() : m_fp(nullptr), m_bWrite(false), m_bBad(false), m_bMemory(false), m_nSize(0), m_nPos(0) {}
+cRecFile::cRecFile() : m_fp(nullptr), m_bWrite(false), m_bBad(false), m_bMemory(false), m_bExact(false), m_nSize(0), m_nPos(0) {}
 
 cRecFile::~cRecFile()
 {

@@ -42,6 +42,10 @@ public:
 
     // Memory files: the same encoding without a disk (snapshots, tests).
     static cRecFile* OpenMemory(const std::vector<char>& vBytes);
+    // An exact image of a record in memory (the snapshot that puts a record back after a
+    // failed load): readers that keep a vector when its stored count is 0 empty it instead.
+    void SetExactImage(bool bExact) { m_bExact = bExact; }
+    bool IsExactImage() const { return m_bExact; }
     static cRecFile* CreateMemory();
     const std::vector<char>& Bytes() const { return m_vMem; }
 
@@ -59,6 +63,7 @@ private:
     bool m_bWrite;
     bool m_bBad;
     bool m_bMemory;
+    bool m_bExact;
     long long m_nSize;  // reading: the file's size
     long long m_nPos;
     std::vector<char> m_vMem;

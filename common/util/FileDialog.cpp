@@ -96,11 +96,32 @@ int SaveFileDialog(HWND hOwner, char* pszBuf, const char* pszInitDir, const char
 }
 
 namespace {
+// The chooser's start folder; until the first selection change the selection is asked for
+// again now and then, since a freshly started shell may ignore the first request.
+struct sBrowseStart {
+    const char* pszFolder;
+    bool bChanged;
+    int nTries;
+};
+thread_local sBrowseStart* t_pBrowse = nullptr;
+const UINT_PTR BROWSE_RETRY_TIMER = 0x4B56;
+
+VOID CALLBACK BrowseRetry(HWND hWnd, UINT, UINT_PTR idTimer, DWORD)
+{
+    if (!t_pBrowse || t_pBrowse->bChanged || ++t_pBrowse->nTries > 20) {
+        KillTimer(hWnd, idTimer);
+        return;
+    }
+    SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, (LPARAM)t_pBrowse->pszFolder);
+}
+
 int CALLBACK BrowseCallback(HWND hWnd, UINT uMsg, LPARAM lParam, LPARAM lpData)
 {
     if (uMsg == BFFM_INITIALIZED) {
-        SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, lpData);
+        SendMessageA(hWnd, BFFM_SETSELECTIONA, TRUE, (LPARAM)t_pBrowse->pszFolder);
+        SetTimer(hWnd, BROWSE_RETRY_TIMER, 100, BrowseRetry);
     } else if (uMsg == BFFM_SELCHANGED) {
+        if (t_pBrowse) t_pBrowse->bChanged = true;
         char szPath[MAX_PATH];
         if (SHGetPathFromIDListA((LPCITEMIDLIST)lParam, szPath))
             SendMessageA(hWnd, BFFM_SETSTATUSTEXTA, 0, (LPARAM)szPath);
@@ -123,8 +144,11 @@ int BrowseFolder(HWND hOwner, char* pszOut, const char* pszStart, const char* ps
     bi.lpszTitle = pszTitle;
     bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
     bi.lpfn = BrowseCallback;
-    bi.lParam = (LPARAM)szStart;
+    sBrowseStart start = {szStart, false, 0};
+    sBrowseStart* pOuter = t_pBrowse;
+    t_pBrowse = &start;
     LPITEMIDLIST pidl = SHBrowseForFolderA(&bi);
+    t_pBrowse = pOuter;
     if (!pidl) {
         pszOut[0] = 0;
         return 0;

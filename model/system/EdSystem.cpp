@@ -119,19 +119,8 @@ const sSysField s_aFields[] = {
 };
 
 // Flag and integer vectors: a stored count of 0 or less keeps the vector as it was.
-void ReadMember(std::vector<unsigned char>& v, cRecFile* fp)
-{
-    std::vector<unsigned char> vRead;
-    ReadFlagVector(vRead, fp);
-    if (!vRead.empty()) v.swap(vRead);
-}
-
-void ReadMember(std::vector<int>& v, cRecFile* fp)
-{
-    std::vector<int> vRead;
-    ReadIntVector(vRead, fp);
-    if (!vRead.empty()) v.swap(vRead);
-}
+void ReadMember(std::vector<unsigned char>& v, cRecFile* fp) { ReadFlagVector(v, fp); }
+void ReadMember(std::vector<int>& v, cRecFile* fp) { ReadIntVector(v, fp); }
 
 void ReadMember(std::vector<std::string>& v, cRecFile* fp) { ReadStringVector(v, fp); }
 

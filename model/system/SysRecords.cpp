@@ -82,9 +82,7 @@ void cEdSysValue::ReadFields(cRecFile* fp)
     cEdRecord::ReadFields(fp);
     if (fp->IsBad()) return;
     // A stored count of 0 keeps the columns as they were.
-    std::vector<unsigned char> v;
-    ReadFlagVector(v, fp);
-    if (!v.empty()) m_bbColumn.swap(v);
+    ReadFlagVector(m_bbColumn, fp);
 }
 
 void cEdSysValue::WriteFields(cRecFile* fp)

@@ -174,3 +174,4 @@ TEST(RecordDamage, AbandonedWriteLeavesNothing)
     EXPECT_EQ(GoodFile(), ReadFileBytes(dir / "a.dat"));
     EXPECT_FALSE(FileExistsT(dir / "a.dat.tmp~"));
 }
+

@@ -325,3 +325,26 @@ TEST(RecordEncodings, ZeroOrNegativeVectorCountKeepsTheVector)
     EXPECT_EQ((std::vector<unsigned char>{1, 0, 1}), rec.m_vFlags);
     delete fp;
 }
+
+TEST(RecordEncodings, FailedLoadPutsBackEmptyVectors)
+{
+    // Int and flag vectors keep their values when a file stores a count of 0; a record put
+    // back after a failed load must still get its own empty vectors again.
+    cTempDir dir;
+    std::vector<unsigned char> bytes = cBytes()
+                                           .I32(980)
+                                           .I32(1).I32(5).I32(0)  // base part
+                                           .I32(0)                // items
+                                           .I32(2).I32(1).I32(2)  // ints
+                                           .I32(1).I8(1)          // flags
+                                           .I32(3).Str("a")       // texts: two are missing
+                                           .Get();
+    ASSERT_TRUE(WriteFileBytes(dir / "v.dat", bytes));
+    cTestListRec rec;
+    rec.m_nId = 8;
+    EXPECT_EQ(0, rec.LoadFromFile((dir / "v.dat").c_str()));
+    EXPECT_EQ(8, rec.m_nId);
+    EXPECT_TRUE(rec.m_vInts.empty());
+    EXPECT_TRUE(rec.m_vFlags.empty());
+    EXPECT_TRUE(rec.m_vTexts.empty());
+}
