@@ -183,8 +183,7 @@ LRESULT CALLBACK cDlgWnd::PassThroughProc(HWND hWnd, UINT uMsg, WPARAM wParam, L
 void cDlgWnd::BindScrollBar(cScrollBar::Elem& elem, WORD nId, int nBar)
 {
     elem.SetBind(nId, (HWND*)nullptr, nBar, 0, 0, 0, 0, FALSE);
-    elem.m_Ctrl.Bind(this, elem.m_Bind);
-    m_vpCtrl.push_back(&elem.m_Ctrl);
+    AddCtrl(elem);
 }
 
 // The built-in bars run along the view's bottom and right edges.

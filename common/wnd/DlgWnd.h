@@ -1,6 +1,7 @@
 // Windows made from a dialog template: pages of tab holders, dialogs, tool windows.
 #pragma once
 #include "common/ctrl/Ctrl.h"
+#include "common/ctrl/CtrlElem.h"
 #include "common/ctrl/ScrollBar.h"
 #include "common/wnd/Hook.h"
 #include "common/wnd/Wnd.h"
@@ -57,6 +58,33 @@ public:
     void End(INT_PTR nResult);
     void Destroy();
     void CenterOnDesktop();
+
+    // Binding of a page's controls at WM_INITDIALOG. AddCtrls also registers each control,
+    // so the owner routes window events to it: the vector must not grow afterwards, because
+    // the owner keeps the controls' addresses.
+    template <class E>
+    int AttachCtrls(std::vector<E>& vElems)
+    {
+        for (size_t i = 0; i < vElems.size(); i++) AttachCtrl(vElems[i]);
+        return (int)vElems.size();
+    }
+    template <class E>
+    int AddCtrls(std::vector<E>& vElems)
+    {
+        for (size_t i = 0; i < vElems.size(); i++) AddCtrl(vElems[i]);
+        return (int)vElems.size();
+    }
+    template <class E>
+    void AttachCtrl(E& elem)
+    {
+        elem.m_Ctrl.Bind(this, elem.m_Bind);
+    }
+    template <class E>
+    void AddCtrl(E& elem)
+    {
+        elem.m_Ctrl.Bind(this, elem.m_Bind);
+        m_vpCtrl.push_back(&elem.m_Ctrl);
+    }
 
     void DataToCtrls();
     void DataToCtrlsExcept(cCtrl* pCtrl);
