@@ -153,6 +153,8 @@ public:
         m_bEmpty = 0;
         m_strKept.clear();
         SetValue((T)dNew);
+        // The up-down button must neither move nor write its buddy: the edit has stepped.
+        SetWindowLongPtrA(m_hOwner, DWLP_MSGRESULT, 1);
         return 1;
     }
 

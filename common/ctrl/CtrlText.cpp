@@ -22,8 +22,9 @@ bool EditSelectsBytes()
     }
     return s_bBytes != 0;
 }
+}
 
-void GetSelBytes(HWND hEdit, const std::string& strText, int& nStart, int& nEnd)
+void GetEditSelBytes(HWND hEdit, const std::string& strText, int& nStart, int& nEnd)
 {
     DWORD dwStart = 0, dwEnd = 0;
     SendMessageA(hEdit, EM_GETSEL, (WPARAM)&dwStart, (LPARAM)&dwEnd);
@@ -34,14 +35,13 @@ void GetSelBytes(HWND hEdit, const std::string& strText, int& nStart, int& nEnd)
     nEnd = CharIndexToByte(strText, nEnd);
 }
 
-void SetSelBytes(HWND hEdit, const std::string& strText, int nStart, int nEnd)
+void SetEditSelBytes(HWND hEdit, const std::string& strText, int nStart, int nEnd)
 {
     if (!EditSelectsBytes()) {
         nStart = ByteIndexToChar(strText, nStart);
         nEnd = ByteIndexToChar(strText, nEnd);
     }
     SendMessageA(hEdit, EM_SETSEL, (WPARAM)nStart, (LPARAM)nEnd);
-}
 }
 
 cCtrlText::cCtrlText()
@@ -113,7 +113,7 @@ void cCtrlText::OnChange()
     m_bReentry = 1;
     sTextState state;
     ReadText(state.strText);
-    GetSelBytes(m_hWnd, state.strText, state.nSelStart, state.nSelEnd);
+    GetEditSelBytes(m_hWnd, state.strText, state.nSelStart, state.nSelEnd);
     m_nSelStart = state.nSelStart;
     m_nSelEnd = state.nSelEnd;
     std::string strRead = state.strText;
@@ -123,7 +123,7 @@ void cCtrlText::OnChange()
     // Rewriting an unchanged text would only move a long text's view back to its top.
     if (state.strText != strRead || GetWindowTextLengthA(m_hWnd) != (int)strRead.size())
         SetWindowTextA(m_hWnd, state.strText.c_str());
-    if (!m_bProgrammatic) SetSelBytes(m_hWnd, state.strText, state.nSelStart, state.nSelEnd);
+    if (!m_bProgrammatic) SetEditSelBytes(m_hWnd, state.strText, state.nSelStart, state.nSelEnd);
     m_strPrev = state.strText;
     m_bReentry = 0;
 }

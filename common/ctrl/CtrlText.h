@@ -6,6 +6,10 @@
 #include "common/ctrl/TextRules.h"
 #include <string>
 
+// An edit's selection as byte offsets into its text (strText: the text it holds).
+void GetEditSelBytes(HWND hEdit, const std::string& strText, int& nStart, int& nEnd);
+void SetEditSelBytes(HWND hEdit, const std::string& strText, int nStart, int nEnd);
+
 class cCtrlText : public cCtrl {
 public:
     struct Binder {

@@ -254,8 +254,13 @@ LRESULT cDlgWnd::BaseWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         PlaceScrollBars();
         break;
     case WM_NOTIFY:
+        // A control that takes the notification answers it in the dialog's result word.
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 0);
         for (size_t i = 0; i < m_vpCtrl.size(); i++)
-            if (m_vpCtrl[i]->OnNotify(wParam, lParam)) break;
+            if (m_vpCtrl[i]->OnNotify(wParam, lParam)) {
+                result = 1;
+                break;
+            }
         break;
     case WM_KEYDOWN:
         OnKeyDownMessage(wParam, lParam);
