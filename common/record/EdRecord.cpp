@@ -201,7 +201,6 @@ int CompareRecords(cEdRecord& a, cEdRecord& b)
 void ReadIntVector(std::vector<int>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
-    v.clear();
     if (fp->IsBad() || nCount <= 0) return;
     if (!fp->CheckCount(nCount, 4)) return;
     v.resize((size_t)nCount);
@@ -217,7 +216,6 @@ void WriteIntVector(const std::vector<int>& v, cRecFile* fp)
 void ReadFlagVector(std::vector<unsigned char>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
-    v.clear();
     if (fp->IsBad() || nCount <= 0) return;
     if (!fp->CheckCount(nCount, 1)) return;
     v.resize((size_t)nCount);

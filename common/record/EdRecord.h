@@ -108,8 +108,9 @@ void WriteRecordVector(std::vector<T>& v, cRecFile* fp)
     for (auto& e : v) e.WriteFields(fp);
 }
 
-// Vectors of 32-bit integers and of one-byte flags: uint32 count, then the values; a count
-// that is negative as a signed number stands for an empty vector.
+// Vectors of 32-bit integers and of one-byte flags: uint32 count, then the values. A count of
+// 0, or one negative as a signed number, is followed by nothing and leaves the vector as it
+// was (a record's defaults stand in for what the file did not store).
 void ReadIntVector(std::vector<int>& v, cRecFile* fp);
 void WriteIntVector(const std::vector<int>& v, cRecFile* fp);
 void ReadFlagVector(std::vector<unsigned char>& v, cRecFile* fp);

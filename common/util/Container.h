@@ -37,6 +37,25 @@ void VecInsertAt(std::vector<T, A>& v, int nIndex, const T& elem)
     else v.insert(v.begin() + nIndex, elem);
 }
 
+// Erases the element at nIndex nCount times: 0 as soon as nIndex is past the end, else 1.
+template <class T, class A>
+int VecEraseAt(std::vector<T, A>& v, int nIndex, int nCount = 1)
+{
+    for (int i = 0; i < nCount; i++) {
+        if (nIndex < 0 || (size_t)nIndex >= v.size()) return 0;
+        v.erase(v.begin() + nIndex);
+    }
+    return 1;
+}
+
+// Empties the vector, releasing its storage, and fills it with n default elements.
+template <class T, class A>
+void VecClearResize(std::vector<T, A>& v, size_t n)
+{
+    std::vector<T, A>().swap(v);
+    v.resize(n);
+}
+
 template <class T, class A>
 T& ListAt(std::list<T, A>& l, int nIndex)
 {

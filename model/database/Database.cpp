@@ -71,6 +71,19 @@ void cEdDatabase::FixFirstEntries()
     if (!m_vScreenEffect.empty()) m_vScreenEffect[0].m_nKind = 0;
 }
 
+size_t cEdDatabase::ListCount(int nList) const
+{
+    // The lists in file order are numbered as eDbList numbers them.
+    size_t nCount = 0;
+    int i = 0;
+    const_cast<cEdDatabase*>(this)->ForEachList([&](auto& v, int) {
+        if (i++ != nList) return true;
+        nCount = v.size();
+        return false;
+    });
+    return nCount;
+}
+
 short cEdDatabase::GetSwordTime(int nSwordType) const
 {
     if (nSwordType < 0 || (size_t)nSwordType >= m_vSwordType.size()) return 0;

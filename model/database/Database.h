@@ -25,6 +25,8 @@ public:
     bool SaveAll(bool bOnlyOlder);
     // Entry 0 of the character and screen effects is always "no effect".
     void FixFirstEntries();
+    // Number of entries of a list named by its eDbList number; 0 for any other number.
+    size_t ListCount(int nList) const;
     // Total display time of a sword type in tenths of a second, held at 9999; 0 for an index
     // that names no sword type.
     short GetSwordTime(int nSwordType) const;

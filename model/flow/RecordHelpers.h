@@ -13,3 +13,25 @@ bool SameFields(const T& a, const T& b)
 // True while a file older than this program's data version is read: its records then run
 // their upgrade steps, each comparing the file's version with a fixed threshold.
 inline bool ReadingOlderData() { return (unsigned)g_nFileVersion < (unsigned)DATA_VERSION; }
+
+// Equality of optional records: both absent, or both present and equal.
+template <class T>
+bool SameSharedRecord(const boost::shared_ptr<T>& a, const boost::shared_ptr<T>& b)
+{
+    if (!a || !b) return !a && !b;
+    return *a == *b;
+}
+
+// True when a stored number names no element of a list of nCount: numbers are compared as
+// unsigned, so a negative one counts as too large.
+inline bool IndexOutside(long long nIndex, size_t nCount)
+{
+    return nIndex < 0 || (unsigned long long)nIndex >= nCount;
+}
+
+// What a reference past its list falls back to: entry 1, the first real entry, where the list
+// has one; else entry 0.
+inline int FallbackIndex(size_t nCount)
+{
+    return nCount > 1 ? 1 : 0;
+}

@@ -12,7 +12,27 @@ struct sAnswer {
     std::string strTitle;
     std::string strName;  // typed into the file name box; empty: nothing typed
     bool bOk;
+    std::string strStatus;  // wait until a static text of the dialog shows this first
 };
+
+bool HasStaticText(HWND hDlg, const std::string& strText)
+{
+    struct sSearch {
+        const std::string* pText;
+        bool bFound;
+    } search = {&strText, false};
+    EnumChildWindows(
+        hDlg,
+        [](HWND h, LPARAM lParam) -> BOOL {
+            auto* p = reinterpret_cast<sSearch*>(lParam);
+            char szText[MAX_PATH * 2];
+            GetWindowTextA(h, szText, sizeof(szText));
+            if (*p->pText == szText) p->bFound = true;
+            return !p->bFound;
+        },
+        (LPARAM)&search);
+    return search.bFound;
+}
 
 // By title, or with an empty title the first visible dialog of this process (the folder
 // chooser has a title of the system's own).
@@ -50,6 +70,7 @@ void Answer(sAnswer a)
     HWND hDlg = FindDialog(a.strTitle);
     if (!hDlg) return;
     Sleep(100);
+    for (int i = 0; i < 500 && !a.strStatus.empty() && !HasStaticText(hDlg, a.strStatus); i++) Sleep(10);
     if (!a.strName.empty()) {
         // The file name box: the combo box of explorer-style dialogs, or the older edit.
         HWND hName = GetDlgItem(hDlg, 0x47C);
@@ -159,7 +180,8 @@ TEST(FileDialog, BrowseFolderStartsAtTheGivenFolder)
     char szOut[MAX_PATH];
     int r;
     {
-        cAnswerer ans({"", "", true});
+        // The status line shows the selection once the start folder is selected.
+        cAnswerer ans({"", "", true, dir / "選択"});
         r = BrowseFolder(nullptr, szOut, (dir / "選択").c_str(), "フォルダを選んでください");
     }
     ASSERT_EQ(1, r);

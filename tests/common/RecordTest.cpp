@@ -301,14 +301,15 @@ TEST(RecordEncodings, VectorsAndOptionalRecordRoundTrip)
     EXPECT_EQ((std::vector<unsigned char>{0, 0, 0, 0}), std::vector<unsigned char>(v.end() - 4, v.end()));
 }
 
-TEST(RecordEncodings, NegativeIntVectorCountIsEmpty)
+TEST(RecordEncodings, ZeroOrNegativeVectorCountKeepsTheVector)
 {
-    // Older writers stored a negative count for an empty vector: nothing follows it.
+    // Older writers stored a negative count for an empty vector: nothing follows it, and the
+    // vector keeps what the record held (its defaults).
     std::vector<unsigned char> bytes = cBytes()
                                            .I32(1).I32(5).I32(0)  // base part
                                            .I32(0)                // items
                                            .I32(-1)               // ints
-                                           .I32(-3)               // flags
+                                           .I32(0)                // flags
                                            .I32(0)                // texts
                                            .I32(0)                // optional
                                            .Get();
@@ -316,10 +317,11 @@ TEST(RecordEncodings, NegativeIntVectorCountIsEmpty)
     g_nFileVersion = 980;
     cTestListRec rec;
     rec.m_vInts = {4};
+    rec.m_vFlags = {1, 0, 1};
     rec.ReadFields(fp);
     EXPECT_FALSE(fp->IsBad());
     EXPECT_EQ(0, fp->Remaining());
-    EXPECT_TRUE(rec.m_vInts.empty());
-    EXPECT_TRUE(rec.m_vFlags.empty());
+    EXPECT_EQ((std::vector<int>{4}), rec.m_vInts);
+    EXPECT_EQ((std::vector<unsigned char>{1, 0, 1}), rec.m_vFlags);
     delete fp;
 }

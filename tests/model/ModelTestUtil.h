@@ -15,6 +15,24 @@ std::vector<unsigned char> EncodeRecord(T& rec)
     return v;
 }
 
+// The encoding of a copy (for records built in place).
+template <class T>
+std::vector<unsigned char> Enc(T rec)
+{
+    return EncodeRecord(rec);
+}
+
+// The record's encoding in the layout of an older data version.
+template <class T>
+std::vector<unsigned char> EncodeAt(T rec, int nVersion)
+{
+    const int nOld = g_nDataVersion;
+    g_nDataVersion = nVersion;
+    std::vector<unsigned char> v = EncodeRecord(rec);
+    g_nDataVersion = nOld;
+    return v;
+}
+
 // Reads the bytes as a record of a file of nVersion; true when they were read whole and
 // nothing was left over.
 template <class T>
