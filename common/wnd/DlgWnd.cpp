@@ -240,11 +240,11 @@ void cDlgWnd::OnInit(WPARAM wParam, LPARAM lParam)
 LRESULT cDlgWnd::BaseWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = cWnd::BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (m_bReady && m_View.m_hWnd) {
+    if (m_bReady && m_View.m_Ctrl.m_hWnd) {
         // The view keeps the keyboard: a bar that took the focus hands it back.
         HWND hFocus = GetFocus();
         if (hFocus && (hFocus == m_VScroll.m_Ctrl.m_hWnd || hFocus == m_HScroll.m_Ctrl.m_hWnd))
-            SetFocus(m_View.m_hWnd);
+            SetFocus(m_View.m_Ctrl.m_hWnd);
     }
     switch (uMsg) {
     case WM_DESTROY:

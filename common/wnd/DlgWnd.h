@@ -2,6 +2,7 @@
 #pragma once
 #include "common/ctrl/Ctrl.h"
 #include "common/ctrl/CtrlElem.h"
+#include "common/ctrl/CtrlImage.h"
 #include "common/ctrl/ScrollBar.h"
 #include "common/wnd/Hook.h"
 #include "common/wnd/Wnd.h"
@@ -108,8 +109,8 @@ public:
     cHook m_Hook;
     cWnd* m_lpParentClass;
     cTabHolder* m_pTabHolder;
-    // The drawing view's picture control; only its window is used here.
-    cCtrl m_View;
+    // The drawing view: a window with a scrolled view binds it to a dialog item of its own.
+    cCtrlImage::Elem m_View;
     cScrollBar::Elem m_HScroll;
     cScrollBar::Elem m_VScroll;
     int m_bUpdating;  // set while DataToCtrls runs: controls then store nothing

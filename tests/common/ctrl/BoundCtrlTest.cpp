@@ -3,6 +3,7 @@
 #include "common/ctrl/BindCheck.h"
 #include "common/ctrl/BindSlider.h"
 #include "common/ctrl/CtrlButton.h"
+#include "common/ctrl/CtrlImage.h"
 #include "common/ctrl/CtrlLabel.h"
 #include "tests/common/ctrl/CtrlTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -241,5 +242,75 @@ TEST_F(BoundCtrlTest, CopiesAndAssignment)
     EXPECT_EQ(7, c.m_nId);
     EXPECT_EQ("tip", c.m_strTip);
     EXPECT_EQ(0, c.m_nX) << "assignment takes only the window, the id and the tip";
+}
+}
+
+namespace {
+class ImageTest : public CtrlTest {};
+
+TEST_F(ImageTest, KeepsTheTemplatePlaceAndSize)
+{
+    std::vector<cCtrlImage::Elem> vImage(1);
+    vImage[0].SetBind(IDC_IMAGE, 0, 0, -1, -1);
+    cCtrlDlg dlg(IDD_CTRLS, m_pFrame, WNDKIND_DIALOG, &m_Manager);
+    RECT rcBefore = {};
+    Open(dlg, [&](cScriptDlgBase& d) {
+        rcBefore = ChildRect(GetDlgItem(d.m_hWnd, IDC_IMAGE));
+        d.AddCtrls(vImage);
+    });
+    cCtrlImage& image = vImage[0].m_Ctrl;
+    EXPECT_EQ(CTRL_IMAGE, image.m_nKind);
+    RECT rcAfter = ChildRect(image.m_hWnd);
+    EXPECT_EQ(rcBefore.left, rcAfter.left);
+    EXPECT_EQ(rcBefore.top, rcAfter.top);
+    EXPECT_EQ(rcBefore.right, rcAfter.right);
+    RECT rcClient;
+    GetClientRect(image.m_hWnd, &rcClient);
+    EXPECT_EQ(rcClient.right, image.m_Back.GetWidth());
+    EXPECT_EQ(rcClient.bottom, image.m_Back.GetHeight());
+    EXPECT_EQ(32, image.m_Back.GetBitCount());
+    EXPECT_TRUE(image.m_Screen.GetDC() != nullptr);
+}
+
+TEST_F(ImageTest, SizedInPixelsAndPlacedInDialogUnits)
+{
+    std::vector<cCtrlImage::Elem> vImage(1);
+    vImage[0].SetBind(IDC_IMAGE, 64, 48, 10, 20);
+    cCtrlDlg dlg(IDD_CTRLS, m_pFrame, WNDKIND_DIALOG, &m_Manager);
+    Open(dlg, [&](cScriptDlgBase& d) { d.AddCtrls(vImage); });
+    cCtrlImage& image = vImage[0].m_Ctrl;
+    // Units scaled by the mapped rectangle (4, 8), rounded down.
+    RECT rcBase = {4, 8, 0, 0};
+    MapDialogRect(dlg.m_hWnd, &rcBase);
+    RECT rc = ChildRect(image.m_hWnd);
+    EXPECT_EQ(10 * rcBase.left / 4, rc.left);
+    EXPECT_EQ(20 * rcBase.top / 8, rc.top);
+    EXPECT_EQ(64, rc.right - rc.left);
+    EXPECT_EQ(48, rc.bottom - rc.top);
+    EXPECT_EQ(64, image.m_Back.GetWidth());
+    EXPECT_EQ(48, image.m_Back.GetHeight());
+    EXPECT_EQ(rc.left, image.m_nX);
+    // The back buffer copied to the screen side draws on the control.
+    image.m_Back.Fill(RGB(255, 0, 0));
+    image.m_Screen.Blt(0, 0, 64, 48, image.m_Back, 0, 0, 1);
+    GdiFlush();
+    EXPECT_EQ(RGB(255, 0, 0), GetPixel(image.m_Screen.GetDC(), 30, 20));
+    // Binding again takes the window's context afresh.
+    dlg.AttachCtrls(vImage);
+    EXPECT_TRUE(image.m_Screen.GetDC() != nullptr);
+    EXPECT_EQ(64, image.m_Back.GetWidth());
+}
+
+TEST_F(ImageTest, DialogDrawingViewIsAPictureElement)
+{
+    cCtrlDlg dlg(IDD_CTRLS, m_pFrame, WNDKIND_DIALOG, &m_Manager);
+    Open(dlg, [&](cScriptDlgBase& d) {
+        d.m_View.SetBind(IDC_IMAGE, 40, 30, -1, -1);
+        d.AddCtrl(d.m_View);
+    });
+    EXPECT_EQ(GetDlgItem(dlg.m_hWnd, IDC_IMAGE), dlg.m_View.m_Ctrl.m_hWnd);
+    EXPECT_EQ(40, dlg.m_View.m_Ctrl.m_Back.GetWidth());
+    ASSERT_EQ(1u, dlg.m_vpCtrl.size());
+    EXPECT_EQ(&dlg.m_View.m_Ctrl, dlg.m_vpCtrl[0]);
 }
 }
