@@ -52,13 +52,17 @@ TEST_F(BoundCtrlTest, SliderShowsItsPositionAndTellsTheOwner)
     EXPECT_EQ(129, slider.GetPos());
     EXPECT_EQ("129", TextOf(hEdit));
     EXPECT_EQ(3, CommandsOf(dlg, IDC_SLIDER));
+    SendMessageA(hTrack, WM_KEYDOWN, VK_NEXT, 0);  // a page: the page size
+    EXPECT_EQ(159, slider.GetPos());
+    EXPECT_EQ("159", TextOf(hEdit));
+    EXPECT_EQ(4, CommandsOf(dlg, IDC_SLIDER));
     // Another window's scroll is not the slider's.
     SendMessageA(dlg.m_hWnd, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 0), 0);
-    EXPECT_EQ(3, CommandsOf(dlg, IDC_SLIDER));
+    EXPECT_EQ(4, CommandsOf(dlg, IDC_SLIDER));
 
     slider.SetPos(200);
     EXPECT_EQ("200", TextOf(hEdit));
-    EXPECT_EQ(4, CommandsOf(dlg, IDC_SLIDER));
+    EXPECT_EQ(5, CommandsOf(dlg, IDC_SLIDER));
     EXPECT_EQ(128, nValue);
 }
 

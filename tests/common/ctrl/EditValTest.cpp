@@ -137,7 +137,8 @@ TEST_F(EditValTest, UpDownNotificationOfAnIntegerEdit)
     nm.hdr.idFrom = IDC_SPIN_A;
     nm.hdr.code = UDN_DELTAPOS;
     nm.iDelta = 3;
-    SendMessageA(dlg.m_hWnd, WM_NOTIFY, IDC_SPIN_A, (LPARAM)&nm);
+    // Answered with 1: the up-down button itself neither moves nor writes the edit.
+    EXPECT_EQ(1, SendMessageA(dlg.m_hWnd, WM_NOTIFY, IDC_SPIN_A, (LPARAM)&nm));
     EXPECT_EQ("35", TextOf(page.Edit().m_hWnd));
     nm.iDelta = 100;
     SendMessageA(dlg.m_hWnd, WM_NOTIFY, IDC_SPIN_A, (LPARAM)&nm);
@@ -146,7 +147,7 @@ TEST_F(EditValTest, UpDownNotificationOfAnIntegerEdit)
     nm.iDelta = -100;
     SendMessageA(dlg.m_hWnd, WM_NOTIFY, IDC_EDIT_B, (LPARAM)&nm);
     nm.hdr.code = NM_CLICK;
-    SendMessageA(dlg.m_hWnd, WM_NOTIFY, IDC_SPIN_A, (LPARAM)&nm);
+    EXPECT_EQ(0, SendMessageA(dlg.m_hWnd, WM_NOTIFY, IDC_SPIN_A, (LPARAM)&nm));
     EXPECT_EQ("119", TextOf(page.Edit().m_hWnd));
 }
 
