@@ -1,5 +1,6 @@
 #include "common/ctrl/Ctrl.h"
 #include "common/log/Log.h"
+#include "common/log/MessageBox.h"
 #include "common/wnd/DlgWnd.h"
 #include <cstdarg>
 
@@ -57,6 +58,31 @@ void cCtrl::MoveTo(int x, int y)
     UpdatePos();
 }
 
+bool cCtrl::MayStore() const { return m_hWnd && !(m_pOwner && m_pOwner->m_bUpdating); }
+
+bool cCtrl::ContainsPoint(POINT pt)
+{
+    RECT rc;
+    if (!GetWindowRect(m_hWnd, &rc)) return false;
+    return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
+}
+
+void cCtrl::Show(int bShow) { ShowWindow(m_hWnd, bShow ? SW_SHOW : SW_HIDE); }
+
+bool cCtrl::IsEnabled() { return !HasStyle(WS_DISABLED); }
+
+bool cCtrl::HasStyle(DWORD dwBits) { return ((DWORD)GetWindowLongA(m_hWnd, GWL_STYLE) & dwBits) == dwBits; }
+
+void cCtrl::RemoveStyle(DWORD dwBits)
+{
+    if (!m_hWnd) return;
+    SetWindowLongA(m_hWnd, GWL_STYLE, (LONG)((DWORD)GetWindowLongA(m_hWnd, GWL_STYLE) & ~dwBits));
+}
+
+int cCtrl::GetCheck() { return (int)SendMessageA(m_hWnd, BM_GETCHECK, 0, 0); }
+
+void cCtrl::SetCheck(int nState) { SendMessageA(m_hWnd, BM_SETCHECK, (WPARAM)nState, 0); }
+
 void cCtrl::SetText(const char* pszText) { SetWindowTextA(m_hWnd, pszText ? pszText : ""); }
 
 void cCtrl::SetTextF(const char* pszFormat, ...)
@@ -74,4 +100,11 @@ void cCtrl::GetText(std::string& strOut)
     char szBuf[1024] = "";
     GetWindowTextA(m_hWnd, szBuf, sizeof(szBuf));
     strOut = szBuf;
+}
+
+void ReportMissingCtrl(WORD nId)
+{
+    ErrorBoxLogF("コントロールID 【%u】 が見つかりません！", (unsigned)nId);
+    g_bFatal = 1;
+    if (g_hMainWnd) DestroyWindow(g_hMainWnd);
 }

@@ -47,10 +47,25 @@ public:
     // (x, y) in the owner's client area.
     void MoveTo(int x, int y);
 
+    // True when a screen point lies inside the window rectangle, all four edges included.
+    bool ContainsPoint(POINT pt);
+    void Show(int bShow);
+    bool IsEnabled();
+    bool HasStyle(DWORD dwBits);
+    void RemoveStyle(DWORD dwBits);
+    int GetCheck();
+    void SetCheck(int nState);
+
     void SetText(const char* pszText);
     void SetTextF(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
     void GetText(std::string& strOut);
 
+protected:
+    // CtrlToData stores only when the control has a window and its owner is not filling the
+    // controls: a missing dialog item must not wipe the bound variable.
+    bool MayStore() const;
+
+public:
     HWND m_hWnd;
     WNDPROC m_lpfnPrevProc;  // kept by the classes that subclass their window
     cDlgWnd* m_pOwner;
@@ -62,3 +77,7 @@ public:
     int m_bReentry;              // set while the control rewrites its own window
     std::string m_strTip;
 };
+
+// A control id that a page asked for and did not bind: reported, the fatal flag set and the
+// main window destroyed.
+void ReportMissingCtrl(WORD nId);

@@ -15,6 +15,17 @@ public:
         int nMax;
         int nPage;
         BOOL bRedraw;
+        void Set(WORD id, HWND* host, int bar, int value, int min, int max, int page, BOOL redraw)
+        {
+            nId = id;
+            phHost = host;
+            nBar = bar;
+            nValue = value;
+            nMin = min;
+            nMax = max;
+            nPage = page;
+            bRedraw = redraw;
+        }
     };
     typedef cCtrlElem<cScrollBar> Elem;
 

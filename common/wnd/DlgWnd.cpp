@@ -183,8 +183,7 @@ LRESULT CALLBACK cDlgWnd::PassThroughProc(HWND hWnd, UINT uMsg, WPARAM wParam, L
 void cDlgWnd::BindScrollBar(cScrollBar::Elem& elem, WORD nId, int nBar)
 {
     elem.SetBind(nId, (HWND*)nullptr, nBar, 0, 0, 0, 0, FALSE);
-    elem.m_Ctrl.Bind(this, elem.m_Bind);
-    m_vpCtrl.push_back(&elem.m_Ctrl);
+    AddCtrl(elem);
 }
 
 // The built-in bars run along the view's bottom and right edges.
@@ -241,11 +240,11 @@ void cDlgWnd::OnInit(WPARAM wParam, LPARAM lParam)
 LRESULT cDlgWnd::BaseWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = cWnd::BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (m_bReady && m_View.m_hWnd) {
+    if (m_bReady && m_View.m_Ctrl.m_hWnd) {
         // The view keeps the keyboard: a bar that took the focus hands it back.
         HWND hFocus = GetFocus();
         if (hFocus && (hFocus == m_VScroll.m_Ctrl.m_hWnd || hFocus == m_HScroll.m_Ctrl.m_hWnd))
-            SetFocus(m_View.m_hWnd);
+            SetFocus(m_View.m_Ctrl.m_hWnd);
     }
     switch (uMsg) {
     case WM_DESTROY:
@@ -255,8 +254,13 @@ LRESULT cDlgWnd::BaseWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         PlaceScrollBars();
         break;
     case WM_NOTIFY:
+        // A control that takes the notification answers it in the dialog's result word.
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 0);
         for (size_t i = 0; i < m_vpCtrl.size(); i++)
-            if (m_vpCtrl[i]->OnNotify(wParam, lParam)) break;
+            if (m_vpCtrl[i]->OnNotify(wParam, lParam)) {
+                result = 1;
+                break;
+            }
         break;
     case WM_KEYDOWN:
         OnKeyDownMessage(wParam, lParam);

@@ -1,6 +1,8 @@
 // Windows made from a dialog template: pages of tab holders, dialogs, tool windows.
 #pragma once
 #include "common/ctrl/Ctrl.h"
+#include "common/ctrl/CtrlElem.h"
+#include "common/ctrl/CtrlImage.h"
 #include "common/ctrl/ScrollBar.h"
 #include "common/wnd/Hook.h"
 #include "common/wnd/Wnd.h"
@@ -58,6 +60,33 @@ public:
     void Destroy();
     void CenterOnDesktop();
 
+    // Binding of a page's controls at WM_INITDIALOG. AddCtrls also registers each control,
+    // so the owner routes window events to it: the vector must not grow afterwards, because
+    // the owner keeps the controls' addresses.
+    template <class E>
+    int AttachCtrls(std::vector<E>& vElems)
+    {
+        for (size_t i = 0; i < vElems.size(); i++) AttachCtrl(vElems[i]);
+        return (int)vElems.size();
+    }
+    template <class E>
+    int AddCtrls(std::vector<E>& vElems)
+    {
+        for (size_t i = 0; i < vElems.size(); i++) AddCtrl(vElems[i]);
+        return (int)vElems.size();
+    }
+    template <class E>
+    void AttachCtrl(E& elem)
+    {
+        elem.m_Ctrl.Bind(this, elem.m_Bind);
+    }
+    template <class E>
+    void AddCtrl(E& elem)
+    {
+        elem.m_Ctrl.Bind(this, elem.m_Bind);
+        m_vpCtrl.push_back(&elem.m_Ctrl);
+    }
+
     void DataToCtrls();
     void DataToCtrlsExcept(cCtrl* pCtrl);
     void RefreshCtrls(WPARAM wValue);
@@ -80,8 +109,8 @@ public:
     cHook m_Hook;
     cWnd* m_lpParentClass;
     cTabHolder* m_pTabHolder;
-    // The drawing view's picture control; only its window is used here.
-    cCtrl m_View;
+    // The drawing view: a window with a scrolled view binds it to a dialog item of its own.
+    cCtrlImage::Elem m_View;
     cScrollBar::Elem m_HScroll;
     cScrollBar::Elem m_VScroll;
     int m_bUpdating;  // set while DataToCtrls runs: controls then store nothing

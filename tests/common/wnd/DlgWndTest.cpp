@@ -206,7 +206,7 @@ protected:
         dlg.SetLayout(200, 150, 100, 100, 640, 480, 0, 0, 0, 0, 0, SCROLLBITS_HORZ | SCROLLBITS_VERT);
         auto fnInit = dlg.m_fnInit;
         dlg.m_fnInit = [fnInit](cScriptDlgBase& d) {
-            d.m_View.Attach(&d, IDC_TEST_VIEW);
+            d.m_View.m_Ctrl.Attach(&d, IDC_TEST_VIEW);
             d.m_VScroll.m_Ctrl.SetRange(0, 100);
             d.m_VScroll.m_Ctrl.SetPage(10);
             d.m_HScroll.m_Ctrl.SetRange(0, 50);
@@ -366,7 +366,7 @@ TEST_F(ScrollDlgTest, FocusOnABarGoesBackToTheView)
     SetForegroundWindow(dlg.m_hWnd);
     SetFocus(dlg.m_VScroll.m_Ctrl.m_hWnd);
     SendMessageA(dlg.m_hWnd, WM_NULL, 0, 0);
-    EXPECT_EQ(dlg.m_View.m_hWnd, GetFocus());
+    EXPECT_EQ(dlg.m_View.m_Ctrl.m_hWnd, GetFocus());
 }
 }
 
