@@ -6,7 +6,7 @@
 namespace {
 // A world is at most 200 x 150 cells in the editor; a stored size that needs more than this
 // is damage, not a map.
-const long long MAX_GRID_CELLS = 1LL << 24;
+const long long MAX_GRID_CELLS = 1LL << 20;
 }
 
 void CalcPitch(int n, int& nPitch, int& nShift)

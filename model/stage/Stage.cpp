@@ -339,7 +339,9 @@ void cEdStage::ReadFields(cRecFile* fp)
     ReadGrid(m_vCellItem, fp);
     if (!fp->IsBad()) ReadRecordVector(m_vBack, fp);
     if (!fp->IsBad()) ReadRecordVector(m_vVarInfo, fp);
-    if (!fp->IsBad() && v > 172) fp->ReadUInt32();  // the end mark, checked before the read
+    // The end mark, checked before the read. Files of 173 were written with it but never
+    // checked for it, so one of them that lacks it is read as it is.
+    if (!fp->IsBad() && v > 172 && (v > 173 || fp->Remaining() >= 4)) fp->ReadUInt32();
     if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade(v);
     Normalize();

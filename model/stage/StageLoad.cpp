@@ -70,6 +70,14 @@ int LoadStageInThread(const char* pszPath, int bFindNewest)
         return 0;
     }
     thStageLoad.Exit();
+    if (g_bFatal) {
+        // A checked-access failure (here or on the worker) posted WM_CLOSE, which the wait
+        // dropped with the rest: the program is closing, so nothing is taken from the file
+        // and the close is posted again.
+        delete load.pStage;
+        FatalQuit();
+        return 0;
+    }
     if (!load.bLoaded) {
         delete load.pStage;
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());

@@ -10,5 +10,6 @@ extern cThread thStageLoad;
 // stage of its own, which replaces the open stage only when the whole file was read: a
 // missing, newer or damaged file leaves the open stage as it was and says so. 0 without a
 // message when no version of the stage exists, or when a WM_QUIT arrived during the load (the
-// read is abandoned and the quit message posted again for the caller's loop). 1 on success.
+// read is abandoned and the quit message posted again for the caller's loop), or when the
+// fatal flag is set (its WM_CLOSE, dropped by the wait, is posted again). 1 on success.
 int LoadStageInThread(const char* pszPath, int bFindNewest);
