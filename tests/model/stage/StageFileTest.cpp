@@ -49,6 +49,13 @@ TEST_F(StageFile, ANewStageIsWrittenByteForByte)
     EXPECT_EQ(b.Get(), v);
     ASSERT_GE(v.size(), 4u);
     EXPECT_EQ((std::vector<unsigned char>{0x15, 0xCD, 0x5B, 0x07}), std::vector<unsigned char>(v.end() - 4, v.end()));
+
+    // Read back and written again, it is the same file.
+    cEdStage read;
+    ASSERT_EQ(1, read.LoadFromFile(Path().c_str()));
+    EXPECT_EQ(1, CompareRecords(g_Stage, read));
+    ASSERT_EQ(1, read.SaveToFile(Path().c_str()));
+    EXPECT_EQ(v, ReadFileBytes(Path()));
 }
 
 TEST_F(StageFile, AFilledStageRoundTrips)
