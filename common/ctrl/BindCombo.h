@@ -73,10 +73,10 @@ public:
     // where the shifted list still has it.
     void SetMin(int nMin)
     {
-        int nKeep = GetSelData();
+        sComboSetMin r = ComboSetMin(m_pVal ? (int)*m_pVal : nMin, GetSelData(), nMin, LabelCount());
         m_nMin = nMin;
-        if (m_pVal && (int)*m_pVal < nMin) *m_pVal = (T)nMin;
-        if (m_pLabels || m_pvLabels) Refill(nKeep);
+        if (m_pVal) *m_pVal = (T)r.nVar;
+        if (m_pLabels || m_pvLabels) Refill(r.nSel);
         else Adjust();
     }
     void Adjust()
@@ -116,7 +116,6 @@ private:
             for (const std::string& s : *m_pvLabels)
                 SendMessageA(m_hWnd, CB_INSERTSTRING, (WPARAM)-1, (LPARAM)s.c_str());
         }
-        SetSelData(nKeep);
-        Adjust();
+        SetSelData(ComboRefillData(nKeep, m_nMin, LabelCount()));
     }
 };

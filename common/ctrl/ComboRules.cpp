@@ -19,3 +19,13 @@ int ComboAdjustedData(int nSelData, int nMin, int nCount)
     if (nSelData > nHigh) return nHigh;
     return nSelData;
 }
+
+int ComboRefillData(int nKeep, int nMin, int nCount)
+{
+    return ComboSelPos(ComboDataToPos(nKeep, nMin), nCount) >= 0 ? nKeep : ComboAdjustedData(nMin - 1, nMin, nCount);
+}
+
+sComboSetMin ComboSetMin(int nVar, int nSelBefore, int nNewMin, int nCount)
+{
+    return sComboSetMin{nVar < nNewMin ? nNewMin : nVar, ComboRefillData(nSelBefore, nNewMin, nCount)};
+}

@@ -14,6 +14,17 @@ int ComboSelPos(int nPos, int nCount);
 int ComboLabelCount(const std::string* pLabels);
 int ComboLabelCount(const std::vector<std::string>* pvLabels);
 
-// The value a refill leaves selected: below the minimum (nothing selected included) the
-// minimum, above the last label the last label's value, else the value itself.
+// The value Adjust selects: below the minimum (nothing selected included) the minimum, above
+// the last label the last label's value, else the value itself.
 int ComboAdjustedData(int nSelData, int nMin, int nCount);
+// The value a refill selects: nKeep where the new labels have a position for it, else (no
+// position leaves nothing selected, which Adjust turns into) the first label's.
+int ComboRefillData(int nKeep, int nMin, int nCount);
+
+// SetMin: the variable raised to the new minimum, and the value selected afterwards (the one
+// selected before, where the shifted list still has it).
+struct sComboSetMin {
+    int nVar;
+    int nSel;
+};
+sComboSetMin ComboSetMin(int nVar, int nSelBefore, int nNewMin, int nCount);

@@ -161,6 +161,25 @@ TEST_F(GenericDlgTest, TextInputChangesTheStringOnlyOnOk)
     EXPECT_EQ(nullptr, g_pTextInputDlg);
 }
 
+TEST_F(GenericDlgTest, ADialogThatCannotBeMadeIsNoOk)
+{
+    // The dialogs take their templates from the main window's module: here one without them.
+    HWND hForeign = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    GetModuleHandleA("kernel32.dll"), nullptr);
+    ASSERT_TRUE(hForeign != nullptr);
+    HWND hMain = g_hMainWnd;
+    g_hMainWnd = hForeign;
+    int nValue = 5;
+    std::string strText = "a";
+    EXPECT_EQ(0, InputValueAt(nullptr, &m_Manager, &nValue, 1, 9, "x", 0, 0));
+    EXPECT_EQ(0, InputTextAt(nullptr, &m_Manager, &strText, 9, 0, "x", 0, 0));
+    g_hMainWnd = hMain;
+    DestroyWindow(hForeign);
+    EXPECT_EQ(5, nValue);
+    EXPECT_EQ("a", strText);
+    EXPECT_EQ(nullptr, g_pValueInputDlg);
+}
+
 TEST_F(GenericDlgTest, OneWaitBoxDisablesTheOtherWindows)
 {
     ASSERT_TRUE(IsWindowEnabled(m_pPage->m_hWnd));

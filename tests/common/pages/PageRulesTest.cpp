@@ -49,6 +49,35 @@ TEST(ComboRules, AdjustBringsTheSelectionIntoTheLabels)
         EXPECT_EQ(c.nWant, ComboAdjustedData(c.nSel, c.nMin, c.nCount)) << c.nSel << " " << c.nMin << " " << c.nCount;
 }
 
+TEST(ComboRules, RefillAndSetMinKeepTheSelectedValue)
+{
+    struct {
+        int nKeep, nMin, nCount, nSel;
+    } refill[] = {
+        {3, 0, 5, 3},   // the new labels have it
+        {3, 0, 2, 0},   // no position: the first label
+        {0, 1, 8, 1},   // nothing was selected: the first label
+        {-4, -5, 3, -4},
+        {2, 0, 0, 0},   // no labels: the minimum, which selects nothing
+    };
+    for (const auto& c : refill)
+        EXPECT_EQ(c.nSel, ComboRefillData(c.nKeep, c.nMin, c.nCount)) << c.nKeep << " " << c.nMin << " " << c.nCount;
+
+    struct {
+        int nVar, nSelBefore, nNewMin, nCount, nVarAfter, nSel;
+    } setMin[] = {
+        {2, 2, 5, 10, 5, 5},  // raised, and the minimum selected
+        {7, 7, 5, 10, 7, 7},  // above the new minimum: unchanged, still selected
+        {7, 7, 0, 10, 7, 7},  // a lower minimum
+        {9, 9, 5, 3, 9, 5},   // the shifted list no longer reaches it
+    };
+    for (const auto& c : setMin) {
+        sComboSetMin r = ComboSetMin(c.nVar, c.nSelBefore, c.nNewMin, c.nCount);
+        EXPECT_EQ(c.nVarAfter, r.nVar) << c.nVar << " " << c.nNewMin;
+        EXPECT_EQ(c.nSel, r.nSel) << c.nVar << " " << c.nNewMin;
+    }
+}
+
 TEST(PageHelpers, StepWrapGoesRound)
 {
     struct {
