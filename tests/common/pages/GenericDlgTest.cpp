@@ -28,11 +28,6 @@ protected:
         MSG msg = {hTarget, WM_KEYDOWN, wKey, 1};
         return IsDialogMessageA(hDlg, &msg);
     }
-    static void TypeInto(HWND hEdit, const char* psz)
-    {
-        SendMessageA(hEdit, EM_SETSEL, 0, -1);
-        for (const char* p = psz; *p; p++) SendMessageA(hEdit, WM_CHAR, (WPARAM)(unsigned char)*p, 1);
-    }
     // Shown: the modal loop shows a dialog once its queue is first empty.
     static bool ValueUp()
     {
@@ -58,8 +53,8 @@ TEST_F(GenericDlgTest, ValueAboveTheMaximumStoresTheMaximum)
     cModalScript script(ValueUp, [&] {
         HWND hDlg = g_pValueInputDlg->m_hWnd;
         HWND hEdit = GetDlgItem(hDlg, IDC_INPUT_EDIT);
-        strCaption = WindowText(hDlg);
-        strText = WindowText(hEdit);
+        strCaption = TextOf(hDlg);
+        strText = TextOf(hEdit);
         SendMessageA(hEdit, EM_GETSEL, (WPARAM)&dwSelStart, (LPARAM)&dwSelEnd);
         bFocus = GetFocus() == hEdit;
         GetWindowRect(hDlg, &rcDlg);
@@ -70,7 +65,7 @@ TEST_F(GenericDlgTest, ValueAboveTheMaximumStoresTheMaximum)
         // Escape becomes IDCANCEL, which is none of the dialog's commands.
         DialogKey(hDlg, hEdit, VK_ESCAPE);
         bOpenAfterEscape = IsWindowVisible(hDlg) && g_pValueInputDlg->m_vpCtrl.size() == 1;
-        TypeInto(hEdit, "500");
+        Type(hEdit, "\x7f" "500");
         DialogKey(hDlg, hEdit, VK_RETURN);  // the default button
     });
     EXPECT_EQ(IDOK, InputValueByCtrl(m_pPage, &m_Manager, &nValue, 1, 99, "データ数", Anchor(), 0));
@@ -91,7 +86,7 @@ TEST_F(GenericDlgTest, ValueAboveTheMaximumStoresTheMaximum)
 TEST_F(GenericDlgTest, CancelAndCloseLeaveTheValue)
 {
     int nValue = 5;
-    auto fnType = [] { TypeInto(GetDlgItem(g_pValueInputDlg->m_hWnd, IDC_INPUT_EDIT), "7"); };
+    auto fnType = [] { Type(GetDlgItem(g_pValueInputDlg->m_hWnd, IDC_INPUT_EDIT), "\x7f" "7"); };
     {
         cModalScript script(ValueUp, [&] {
             fnType();
@@ -134,8 +129,8 @@ TEST_F(GenericDlgTest, TextInputChangesTheStringOnlyOnOk)
         cModalScript script(TextUp, [&] {
             HWND hDlg = g_pTextInputDlg->m_hWnd;
             HWND hEdit = GetDlgItem(hDlg, IDC_INPUT_EDIT);
-            strCaption = WindowText(hDlg);
-            strText = WindowText(hEdit);
+            strCaption = TextOf(hDlg);
+            strText = TextOf(hEdit);
             GetEditSelBytes(hEdit, strText, nSelStart, nSelEnd);
             SendMessageA(hEdit, EM_REPLACESEL, TRUE, (LPARAM) "残り時間");
             DialogKey(hDlg, hEdit, VK_ESCAPE);
@@ -188,8 +183,8 @@ TEST_F(GenericDlgTest, OneWaitBoxDisablesTheOtherWindows)
     HWND hFirst = g_pWaitBox->m_hWnd;
     ASSERT_TRUE(IsWindow(hFirst));
     EXPECT_TRUE(IsWindowVisible(hFirst));
-    EXPECT_EQ("ステージの保存", WindowText(hFirst));
-    EXPECT_EQ("ステージを保存しています...", WindowText(GetDlgItem(hFirst, IDC_WAIT_TEXT)));
+    EXPECT_EQ("ステージの保存", TextOf(hFirst));
+    EXPECT_EQ("ステージを保存しています...", TextOf(GetDlgItem(hFirst, IDC_WAIT_TEXT)));
     EXPECT_FALSE(IsWindowEnabled(m_pPage->m_hWnd)) << "the other windows wait";
     EXPECT_TRUE(IsWindowEnabled(hFirst));
     EXPECT_EQ(LoadCursor(nullptr, IDC_WAIT), GetCursor());
@@ -203,7 +198,7 @@ TEST_F(GenericDlgTest, OneWaitBoxDisablesTheOtherWindows)
     ShowWaitBoxOver(m_pFrame, &m_Manager, "二つ目", "待機", m_pPage, 1, 0);
     EXPECT_FALSE(IsWindow(hFirst));
     ASSERT_TRUE(g_pWaitBox != nullptr);
-    EXPECT_EQ("二つ目", WindowText(GetDlgItem(g_pWaitBox->m_hWnd, IDC_WAIT_TEXT)));
+    EXPECT_EQ("二つ目", TextOf(GetDlgItem(g_pWaitBox->m_hWnd, IDC_WAIT_TEXT)));
     EXPECT_EQ(2u, m_Manager.m_lWnd.size()) << "the page and one wait box";
     EXPECT_FALSE(IsWindowEnabled(m_pPage->m_hWnd));
     Pump(20);
@@ -230,7 +225,7 @@ TEST_F(GenericDlgTest, WaitBoxAtAPointAndByAControl)
     GetWindowRect(Anchor()->m_hWnd, &rcAnchor);
     GetWindowRect(g_pWaitBox->m_hWnd, &rc);
     EXPECT_EQ(rcAnchor.left, rc.left);
-    EXPECT_EQ("c", WindowText(GetDlgItem(g_pWaitBox->m_hWnd, IDC_WAIT_TEXT)));
+    EXPECT_EQ("c", TextOf(GetDlgItem(g_pWaitBox->m_hWnd, IDC_WAIT_TEXT)));
     CloseWaitBox();
     EXPECT_TRUE(IsWindowEnabled(m_pPage->m_hWnd));
 }

@@ -2,22 +2,6 @@
 #include <commctrl.h>
 #include <cstring>
 
-void PageTest::SetUp()
-{
-    WndTest::SetUp();
-    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&icc);
-}
-
-void PageTest::Open(cPageDlg& dlg, std::function<void(cScriptDlgBase&)> fnBind)
-{
-    dlg.m_fnInit = fnBind;
-    dlg.Create(0, 1);
-    ASSERT_TRUE(dlg.m_hWnd != nullptr);
-    SetForegroundWindow(dlg.m_hWnd);
-    Pump(10);
-}
-
 namespace {
 cModalScript* s_pScript = nullptr;
 }
@@ -45,18 +29,23 @@ void CALLBACK cModalScript::OnTimer(HWND, UINT, UINT_PTR, DWORD)
     p->m_fnScript();
 }
 
-std::vector<std::string> ListRows(HWND hList)
+namespace {
+// The item texts of a list or combo box, through its count, length and text messages.
+std::vector<std::string> ItemTexts(HWND hWnd, UINT uCount, UINT uLen, UINT uText)
 {
     std::vector<std::string> v;
-    int n = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0);
+    int n = (int)SendMessageA(hWnd, uCount, 0, 0);
     for (int i = 0; i < n; i++) {
-        std::string s((size_t)SendMessageA(hList, LB_GETTEXTLEN, i, 0) + 1, '\0');
-        SendMessageA(hList, LB_GETTEXT, i, (LPARAM)&s[0]);
+        std::string s((size_t)SendMessageA(hWnd, uLen, i, 0) + 1, '\0');
+        SendMessageA(hWnd, uText, i, (LPARAM)&s[0]);
         s.resize(strlen(s.c_str()));
         v.push_back(s);
     }
     return v;
 }
+}
+
+std::vector<std::string> ListRows(HWND hList) { return ItemTexts(hList, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
 
 std::vector<int> ListSelRows(HWND hList)
 {
@@ -69,20 +58,5 @@ std::vector<int> ListSelRows(HWND hList)
 
 std::vector<std::string> ComboItems(HWND hCombo)
 {
-    std::vector<std::string> v;
-    int n = (int)SendMessageA(hCombo, CB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        std::string s((size_t)SendMessageA(hCombo, CB_GETLBTEXTLEN, i, 0) + 1, '\0');
-        SendMessageA(hCombo, CB_GETLBTEXT, i, (LPARAM)&s[0]);
-        s.resize(strlen(s.c_str()));
-        v.push_back(s);
-    }
-    return v;
-}
-
-std::string WindowText(HWND hWnd)
-{
-    char sz[1024] = "";
-    GetWindowTextA(hWnd, sz, sizeof(sz));
-    return sz;
+    return ItemTexts(hCombo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }

@@ -1,20 +1,15 @@
 // Window tests of the page controls: a fixture with the common controls, the scripting of a
 // modal dialog from inside its own loop, and reading list and combo boxes back.
 #pragma once
+#include "tests/common/ctrl/CtrlTestSupport.h"
 #include "tests/common/pages/PageTestIds.h"
-#include "tests/common/wnd/WndTestSupport.h"
 #include <functional>
 #include <string>
 #include <vector>
 
-typedef cScriptDlg<0> cPageDlg;
-
-class PageTest : public WndTest {
-protected:
-    void SetUp() override;
-    // Creates the dialog modeless and active; fnBind binds the controls at its set-up.
-    void Open(cPageDlg& dlg, std::function<void(cScriptDlgBase&)> fnBind);
-};
+// The bound controls' fixture and dialog serve the page controls as they are.
+typedef CtrlTest PageTest;
+typedef cCtrlDlg cPageDlg;
 
 // While alive: the next modal loop of the thread runs fnScript once, as soon as fnReady is true.
 class cModalScript {
@@ -35,4 +30,3 @@ std::vector<std::string> ListRows(HWND hList);
 // The rows a multiple-selection list box shows selected.
 std::vector<int> ListSelRows(HWND hList);
 std::vector<std::string> ComboItems(HWND hCombo);
-std::string WindowText(HWND hWnd);
