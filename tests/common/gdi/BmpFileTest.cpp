@@ -36,28 +36,28 @@ TEST(BmpHeaders, AcceptedLayoutsGiveStrideAndOffset)
 {
     struct {
         const char* name;
-        sBmpSpec spec;
+        sBmpDesc desc;
         int stride;
     } cases[] = {
         {"8-bit width 3", {3, 2, 8}, 4},
         {"24-bit width 5", {5, 2, 24}, 16},
         {"32-bit width 5", {5, 2, 32}, 20},
-        {"32-bit bit fields", [] { sBmpSpec s{2, 2, 32}; s.nCompression = BI_BITFIELDS; s.bMasks = true; return s; }(), 8},
+        {"32-bit bit fields", [] { sBmpDesc s{2, 2, 32}; s.nCompression = BI_BITFIELDS; s.bMasks = true; return s; }(), 8},
         {"32-bit 124-byte header with bit fields",
-         [] { sBmpSpec s{2, 2, 32}; s.nInfoSize = 124; s.nCompression = BI_BITFIELDS; s.bMasks = true; return s; }(), 8},
-        {"8-bit 108-byte header", [] { sBmpSpec s{4, 1, 8}; s.nInfoSize = 108; return s; }(), 4},
+         [] { sBmpDesc s{2, 2, 32}; s.nInfoSize = 124; s.nCompression = BI_BITFIELDS; s.bMasks = true; return s; }(), 8},
+        {"8-bit 108-byte header", [] { sBmpDesc s{4, 1, 8}; s.nInfoSize = 108; return s; }(), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tBytes v = BmpBytes(c.spec);
+        tBytes v = BmpBytes(c.desc);
         sBmpLayout layout;
         ASSERT_EQ(BMP_OK, CheckBmpHeaders(v.data(), v.size() < BMP_HEAD_BYTES ? v.size() : BMP_HEAD_BYTES,
                                           (long long)v.size(), layout));
-        EXPECT_EQ(c.spec.nWidth, layout.nWidth);
-        EXPECT_EQ(c.spec.nHeight, layout.nHeight);
-        EXPECT_EQ(c.spec.nBitCount, layout.nBitCount);
+        EXPECT_EQ(c.desc.nWidth, layout.nWidth);
+        EXPECT_EQ(c.desc.nHeight, layout.nHeight);
+        EXPECT_EQ(c.desc.nBitCount, layout.nBitCount);
         EXPECT_EQ(c.stride, layout.nFileStride);
-        EXPECT_EQ((long long)v.size() - c.stride * c.spec.nHeight, layout.nDataOffset);
+        EXPECT_EQ((long long)v.size() - c.stride * c.desc.nHeight, layout.nDataOffset);
     }
 }
 

@@ -19,7 +19,7 @@ unsigned FromBytes(const BYTE* p, int nBitCount)
 }
 } // namespace
 
-tBytes BmpBytes(const sBmpSpec& s)
+tBytes BmpBytes(const sBmpDesc& s)
 {
     int nColors = s.nBitCount == 8 ? s.nColors : 0;
     int nMaskBytes = s.bMasks && s.nInfoSize == 40 ? 12 : 0;

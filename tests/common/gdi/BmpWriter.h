@@ -9,7 +9,7 @@ typedef std::vector<unsigned char> tBytes;
 
 // Pixels are given top-down: a palette index for 8 bits, 0xRRGGBB otherwise. The rows are
 // written bottom-up with their padding.
-struct sBmpSpec {
+struct sBmpDesc {
     int nWidth = 1;
     int nHeight = 1;
     int nBitCount = 24;
@@ -20,7 +20,7 @@ struct sBmpSpec {
     int nColors = 256;    // colour table entries of an 8-bit file, each grey i
     bool bColorsUsed = false;  // name the entry count in the header
 };
-tBytes BmpBytes(const sBmpSpec& spec);
+tBytes BmpBytes(const sBmpDesc& desc);
 
 // Little-endian field patches of a built file.
 void Put16(tBytes& v, size_t nOffset, unsigned n);

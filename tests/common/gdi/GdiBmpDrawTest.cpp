@@ -65,8 +65,8 @@ TEST(GdiBmpDraw, StretchThroughTheMask)
     cTempDir dir;
     cBoxCapture boxes;
     // Left half magenta, right half blue.
-    sBmpSpec spec{4, 2, 24, [](int x, int) { return x < 2 ? 0xFF00FFu : 0x0000FFu; }};
-    ASSERT_TRUE(WriteFileBytes(dir / "s.bmp", BmpBytes(spec)));
+    sBmpDesc desc{4, 2, 24, [](int x, int) { return x < 2 ? 0xFF00FFu : 0x0000FFu; }};
+    ASSERT_TRUE(WriteFileBytes(dir / "s.bmp", BmpBytes(desc)));
     cGdiBmp src;
     ASSERT_TRUE(src.Load((dir / "s.bmp").c_str(), 0, 1, 0, 0, 1, 0, 0));
     cGdiBmp dst;

@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(WriteFileBytes(strPath, v));
         return strPath;
     }
-    std::string Write(const std::string& strName, const sBmpSpec& spec) { return Write(strName, BmpBytes(spec)); }
+    std::string Write(const std::string& strName, const sBmpDesc& desc) { return Write(strName, BmpBytes(desc)); }
     cTempDir m_dir;
     cBoxCapture m_boxes;
 };
@@ -46,8 +46,8 @@ protected:
 TEST_F(BmpLoad, EightBitKeepsIndicesAndShowsThemWithThePalette)
 {
     // The file's own colour table is grey; the bitmap shows the settings' palette.
-    sBmpSpec spec{4, 3, 8, [](int x, int y) { return (unsigned)(x == 3 && y == 2 ? 255 : 40 * y + x); }};
-    std::string strPath = Write("pal.bmp", spec);
+    sBmpDesc desc{4, 3, 8, [](int x, int y) { return (unsigned)(x == 3 && y == 2 ? 255 : 40 * y + x); }};
+    std::string strPath = Write("pal.bmp", desc);
     cGdiBmp bmp;
     ASSERT_TRUE(bmp.Load(strPath.c_str(), 0, 0, 0, 0, 1, 0, 0));
     EXPECT_EQ(4, bmp.GetWidth());
@@ -70,9 +70,9 @@ TEST_F(BmpLoad, EightBitKeepsIndicesAndShowsThemWithThePalette)
 
 TEST_F(BmpLoad, EightBitMaskLetsTheBackgroundThroughTheTransparentIndex)
 {
-    sBmpSpec spec{3, 2, 8, [](int x, int y) { return (unsigned)(x == 1 ? 0 : 100 + x + y); }};
+    sBmpDesc desc{3, 2, 8, [](int x, int y) { return (unsigned)(x == 1 ? 0 : 100 + x + y); }};
     cGdiBmp bmp;
-    ASSERT_TRUE(bmp.Load(Write("m8.bmp", spec).c_str(), 0, 1, 0, 0, 1, 0, 0));
+    ASSERT_TRUE(bmp.Load(Write("m8.bmp", desc).c_str(), 0, 1, 0, 0, 1, 0, 0));
     ASSERT_TRUE(bmp.HasMask());
     for (int y = 0; y < 2; y++)
         for (int x = 0; x < 3; x++) EXPECT_EQ(x == 1 ? 255u : 15u, MaskAt(bmp, x, y)) << x << "," << y;
@@ -127,16 +127,16 @@ TEST_F(BmpLoad, TransparentColourTurnsBlackWithoutAMaskToo)
 TEST_F(BmpLoad, ThirtyTwoBitLayouts)
 {
     auto fnPixel = [](int x, int y) { return x == 2 && y == 1 ? MAGENTA : Coord(x, y); };
-    sBmpSpec plain{3, 2, 32, fnPixel};
-    sBmpSpec fields = plain;
+    sBmpDesc plain{3, 2, 32, fnPixel};
+    sBmpDesc fields = plain;
     fields.nCompression = BI_BITFIELDS;
     fields.bMasks = true;
-    sBmpSpec v5 = fields;
+    sBmpDesc v5 = fields;
     v5.nInfoSize = 124;
-    for (const sBmpSpec& spec : {plain, fields, v5}) {
-        SCOPED_TRACE(testing::Message() << "header " << spec.nInfoSize << " compression " << spec.nCompression);
+    for (const sBmpDesc& desc : {plain, fields, v5}) {
+        SCOPED_TRACE(testing::Message() << "header " << desc.nInfoSize << " compression " << desc.nCompression);
         cGdiBmp bmp;
-        ASSERT_TRUE(bmp.Load(Write("p32.bmp", spec).c_str(), 0, 1, 0, 0, 1, 0, 0));
+        ASSERT_TRUE(bmp.Load(Write("p32.bmp", desc).c_str(), 0, 1, 0, 0, 1, 0, 0));
         EXPECT_EQ(32, bmp.GetBitCount());
         for (int y = 0; y < 2; y++)
             for (int x = 0; x < 3; x++) {
@@ -300,7 +300,7 @@ TEST_F(BmpLoad, DamagedHeadersAreRefusedAndThePictureStays)
 
 TEST_F(BmpLoad, BitFieldsOtherThanBlueGreenRedAreRefused)
 {
-    tBytes v = BmpBytes([] { sBmpSpec s{2, 2, 32, Coord}; s.nCompression = BI_BITFIELDS; s.bMasks = true; return s; }());
+    tBytes v = BmpBytes([] { sBmpDesc s{2, 2, 32, Coord}; s.nCompression = BI_BITFIELDS; s.bMasks = true; return s; }());
     Put32(v, 54, 0x000000FF);  // red in the low byte
     Put32(v, 62, 0x00FF0000);
     std::string strPath = Write("rgb.bmp", v);
@@ -327,8 +327,8 @@ protected:
 
 TEST_F(BmpSettings, PaletteComesFromTheColourTable)
 {
-    sBmpSpec spec{2, 2, 8};
-    ASSERT_TRUE(WriteFileBytes(m_dir / "Palette.bmp", BmpBytes(spec)));
+    sBmpDesc desc{2, 2, 8};
+    ASSERT_TRUE(WriteFileBytes(m_dir / "Palette.bmp", BmpBytes(desc)));
     cChangeDir cd(m_dir.Path());
     ASSERT_TRUE(LoadPaletteFromBmp("Palette.bmp"));  // relative to the current folder
     for (int i = 0; i < 256; i++) {
@@ -345,10 +345,10 @@ TEST_F(BmpSettings, ColourCountAndTablesThatAreNotThere)
     for (auto& q : aEntries) q = RGBQUAD{1, 2, 3, 4};
 
     // The used-colour count limits the table.
-    sBmpSpec spec{2, 2, 8};
-    spec.nColors = 16;
-    spec.bColorsUsed = true;
-    ASSERT_TRUE(WriteFileBytes(m_dir / "16.bmp", BmpBytes(spec)));
+    sBmpDesc desc{2, 2, 8};
+    desc.nColors = 16;
+    desc.bColorsUsed = true;
+    ASSERT_TRUE(WriteFileBytes(m_dir / "16.bmp", BmpBytes(desc)));
     ASSERT_TRUE(ReadBmpInfo(aEntries, (m_dir / "16.bmp").c_str()));
     EXPECT_EQ(15, aEntries[15].rgbRed);
     EXPECT_EQ(3, aEntries[16].rgbRed);
