@@ -1,0 +1,152 @@
+// The stage's placement grids: resizing by anchors and the rules that keep one player.
+#include "common/log/MessageBox.h"
+#include "common/util/Container.h"
+#include "model/stage/Grid.h"
+#include "model/stage/Stage.h"
+#include <algorithm>
+
+namespace {
+bool IsPlayer(const cEdChara& c) { return !c.IsEmptyEntry() && c.m_cControl == 0; }
+
+// The old rows (or columns) that a resize keeps, and where the first of them goes: with the
+// anchor 1 the change is at the start, else at the end.
+struct sSpan {
+    int nSrc;    // first old row kept
+    int nDst;    // its new row
+    int nCount;  // rows kept
+};
+
+sSpan KeptSpan(int nOld, int nNew, int nAnchor)
+{
+    sSpan s{0, 0, std::min(nOld, nNew)};
+    if (nAnchor == 1) {
+        if (nNew > nOld) s.nDst = nNew - nOld;
+        else s.nSrc = nOld - nNew;
+    }
+    return s;
+}
+
+template <class T>
+void CopyKept(std::vector<T>& vNew, int nNewShift, std::vector<T>& vOld, int nOldShift, const sSpan& sx, const sSpan& sy)
+{
+    for (int r = 0; r < sy.nCount; r++)
+        for (int c = 0; c < sx.nCount; c++)
+            VecAt(vNew, ((r + sy.nDst) << nNewShift) + c + sx.nDst) =
+                VecAt(vOld, ((r + sy.nSrc) << nOldShift) + c + sx.nSrc);
+}
+} // namespace
+
+int cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
+{
+    if (nWidth <= 0 || nHeight <= 0) {
+        ErrorBoxLogF("SetSize()で 0 を指定しました！");
+        return 0;
+    }
+    const int nOldWidth = m_nWidth, nOldHeight = m_nHeight, nOldShift = m_nPitchShift;
+    const size_t nOldCells = (size_t)m_nPitch * (size_t)std::max(0, m_nHeight);
+    const sSpan sx = KeptSpan(nOldWidth, nWidth, nAnchorX);
+    const sSpan sy = KeptSpan(nOldHeight, nHeight, nAnchorY);
+
+    // A player in the band that the cut removes moves into an empty cell that stays (the first
+    // in row order; the first kept cell when none is empty), so it survives without replacing
+    // anything.
+    int px = -1, py = -1;
+    if (!m_vCellChara.empty() && FindPlayer(px, py) &&
+        (px < sx.nSrc || px >= sx.nSrc + sx.nCount || py < sy.nSrc || py >= sy.nSrc + sy.nCount)) {
+        int nTarget = -1;
+        for (int y = sy.nSrc; y < sy.nSrc + sy.nCount && nTarget < 0; y++)
+            for (int x = sx.nSrc; x < sx.nSrc + sx.nCount && nTarget < 0; x++)
+                if (VecAt(m_vCellChara, CellIndex(x, y)).IsEmptyEntry()) nTarget = CellIndex(x, y);
+        if (nTarget < 0) nTarget = CellIndex(sx.nSrc, sy.nSrc);
+        VecAt(m_vCellChara, nTarget) = VecAt(m_vCellChara, CellIndex(px, py));
+    }
+
+    std::vector<cEdBlock> vOldBlock;
+    std::vector<cEdChara> vOldChara;
+    std::vector<cEdItem> vOldItem;
+    const bool bKeep = !m_vCellBlock.empty() && m_vCellBlock.size() == nOldCells &&
+                       m_vCellChara.size() == nOldCells && m_vCellItem.size() == nOldCells;
+    if (bKeep) {
+        vOldBlock.swap(m_vCellBlock);
+        vOldChara.swap(m_vCellChara);
+        vOldItem.swap(m_vCellItem);
+    }
+
+    m_nWidth = nWidth;
+    m_nHeight = nHeight;
+    m_nPixelWidth = nWidth * STAGE_BLOCK_DOTS;
+    m_nPixelHeight = nHeight * STAGE_BLOCK_DOTS;
+    CalcPitch(nWidth, m_nPitch, m_nPitchShift);
+    const size_t nCells = (size_t)m_nPitch * (size_t)m_nHeight;
+    VecClearResize(m_vCellBlock, nCells);
+    VecClearResize(m_vCellChara, nCells);
+    VecClearResize(m_vCellItem, nCells);
+
+    if (bKeep) {
+        CopyKept(m_vCellBlock, m_nPitchShift, vOldBlock, nOldShift, sx, sy);
+        CopyKept(m_vCellChara, m_nPitchShift, vOldChara, nOldShift, sx, sy);
+        CopyKept(m_vCellItem, m_nPitchShift, vOldItem, nOldShift, sx, sy);
+    }
+    ClampScrollLimits();
+    return 1;
+}
+
+bool cEdStage::FindPlayer(int& x, int& y) const
+{
+    for (int yy = 0; yy < m_nHeight; yy++)
+        for (int xx = 0; xx < m_nWidth; xx++) {
+            const size_t n = (size_t)CellIndex(xx, yy);
+            if (n < m_vCellChara.size() && IsPlayer(m_vCellChara[n])) {
+                x = xx;
+                y = yy;
+                return true;
+            }
+        }
+    x = y = -1;
+    return false;
+}
+
+bool cEdStage::HasPlayer() const
+{
+    int x, y;
+    return FindPlayer(x, y);
+}
+
+void cEdStage::KeepOnePlayer()
+{
+    std::vector<size_t> vPlayers;
+    for (int y = 0; y < m_nHeight; y++)
+        for (int x = 0; x < m_nWidth; x++) {
+            const size_t n = (size_t)CellIndex(x, y);
+            if (n < m_vCellChara.size() && IsPlayer(m_vCellChara[n])) vPlayers.push_back(n);
+        }
+    for (size_t i = 0; i + 1 < vPlayers.size(); i++) m_vCellChara[vPlayers[i]].Clear();
+}
+
+void cEdStage::SetCharaCell(int nIndex, cEdChara chara)
+{
+    // A placed character never takes its control setting from its parent.
+    if (chara.m_bbInherit.size() > (size_t)CHARA_INHERIT_CONTROL) chara.m_bbInherit[CHARA_INHERIT_CONTROL] = 0;
+    const bool bNewPlayer = IsPlayer(chara);
+    const bool bCellPlayer = IsPlayer(VecAt(m_vCellChara, nIndex));
+    if (bCellPlayer && !bNewPlayer) {
+        // The player steps aside into the first empty cell of the map, in row order.
+        int nTarget = 0;
+        bool bFound = false;
+        for (int y = 0; y < m_nHeight && !bFound; y++)
+            for (int x = 0; x < m_nWidth && !bFound; x++) {
+                const int n = CellIndex(x, y);
+                if (n != nIndex && VecAt(m_vCellChara, n).IsEmptyEntry()) {
+                    nTarget = n;
+                    bFound = true;
+                }
+            }
+        VecAt(m_vCellChara, nTarget) = VecAt(m_vCellChara, nIndex);
+    } else if (bNewPlayer && !bCellPlayer) {
+        // One player only: the one placed now replaces any other.
+        const cEdChara& empty = VecAt(m_Palette.m_vChara, 0);
+        for (auto& c : m_vCellChara)
+            if (c.m_cControl == 0) c = empty;
+    }
+    VecAt(m_vCellChara, nIndex) = chara;
+}

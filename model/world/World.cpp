@@ -1,0 +1,99 @@
+#include "model/world/World.h"
+#include "common/log/Log.h"
+#include <algorithm>
+
+cEdWorld::cEdWorld()
+{
+    SetDefault();
+}
+
+void cEdWorld::RegisterFields(int)
+{
+    ClearFields();
+    AddGridFields();
+    AddFieldInt(&m_nStartX);
+    AddFieldInt(&m_nStartY);
+    AddFieldInt(&m_nBackColor);
+    AddFieldInt(&m_bUseBackBmp);
+    AddFieldString(m_strName);
+    AddFieldString(m_strBackBmp);
+}
+
+void cEdWorld::SetDefault()
+{
+    Reset();
+    m_strName = "ワールド";
+    m_nStartX = 9;
+    m_nStartY = 7;
+    m_nBackColor = 16;
+    m_bUseBackBmp = 0;
+    SetSize(20, 15);
+    m_vEvents.clear();
+    m_vTemplates.assign(1, cEdWorldEvent());
+    m_vTemplates[0].m_strName = "デフォルト";
+}
+
+void cEdWorld::SetOldChips()
+{
+    m_vChips.assign(WORLD_DEFAULT_CHIP_COUNT, cEdWorldChip());
+    for (int k = 0; k < WORLD_DEFAULT_CHIP_COUNT; k++) {
+        cEdWorldChip& c = m_vChips[(size_t)k];
+        c.m_nGraphic = k;
+        c.m_nBlocked = k < 5 ? 1 : 0;
+        c.m_strName = k < 5 ? "移動不可" : "移動可";
+        c.m_strText.clear();
+    }
+}
+
+void cEdWorld::ReadFields(cRecFile* fp)
+{
+    cEdRecord::ReadFields(fp);
+    if (!fp->IsBad()) ReadRecordVector(m_vChips, fp);
+    // A file that stores no cells keeps the map's cells as they were.
+    std::vector<int> vKept;
+    vKept.swap(m_vCells);
+    if (!fp->IsBad()) ReadIntVector(m_vCells, fp);
+    const bool bCellsRead = !m_vCells.empty();
+    if (!bCellsRead) m_vCells.swap(vKept);
+    if (!fp->IsBad()) ReadRecordVector(m_vEvents, fp);
+    if (!fp->IsBad()) ReadRecordVector(m_vTemplates, fp);
+    if (fp->IsBad()) return;
+    // The stored count is not trusted: the cells must be exactly those of the stored size.
+    if (!FitCellsToSize(bCellsRead)) {
+        LogErrorF("world map of %d x %d (pitch %d) with %u cells refused", m_nWidth, m_nHeight, m_nPitch,
+                  (unsigned)m_vCells.size());
+        fp->SetBad();
+        return;
+    }
+    if ((unsigned)g_nFileVersion < (unsigned)WORLD_CHIP_VERSION) SetOldChips();
+    Validate();
+}
+
+void cEdWorld::WriteFields(cRecFile* fp)
+{
+    Validate();
+    cEdRecord::WriteFields(fp);
+    WriteRecordVector(m_vChips, fp);
+    WriteIntVector(m_vCells, fp);
+    WriteRecordVector(m_vEvents, fp);
+    WriteRecordVector(m_vTemplates, fp);
+}
+
+void cEdWorld::Validate()
+{
+    // Positions are clamped below as well: a negative start or event position names no cell.
+    m_nStartX = std::max(0, std::min(m_nStartX, m_nWidth - 1));
+    m_nStartY = std::max(0, std::min(m_nStartY, m_nHeight - 1));
+    for (int y = 0; y < m_nHeight; y++)
+        for (int x = 0; x < m_nWidth; x++) {
+            const size_t n = (size_t)CellIndex(x, y);
+            if (n < m_vCells.size() && (unsigned)m_vCells[n] >= m_vChips.size()) m_vCells[n] = 0;
+        }
+    for (size_t i = 0; i < m_vEvents.size();) {
+        cEdWorldEvent& e = m_vEvents[i];
+        e.m_nX = std::max(0, e.m_nX);
+        e.m_nY = std::max(0, e.m_nY);
+        if (e.m_nX >= m_nWidth || e.m_nY >= m_nHeight) m_vEvents.erase(m_vEvents.begin() + (long)i);
+        else i++;
+    }
+}

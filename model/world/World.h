@@ -1,0 +1,50 @@
+// The world map: a grid of map chips over which the player moves, with the events (stage
+// entrances and other points) placed on it. Stored in data\WorldMap.dat; the player reads the
+// same file.
+//
+// WorldMap.dat (little-endian, after the data version):
+//   1. the base part: int32 8, width height pitch shift startX startY backColor useBackBmp,
+//      int32 2, the name, the background picture file;
+//   2. chips (cEdWorldChip): uint32 count, the records;
+//   3. cells: uint32 count (pitch x height), int32 chip numbers row after row;
+//   4. placed events and 5. the event palette (cEdWorldEvent): uint32 count, the records.
+// There is no end mark.
+#pragma once
+#include "model/database/WorldChip.h"
+#include "model/stage/Grid.h"
+#include "model/world/WorldEvent.h"
+#include <string>
+#include <vector>
+
+// Files before this version held no chip list of their own.
+const int WORLD_CHIP_VERSION = 812;
+const int WORLD_DEFAULT_CHIP_COUNT = 10;
+
+class cEdWorld : public cGrid {
+public:
+    cEdWorld();
+    void RegisterFields(int nVersion) override;
+    void ReadFields(cRecFile* fp) override;
+    void WriteFields(cRecFile* fp) override;
+    // A 20 x 15 map of chip 0, start (9, 7), no placed events, one template "デフォルト". The
+    // chips stay as they are.
+    void SetDefault();
+    // The start inside the map, cells naming no chip set to chip 0, events off the map removed
+    // (negative positions taken as 0 first).
+    void Validate();
+
+    int m_nStartX;      // "初期位置"
+    int m_nStartY;
+    int m_nBackColor;   // palette index 16..207
+    int m_bUseBackBmp;  // "背景画像を使用する"
+    std::string m_strName;
+    std::string m_strBackBmp;  // "背景画像"
+    std::vector<cEdWorldChip> m_vChips;
+    std::vector<cEdWorldEvent> m_vEvents;
+    std::vector<cEdWorldEvent> m_vTemplates;  // the event palette
+
+private:
+    void SetOldChips();
+};
+
+extern cEdWorld g_World;

@@ -1,0 +1,7 @@
+// The world map and its editor's state, in this order: the state's construction looks at the
+// map.
+#include "model/world/World.h"
+#include "model/world/WorldEditState.h"
+
+cEdWorld g_World;
+cWorldEditState g_WorldEditState;
