@@ -53,12 +53,13 @@ bool cEdDatabase::LoadAll()
     return true;
 }
 
-bool cEdDatabase::SaveAll(bool bOnlyOlder)
+bool cEdDatabase::SaveAll(bool bOnlyOlder, bool bDefaultFolder)
 {
     FixFirstEntries();
     bool bAll = true;
     ForEachList([&](auto& v, int nPath) {
-        const char* pszPath = g_PathNames[nPath];
+        // The path table names each default copy right after its data file.
+        const char* pszPath = g_PathNames[bDefaultFolder ? nPath + 1 : nPath];
         if ((!bOnlyOlder || IsFileVersionOlder(pszPath, g_nDataVersion)) && !SaveDbList(v, pszPath)) bAll = false;
         return true;
     });

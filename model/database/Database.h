@@ -20,9 +20,10 @@ public:
     // Reads the ten files in order; the first that cannot be read is reported with
     // ShowLoadError and ends the load with false, its list and the later ones unchanged.
     bool LoadAll();
-    // Writes the ten files; with bOnlyOlder only those on disk of an older data version.
-    // False when a file that was due could not be written.
-    bool SaveAll(bool bOnlyOlder);
+    // Writes the ten files; with bOnlyOlder only those on disk of an older data version;
+    // with bDefaultFolder the copies in default\database\ instead. False when a file that was
+    // due could not be written.
+    bool SaveAll(bool bOnlyOlder, bool bDefaultFolder = false);
     // Entry 0 of the character and screen effects is always "no effect".
     void FixFirstEntries();
     // Number of entries of a list named by its eDbList number; 0 for any other number.

@@ -43,7 +43,8 @@ public:
     std::vector<cEdWorldEvent> m_vEvents;
     std::vector<cEdWorldEvent> m_vTemplates;  // the event palette
 
-private:
+    // The ten chips of a file older than WORLD_CHIP_VERSION, which held none of its own; the
+    // default project's world map holds them too. Chips 0..4 are impassable, graphic k.
     void SetOldChips();
 };
 

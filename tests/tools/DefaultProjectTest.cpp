@@ -1,0 +1,280 @@
+// The default project: the folder the build wrote, loaded as a project load reads it, equals
+// the records it was made from; its palette picture and its System.ini.
+#include "common/log/Log.h"
+#include "common/util/Folder.h"
+#include "common/util/Path.h"
+#include "common/util/ProjectPaths.h"
+#include "common/wnd/BmpFile.h"
+#include "common/wnd/BmpSettings.h"
+#include "model/database/ListFile.h"
+#include "model/stage/StageFile.h"
+#include "model/system/SystemIni.h"
+#include "tests/model/ModelTestUtil.h"
+#include "tools/defaultproject/DefaultProject.h"
+#include "tools/defaultproject/PaletteBmp.h"
+#include "tools/defaultproject/SampleIni.h"
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The build's output folder, in which it wrote the default project.
+std::string GeneratedRoot()
+{
+    const char* psz = getenv("KORVANE_DEFAULT_PROJECT");
+    std::string str = psz ? psz : "";
+    if (!str.empty()) MakeAbsolutePathStr(str);
+    if (!str.empty() && str.back() != '\\' && str.back() != '/') str += '\\';
+    return str;
+}
+
+template <class T>
+std::vector<unsigned char> EncodeList(std::vector<T>& v)
+{
+    cRecFile* fp = cRecFile::CreateMemory();
+    WriteRecordList(v, fp);
+    std::vector<unsigned char> vOut(fp->Bytes().begin(), fp->Bytes().end());
+    delete fp;
+    return vOut;
+}
+
+// The files of the project, relative to the project folder.
+std::vector<std::string> ProjectFiles()
+{
+    std::vector<std::string> v;
+    for (int n : {PATH_DEF_PRJOPTION, PATH_DEF_COMMONPALETTE, PATH_DEF_GVALINFO, PATH_DEF_WORLDMAP,
+                  PATH_DEF_DB_ANIMESET, PATH_DEF_DB_ANIME, PATH_DEF_DB_CHARAEXC, PATH_DEF_DB_SWORDTYPE,
+                  PATH_DEF_DB_EFFECT, PATH_DEF_DB_CHARAEFFECT, PATH_DEF_DB_SCREFFECT, PATH_DEF_DB_PICTURE,
+                  PATH_DEF_DB_SOUND, PATH_DEF_DB_BGM, PATH_DEF_SYSTEM})
+        v.push_back(g_PathNames[n]);
+    v.push_back(DefaultStageTemplatePath());
+    v.push_back(PALETTE_BMP_PATH);
+    v.push_back(SYSTEM_INI_PATH);
+    return v;
+}
+
+bool CopyFileTo(const std::string& strFrom, const std::string& strTo) { return CopyFileA(strFrom.c_str(), strTo.c_str(), FALSE) != 0; }
+
+class DefaultProject : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_strRoot = GeneratedRoot();
+        ASSERT_FALSE(m_strRoot.empty()) << "KORVANE_DEFAULT_PROJECT is not set";
+    }
+    void TearDown() override
+    {
+        // The globals back to their start-up state for the next test.
+        g_CommonVarList.assign((size_t)VAR_COUNT, cValInfo());
+        g_Database.SetDefault();
+        g_System.SetDefault();
+        g_CommonPalette.SetDefault();
+        g_PrjOption.SetDefault();
+        g_World.SetDefault();
+        g_World.m_vChips.clear();
+    }
+    std::string m_strRoot;
+};
+
+} // namespace
+
+TEST_F(DefaultProject, BuildWroteEveryFile)
+{
+    for (const std::string& s : ProjectFiles()) EXPECT_TRUE(FileExistsT(m_strRoot + s)) << s;
+    EXPECT_EQ("default\\stgk\\Default.stgk_980", DefaultStageTemplatePath());
+}
+
+TEST_F(DefaultProject, BuildOutputIsWhatTheGeneratorWritesNow)
+{
+    // The generator's code writes the same bytes into a fresh folder.
+    cTempDir tmp;
+    {
+        cChangeDir cd(tmp.Path());
+        cDefaultProject project;
+        ASSERT_EQ(1, project.Write());
+    }
+    for (const std::string& s : ProjectFiles()) {
+        std::vector<unsigned char> vBuilt = ReadFileBytes(m_strRoot + s);
+        EXPECT_FALSE(vBuilt.empty()) << s;
+        EXPECT_TRUE(vBuilt == ReadFileBytes(tmp / s)) << s;
+    }
+}
+
+TEST_F(DefaultProject, LoadsInProjectOrderAsSaved)
+{
+    // A project folder as a program finds it on its first start: default\ copied to data\,
+    // the palette picture and System.ini beside it.
+    cTempDir tmp;
+    ASSERT_EQ(1, CopyFolder(nullptr, (tmp / "data").c_str(), (m_strRoot + "default").c_str()));
+    ASSERT_TRUE(CreateDirectoryA((tmp / "bmp").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((tmp / "bmp\\plt").c_str(), nullptr));
+    ASSERT_TRUE(CopyFileTo(m_strRoot + PALETTE_BMP_PATH, tmp / PALETTE_BMP_PATH));
+    ASSERT_TRUE(CopyFileTo(m_strRoot + SYSTEM_INI_PATH, tmp / SYSTEM_INI_PATH));
+    cChangeDir cd(tmp.Path());
+    cBoxCapture boxes;
+
+    // Loaded over globals that hold something else, so that nothing passes by staying as it was.
+    g_CommonVarList.assign(3, cValInfo());
+    g_Database.m_vSound.resize(7);
+    g_System.m_nOneUpScore = 5;
+    g_CommonPalette.m_vBlock.resize(9);
+    g_PrjOption.m_nBackupHours = 77;
+    g_World.m_nStartX = 1;
+
+    // The order of the project load: variable names, database, System, common palette, project
+    // options, world map; then the stage template.
+    ASSERT_EQ(1, LoadCommonVarList(g_PathNames[PATH_GVALINFO]));
+    ASSERT_TRUE(g_Database.LoadAll());
+    ASSERT_EQ(1, g_System.LoadFromFile(g_PathNames[PATH_SYSTEM]));
+    ASSERT_EQ(1, g_CommonPalette.LoadFromFile(g_PathNames[PATH_COMMONPALETTE]));
+    ASSERT_EQ(1, g_PrjOption.LoadFromFile(g_PathNames[PATH_PRJOPTION]));
+    ASSERT_EQ(1, g_World.LoadFromFile(g_PathNames[PATH_WORLDMAP]));
+    cEdStage stage;
+    stage.m_vVarInfo.clear();
+    ASSERT_EQ(1, stage.LoadFromFile(StageFilePath(g_PathNames[PATH_STAGE_TEMPLATE]).c_str()));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(0, g_bFatal);
+    // Every file is of this data version: nothing is due to be saved again.
+    for (int n : {PATH_GVALINFO, PATH_SYSTEM, PATH_COMMONPALETTE, PATH_PRJOPTION, PATH_WORLDMAP, PATH_DB_BGM})
+        EXPECT_FALSE(IsFileVersionOlder(g_PathNames[n], DATA_VERSION)) << g_PathNames[n];
+
+    // Equal to the records the generator saved.
+    cDefaultProject saved;
+    EXPECT_EQ(EncodeList(saved.m_vCommonVars), EncodeList(g_CommonVarList));
+    EXPECT_EQ((size_t)VAR_COUNT, g_CommonVarList.size());
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vAnimeSet), EncodeList(g_Database.m_vAnimeSet));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vAnime), EncodeList(g_Database.m_vAnime));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vCharaSp), EncodeList(g_Database.m_vCharaSp));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vSwordType), EncodeList(g_Database.m_vSwordType));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vEffect), EncodeList(g_Database.m_vEffect));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vCharaEffect), EncodeList(g_Database.m_vCharaEffect));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vScreenEffect), EncodeList(g_Database.m_vScreenEffect));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vPicture), EncodeList(g_Database.m_vPicture));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vSound), EncodeList(g_Database.m_vSound));
+    EXPECT_EQ(EncodeList(saved.m_Database.m_vBgm), EncodeList(g_Database.m_vBgm));
+    EXPECT_EQ(EncodeRecord(saved.m_System), EncodeRecord(g_System));
+    EXPECT_EQ(EncodeRecord(saved.m_CommonPalette), EncodeRecord(g_CommonPalette));
+    EXPECT_EQ(EncodeRecord(saved.m_PrjOption), EncodeRecord(g_PrjOption));
+    EXPECT_EQ(EncodeRecord(saved.m_World), EncodeRecord(g_World));
+    EXPECT_EQ(EncodeRecord(saved.m_StageTemplate), EncodeRecord(stage));
+
+    // What a new project starts with.
+    EXPECT_EQ(100, g_System.m_nOneUpScore);
+    EXPECT_EQ(0, g_PrjOption.m_nBackupHours);
+    EXPECT_EQ(2u, g_Database.m_vSound.size());
+    EXPECT_EQ(9, g_World.m_nStartX);
+    EXPECT_EQ((size_t)VAR_COUNT, stage.m_vVarInfo.size());
+    ASSERT_EQ((size_t)WORLD_DEFAULT_CHIP_COUNT, g_World.m_vChips.size());
+    for (int k = 0; k < WORLD_DEFAULT_CHIP_COUNT; k++) {
+        const cEdWorldChip& c = g_World.m_vChips[(size_t)k];
+        EXPECT_EQ(k, c.m_nGraphic);
+        EXPECT_EQ(k < 5 ? 1 : 0, c.m_nBlocked);
+        EXPECT_EQ(k < 5 ? "移動不可" : "移動可", c.m_strName);
+        EXPECT_EQ("", c.m_strText);
+    }
+
+    // The palette of the project's pictures, with its transparent and mask indexes.
+    ASSERT_TRUE(LoadPaletteFromBmp(PALETTE_BMP_PATH));
+    SetTransIndexByColor(g_BmpSettings.aPalette[0]);
+    SetMaskIndexByColor(g_BmpSettings.aPalette[15]);
+    EXPECT_EQ(0, g_BmpSettings.nTransIndex);
+    EXPECT_EQ(15, g_BmpSettings.nMaskIndex);
+
+    // System.ini is read to its end and gives every option its default.
+    SystemIniSettings expected, read;
+    memset(&expected, 0, sizeof(expected));
+    memset(&read, 0x55, sizeof(read));
+    SetSystemIniDefaults(expected, g_System.m_vIniOption);
+    EXPECT_EQ(1, LoadSystemIni(SYSTEM_INI_PATH, read, g_System.m_vIniOption));
+    for (int i = 0; i < 11; i++)
+        if (IniOptionTargets[i]) {
+            EXPECT_EQ(expected.*IniOptionTargets[i], read.*IniOptionTargets[i]) << i;
+        }
+    EXPECT_STREQ("", read.FreeStage);
+    for (const sIniReplay* p : {&read.Replay_On, &read.Replay_AutomaticSave, &read.Replay_PlaybackOrder,
+                                &read.Replay_AutomaticMessageProgress})
+        EXPECT_EQ(0, p->bFound);
+}
+
+TEST(DefaultPalette, PictureLayout)
+{
+    std::vector<unsigned char> v = DefaultPaletteBmp();
+    sBmpLayout layout;
+    ASSERT_EQ(BMP_OK, CheckBmpHeaders(v.data(), v.size(), (long long)v.size(), layout));
+    EXPECT_EQ(8, layout.nBitCount);
+    EXPECT_EQ(128, layout.nWidth);
+    EXPECT_EQ(128, layout.nHeight);
+    EXPECT_EQ(128, layout.nFileStride);
+    ASSERT_EQ(14 + 40 + 1024 + 128 * 128, (int)v.size());
+    sBmpHeaders head;
+    ASSERT_TRUE(ParseBmpHeaders(v.data(), v.size(), head));
+    EXPECT_EQ(256u, head.nColorsUsed);
+    EXPECT_EQ(1078, head.nDataOffset);
+
+    // The colour table holds the palette; entry i is the swatch at column i % 16, row i / 16.
+    for (int i = 0; i < 256; i++) {
+        RGBQUAD q = DefaultPaletteColor(i);
+        const unsigned char* p = &v[(size_t)(54 + i * 4)];
+        EXPECT_TRUE(p[0] == q.rgbBlue && p[1] == q.rgbGreen && p[2] == q.rgbRed && p[3] == 0) << i;
+    }
+    auto Pixel = [&](int x, int y) { return v[(size_t)(1078 + (127 - y) * 128 + x)]; };
+    EXPECT_EQ(0, Pixel(0, 0));  // the top-left pixel is the transparent colour
+    EXPECT_EQ(0, Pixel(7, 7));
+    EXPECT_EQ(1, Pixel(8, 0));
+    EXPECT_EQ(16, Pixel(0, 8));
+    EXPECT_EQ(255, Pixel(127, 127));
+    EXPECT_EQ(15 * 16 + 3, Pixel(3 * 8 + 5, 15 * 8 + 2));
+}
+
+TEST(DefaultPalette, Colours)
+{
+    auto Same = [](RGBQUAD a, RGBQUAD b) {
+        return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
+    };
+    const RGBQUAD trans = DefaultPaletteColor(0);
+    EXPECT_TRUE(trans.rgbRed == 0 && trans.rgbGreen == 177 && trans.rgbBlue == 0);
+    const RGBQUAD black = DefaultPaletteColor(15);
+    EXPECT_TRUE(black.rgbRed == 0 && black.rgbGreen == 0 && black.rgbBlue == 0);
+    // The transparent colour is no other entry's, and black comes first at 15, so the indexes
+    // looked up by colour are 0 and 15.
+    for (int i = 1; i < 256; i++) EXPECT_FALSE(Same(trans, DefaultPaletteColor(i))) << i;
+    for (int i = 0; i < 15; i++) EXPECT_FALSE(Same(black, DefaultPaletteColor(i))) << i;
+    // The colours offered for backgrounds (16..207) are all different.
+    for (int i = 16; i < 208; i++)
+        for (int j = i + 1; j < 208; j++) EXPECT_FALSE(Same(DefaultPaletteColor(i), DefaultPaletteColor(j))) << i << " " << j;
+    EXPECT_TRUE(Same(DefaultPaletteColor(207), DefaultPaletteColor(255)));  // the cube ends in white
+    RGBQUAD grey = DefaultPaletteColor(230);
+    EXPECT_TRUE(grey.rgbRed == grey.rgbGreen && grey.rgbGreen == grey.rgbBlue);
+}
+
+TEST(SampleSystemIni, EveryKeyWithItsDefault)
+{
+    cEdSystem sys;
+    std::string s = SampleSystemIni(sys.m_vIniOption);
+    for (const cEdIniOption& o : sys.m_vIniOption)
+        EXPECT_NE(std::string::npos, s.find("\r\n" + o.m_strKey + "=")) << o.m_strKey;
+    for (int i = 0; ReplayIniKeys[i][0]; i++) EXPECT_NE(std::string::npos, s.find(std::string("\r\n") + ReplayIniKeys[i] + "=-1\t"));
+    EXPECT_NE(std::string::npos, s.find("\r\nDirect3D=2\t"));
+    EXPECT_NE(std::string::npos, s.find("\r\nFreeStage=\t"));
+    ASSERT_GE(s.size(), 6u);
+    EXPECT_EQ("\r\nExit\r\n", s.substr(s.size() - 8));
+
+    // A project that renamed a key and changed a default gets its own in the sample, and the
+    // reader takes the values from it.
+    sys.m_vIniOption[2].SetNumber("ColorBits", 32);
+    sys.m_vIniOption[8].SetText("FreeStage", "data\\stgk\\first.stgk_980");
+    s = SampleSystemIni(sys.m_vIniOption);
+    EXPECT_NE(std::string::npos, s.find("\r\nColorBits=32\t"));
+    EXPECT_EQ(std::string::npos, s.find("\r\nBpp="));
+    cTempDir tmp;
+    ASSERT_EQ(1, WriteSampleSystemIni((tmp / "System.ini").c_str(), sys.m_vIniOption));
+    SystemIniSettings settings;
+    memset(&settings, 0, sizeof(settings));
+    EXPECT_EQ(1, ReadSystemIni((tmp / "System.ini").c_str(), settings, sys.m_vIniOption));
+    EXPECT_EQ(32, settings.Bpp);
+    EXPECT_EQ(2, settings.VSync);
+    EXPECT_STREQ("data\\stgk\\first.stgk_980", settings.FreeStage);
+    EXPECT_EQ(0, settings.Replay_On.bFound);
+    EXPECT_EQ(0, settings.Replay_AutomaticMessageProgress.bFound);
+}

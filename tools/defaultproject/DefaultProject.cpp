@@ -1,0 +1,45 @@
+#include "tools/defaultproject/DefaultProject.h"
+#include "common/util/Path.h"
+#include "common/util/ProjectPaths.h"
+#include "model/stage/StageFile.h"
+#include "tools/defaultproject/PaletteBmp.h"
+#include "tools/defaultproject/SampleIni.h"
+#include <windows.h>
+
+namespace {
+
+// The folders the files go to, parents first.
+const char* const s_apszFolders[] = {"default", "default\\database", "default\\stgk", "bmp", "bmp\\plt"};
+
+bool MakeFolders()
+{
+    for (const char* psz : s_apszFolders)
+        if (!FolderExists(psz) && !CreateDirectoryA(psz, nullptr)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string DefaultStageTemplatePath()
+{
+    return StageFilePath(g_PathNames[PATH_DEF_STAGE_TEMPLATE]);
+}
+
+cDefaultProject::cDefaultProject() : m_vCommonVars((size_t)VAR_COUNT)
+{
+    // As the database saves itself: the first character and screen effects are "no effect".
+    m_Database.FixFirstEntries();
+    m_World.SetOldChips();
+}
+
+int cDefaultProject::Write()
+{
+    if (!MakeFolders()) return 0;
+    return SaveListFile(m_vCommonVars, g_PathNames[PATH_DEF_GVALINFO]) && m_Database.SaveAll(false, true) &&
+           m_System.SaveToFile(g_PathNames[PATH_DEF_SYSTEM]) &&
+           m_CommonPalette.SaveToFile(g_PathNames[PATH_DEF_COMMONPALETTE]) &&
+           m_PrjOption.SaveToFile(g_PathNames[PATH_DEF_PRJOPTION]) &&
+           m_World.SaveToFile(g_PathNames[PATH_DEF_WORLDMAP]) &&
+           m_StageTemplate.SaveToFile(DefaultStageTemplatePath().c_str()) &&
+           WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteSampleSystemIni(SYSTEM_INI_PATH, m_System.m_vIniOption);
+}

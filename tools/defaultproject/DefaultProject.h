@@ -1,0 +1,38 @@
+// The project a new game starts from: the folder default\ that both programs copy to data\ when
+// that is missing, with every project file, the stage template and the records as their
+// constructors and defaults make them; beside it bmp\plt\Palette.bmp and System.ini.
+#pragma once
+#include "model/database/Database.h"
+#include "model/palette/Palette.h"
+#include "model/stage/Stage.h"
+#include "model/stage/ValInfo.h"
+#include "model/system/EdSystem.h"
+#include "model/system/PrjOption.h"
+#include "model/world/World.h"
+#include <vector>
+
+class cDefaultProject {
+public:
+    // Every record as a new project holds it; the world map with the ten chips that a world
+    // file without chips of its own is given.
+    cDefaultProject();
+    // Writes the files into the project folder that is the current folder: the folders they
+    // need are created, each file replaces its old copy only once it is whole. 1 when every
+    // file was written.
+    int Write();
+
+    std::vector<cValInfo> m_vCommonVars;
+    cEdDatabase m_Database;
+    cEdSystem m_System;
+    cEdPalette m_CommonPalette;
+    cPrjOption m_PrjOption;
+    cEdWorld m_World;
+    cEdStage m_StageTemplate;
+};
+
+// Beside default\, in the project folder.
+const char* const PALETTE_BMP_PATH = "bmp\\plt\\Palette.bmp";
+const char* const SYSTEM_INI_PATH = "System.ini";
+
+// default\stgk\Default.stgk_980: the stage template path of this data version.
+std::string DefaultStageTemplatePath();
