@@ -270,7 +270,11 @@ void cCtrlListBase::Redraw()
 {
     if (!m_hWnd) return;
     int nRows = GetCount();
+    int nCurBefore = m_Sel.nCur;
     ListRedrawSel(m_Sel, nRows, m_bMulti, m_bAllowNoSel);
+    // A row that the repair made current brings its record along: the page shows and stores
+    // the current record, which must not stay blank (or another row's) for a record row.
+    if (m_Sel.nCur != nCurBefore) SyncCurrent();
     if (m_bMulti) {
         for (int i = 0; i < nRows; i++) SendMessageA(m_hWnd, LB_SETSEL, m_Sel.IsSelected(i) ? TRUE : FALSE, i);
         SendMessageA(m_hWnd, LB_SETANCHORINDEX, (WPARAM)m_Sel.nAnchor, 0);

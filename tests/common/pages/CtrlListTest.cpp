@@ -338,6 +338,28 @@ TEST_F(ListTest, TheRedrawBringsBackATakenSelection)
     EXPECT_EQ(3, List().GetCurSel());
 }
 
+TEST_F(ListTest, ARowTheRedrawSelectsBringsItsRecord)
+{
+    // Minimum 1 and no extra row: the list always keeps a selected record row.
+    OpenList(IDC_LIST_MULTI, 1, {1, 10, 0, 0}, 5);
+    UserSelects({4});
+    EXPECT_TRUE(List().Delete(-1, 0));
+    EXPECT_EQ((Texts{"r0", "r1", "r2", "r3"}), Names(m_vWork));
+    Rows vShown = Shown();
+    ASSERT_EQ(1u, vShown.size());
+    ASSERT_EQ(vShown[0], List().m_Sel.nCur);
+    EXPECT_EQ(m_vWork[(size_t)vShown[0]].m_strName, m_Cur.m_strName) << "the current record is the shown row's";
+    // What the page stores back goes to that row unchanged, never as a blank record.
+    EXPECT_TRUE(List().StoreCurrent());
+    EXPECT_EQ((Texts{"r0", "r1", "r2", "r3"}), Names(m_vWork));
+
+    // A selection the user took away comes back with its record.
+    UserSelects({1, 3});
+    UserSelects({});
+    EXPECT_EQ(3, List().GetCurSel());
+    EXPECT_EQ("r3", m_Cur.m_strName);
+}
+
 TEST_F(ListTest, TheCurrentRecordFollowsTheFirstSelectedRow)
 {
     OpenList(IDC_LIST_MULTI, 1, {1, 10, 0, 1}, 5);
