@@ -10,6 +10,17 @@ cScrollBar::cScrollBar()
     m_nKind = CTRL_SCROLL;
 }
 
+// A bar control that outlives this object gets its own procedure back, so that it never
+// reaches a dead object through its property.
+cScrollBar::~cScrollBar()
+{
+    if (m_hWnd && m_lpfnPrevProc && IsWindow(m_hWnd) && GetPropA(m_hWnd, SCROLL_PROP) == this) {
+        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_lpfnPrevProc);
+        RemovePropA(m_hWnd, SCROLL_PROP);
+    }
+    m_lpfnPrevProc = nullptr;
+}
+
 HWND cScrollBar::BarWindow() const { return m_phHost ? *m_phHost : m_hWnd; }
 int cScrollBar::BarKind() const { return m_phHost ? m_nBar : SB_CTL; }
 

@@ -30,6 +30,7 @@ public:
     typedef cCtrlElem<cScrollBar> Elem;
 
     cScrollBar();
+    ~cScrollBar() override;
     void Bind(cDlgWnd* pOwner, const Binder& bind);
     int GetPos();
     void SetPos(int nPos);

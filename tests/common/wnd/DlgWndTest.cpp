@@ -359,6 +359,27 @@ TEST_F(ScrollDlgTest, RightButtonUpOnABarShowsNoContextMenu)
     EXPECT_EQ(nullptr, dlg.m_VScroll.m_Ctrl.m_lpfnPrevProc);
 }
 
+TEST_F(ScrollDlgTest, ABarObjectGoneBeforeItsWindowLeavesNoSubclass)
+{
+    cDlgA dlg(IDD_TEST_VIEW, m_pFrame, WNDKIND_DIALOG, &m_Manager);
+    Open(dlg, false);
+    const WORD nId = 777;
+    HWND hBar = CreateWindowExA(0, "SCROLLBAR", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 16, 80, dlg.m_hWnd,
+                                (HMENU)(UINT_PTR)nId, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(hBar != nullptr);
+    LONG_PTR nOwnProc = GetWindowLongPtrA(hBar, GWLP_WNDPROC);
+    cScrollBar::Elem* pElem = new cScrollBar::Elem;
+    pElem->SetBind(nId, (HWND*)nullptr, SB_VERT, 0, 0, 10, 1, FALSE);
+    dlg.AttachCtrl(*pElem);
+    EXPECT_EQ(&pElem->m_Ctrl, GetPropA(hBar, "CTRL_SCROLL_CLASS"));
+    EXPECT_NE(nOwnProc, GetWindowLongPtrA(hBar, GWLP_WNDPROC));
+    delete pElem;
+    EXPECT_EQ(nullptr, GetPropA(hBar, "CTRL_SCROLL_CLASS"));
+    EXPECT_EQ(nOwnProc, GetWindowLongPtrA(hBar, GWLP_WNDPROC));
+    SendMessageA(hBar, WM_RBUTTONUP, 0, MAKELPARAM(2, 2));  // reaches the bar's own procedure
+    EXPECT_TRUE(DestroyWindow(hBar));
+}
+
 TEST_F(ScrollDlgTest, FocusOnABarGoesBackToTheView)
 {
     cDlgA dlg(IDD_TEST_VIEW, m_pFrame, WNDKIND_DIALOG, &m_Manager);
