@@ -218,8 +218,13 @@ bool cGdiBmp::ReadFile(const sBmpLoadRequest& req, const char* pszName, FILE* fp
     }
     sBmpGeometry geo = ComputeBmpGeometry(layout.nWidth, layout.nHeight, req.nReduce, req.nMulWidth,
                                           req.nMulHeight, req.nCellWidth, req.nCellHeight);
-    if (check != BMP_OK || !Create(geo.nWidth, geo.nHeight, layout.nBitCount, req.bMask)) {
+    if (check != BMP_OK) {
         ErrorBoxF(CANNOT_READ, pszName);
+        return false;
+    }
+    if (!Create(geo.nWidth, geo.nHeight, layout.nBitCount, req.bMask)) {
+        // Only an 8-bit picture that cannot be made is reported; 24 and 32 bits fail quietly.
+        if (layout.nBitCount == 8) ErrorBoxF(CANNOT_READ, pszName);
         return false;
     }
 

@@ -169,6 +169,26 @@ TEST_F(BmpLoad, ReductionWithAHeightMultipleDropsTheBottomRows)
         for (int x = 0; x < 5; x++) EXPECT_EQ(16u * (2 * y) + 2 * x + 1, PixelAt(bmp, x, y)) << x << "," << y;
 }
 
+TEST_F(BmpLoad, APictureReducedToNothingIsReportedForEightBitsOnly)
+{
+    for (int nBits : {8, 24, 32}) {
+        SCOPED_TRACE(nBits);
+        std::string strGood = Write("good.bmp", {4, 4, 24, Coord});
+        std::string strPath = Write("tiny.bmp", {2, 2, nBits, [](int, int) { return 1u; }});
+        cGdiBmp bmp;
+        ASSERT_TRUE(bmp.Load(strGood.c_str(), 0, 0, 0, 0, 1, 0, 0));
+        size_t nBoxes = m_boxes.Boxes().size();
+        EXPECT_FALSE(bmp.Load(strPath.c_str(), 0, 0, 0, 0, 3, 0, 0)) << "2 / 3 leaves no pixel";
+        if (nBits == 8) {
+            ASSERT_EQ(nBoxes + 1, m_boxes.Boxes().size());
+            EXPECT_EQ(strPath + " が読み込めません！", m_boxes.Boxes().back().strText);
+        } else {
+            EXPECT_EQ(nBoxes, m_boxes.Boxes().size());
+        }
+        EXPECT_EQ(4, bmp.GetWidth()) << "the picture stays";
+    }
+}
+
 TEST_F(BmpLoad, OddWidthsDoNotShear)
 {
     struct {
