@@ -231,6 +231,10 @@ bool cCtrlListBase::SyncSel()
         m_Sel.nCur = GetCurSel();
     }
     if (m_Sel.nCur >= nRows) m_Sel.nCur = -1;
+    // A list that must keep a selection takes it back now rather than at the next redraw: the
+    // page shows, and later stores, the record of the row that stays selected, never a blank
+    // record in its place.
+    ListRedrawSel(m_Sel, nRows, m_bMulti, m_bAllowNoSel);
     if (m_Sel.nCur == -1 || IsExtraRow(m_Sel.nCur)) {
         ResetCurrent();
         FillLines();

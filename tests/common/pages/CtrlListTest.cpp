@@ -319,10 +319,10 @@ TEST_F(ListTest, CutCopiesEverySelectedRowAndDeletesDownToTheMinimum)
 
 TEST_F(ListTest, CopyWithNothingSelectedEmptiesTheClipboard)
 {
-    OpenList(IDC_LIST_MULTI, 1, {0, 10, 0, 1}, 3);
+    OpenList(IDC_LIST_MULTI, 1, {0, 10, 0, 0}, 3);  // may be left without a selection
     List().m_vClip = {sRow{"old"}};
     SendMessageA(Box(), LB_SETSEL, FALSE, -1);
-    List().SyncSel();  // read without the page's redraw, which would select again
+    List().SyncSel();
     EXPECT_EQ(0, List().CountSel());
     EXPECT_TRUE(List().Copy());
     EXPECT_TRUE(List().m_vClip.empty());
@@ -353,11 +353,13 @@ TEST_F(ListTest, ARowTheRedrawSelectsBringsItsRecord)
     EXPECT_TRUE(List().StoreCurrent());
     EXPECT_EQ((Texts{"r0", "r1", "r2", "r3"}), Names(m_vWork));
 
-    // A selection the user took away comes back with its record.
+    // A selection the user took away comes back with its record as soon as the page reads it.
     UserSelects({1, 3});
-    UserSelects({});
+    SendMessageA(Box(), LB_SETSEL, FALSE, -1);
+    EXPECT_TRUE(List().SyncSel());
+    EXPECT_EQ((Rows{1, 3}), Shown());
     EXPECT_EQ(3, List().GetCurSel());
-    EXPECT_EQ("r3", m_Cur.m_strName);
+    EXPECT_EQ("r3", m_Cur.m_strName) << "the page shows the record of the row that stays selected";
 }
 
 TEST_F(ListTest, TheCurrentRecordFollowsTheFirstSelectedRow)
