@@ -7,6 +7,7 @@
 #include "common/wnd/Hook.h"
 #include "common/wnd/MouseState.h"
 #include "common/wnd/MsgNames.h"
+#include "common/wnd/SelRect.h"
 #include "common/wnd/WndManager.h"
 #include "common/wnd/Wnd.h"
 #include "tests/support/TestSupport.h"
@@ -259,6 +260,20 @@ TEST(DlgTemplate, ScalingLogsTheFirstWordsWithinTheBlock)
     EXPECT_NE(std::string::npos, strText.find("pNext_t[0] = , (short)0, (WORD)0")) << strText;
     EXPECT_NE(std::string::npos, strText.find("pNext_t[1] = \xC0\x80, (short)-32576, (WORD)32960")) << strText;
     EXPECT_EQ(std::string::npos, strText.find("pNext_t[12]"));
+}
+
+TEST(SelRect, CornersAndInclusiveSizes)
+{
+    sSelRect sel = {};
+    SetSelRect(sel, 3, 4, 10, 4);
+    EXPECT_EQ(1, sel.bActive);
+    EXPECT_EQ(3, sel.x1);
+    EXPECT_EQ(4, sel.y1);
+    EXPECT_EQ(10, sel.x2);
+    EXPECT_EQ(4, sel.y2);
+    RECT rc = {3, 4, 10, 4};
+    EXPECT_EQ(8, RectWidth(rc));
+    EXPECT_EQ(1, RectHeight(rc)) << "a one-row rectangle";
 }
 
 TEST(MsgNames, StandardNamesAndNumbers)
