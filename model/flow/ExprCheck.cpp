@@ -100,7 +100,7 @@ bool AddWordToken(std::vector<ExprToken>& vTokens, const std::string& strWord)
 void Store(const ExprToken& t, int nValue)
 {
     switch (t.nStoreSize) {
-    case 1: *static_cast<int8_t*>(t.pStore) = (int8_t)nValue; break;
+    case 0: *static_cast<int8_t*>(t.pStore) = (int8_t)nValue; break;
     case 2: *static_cast<int16_t*>(t.pStore) = (int16_t)nValue; break;
     default: *static_cast<int32_t*>(t.pStore) = nValue; break;
     }

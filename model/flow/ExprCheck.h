@@ -29,7 +29,7 @@ struct ExprToken {
     int nKind;        // eExprTokenKind
     int nValue;
     void* pStore;     // where an assignment writes; null for constants and return values
-    int nStoreSize;   // 1, 2 or 4 bytes
+    int nStoreSize;   // width code: 0 one byte, 2 two bytes, 4 four bytes
     int nOperator;    // eExprOperator
     int nMin;         // an assigned value is held in this range
     int nMax;
