@@ -87,6 +87,7 @@ void cEdAnimeSet::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
     if (!fp->IsBad()) ReadRecordVector(m_vMotion, fp);
+    if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
 }
 

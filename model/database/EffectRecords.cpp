@@ -48,6 +48,7 @@ void cEdEffect::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
     if (!fp->IsBad()) ReadRecordVector(m_vFrame, fp);
+    if (fp->IsBad()) return;
     // Versions 151 and 152 stored the flag, but it is taken as off there too.
     if ((unsigned)g_nFileVersion < 153) m_nNameFromFile = 0;
 }
@@ -81,7 +82,7 @@ void cEdCharaEffect::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
     // Up to 510 these parameters were not used by their kinds; they take the kind's default.
-    if ((unsigned)g_nFileVersion > 510) return;
+    if (fp->IsBad() || (unsigned)g_nFileVersion > 510) return;
     if (m_nKind == 4 || m_nKind == 5) m_anParam[4] = CharaEffectParam(m_nKind, 5).m_sDefault;
     if (m_nKind == 10) m_anParam[3] = CharaEffectParam(m_nKind, 4).m_sDefault;
 }
@@ -94,7 +95,7 @@ cEdScreenEffect::cEdScreenEffect()
 void cEdScreenEffect::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
-    if ((unsigned)g_nFileVersion > 510) return;
+    if (fp->IsBad() || (unsigned)g_nFileVersion > 510) return;
     if (m_nKind == 6 || m_nKind == 7) m_anParam[4] = ScreenEffectParam(m_nKind, 5).m_sDefault;
     if (m_nKind == 10) m_anParam[3] = ScreenEffectParam(m_nKind, 4).m_sDefault;
 }

@@ -10,6 +10,7 @@ void cEdFileEntry::RegisterFileFields(int nVersion, int nFlagVersion)
 void cEdFileEntry::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
+    if (fp->IsBad()) return;
     // Versions 151 and 152 stored the flag, but it is taken as off there too.
     if ((unsigned)g_nFileVersion < 153) m_nNameFromFile = 0;
 }

@@ -56,6 +56,7 @@ void cEdSwordType::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
     if (!fp->IsBad()) ReadRecordVector(m_vPos, fp);
+    if (fp->IsBad()) return;
     // Versions 151 and 152 stored the flag, but it is taken as off there too.
     if ((unsigned)g_nFileVersion < 153) m_nNameFromFile = 0;
 }

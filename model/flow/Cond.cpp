@@ -52,6 +52,7 @@ void cCond::RegisterFields(int nVersion)
 void cCond::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
+    if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     Normalize();
 }

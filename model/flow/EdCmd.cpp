@@ -5,6 +5,14 @@
 #include "model/flow/RecordHelpers.h"
 #include "model/palette/PaletteLists.h"
 
+namespace {
+// Commands nest through the flows they carry: an item effect hands over flows whose commands
+// carry none. A file that nests deeper than this is damaged, and following it would run the
+// reader out of stack.
+const int MAX_CMD_NESTING = 32;
+thread_local int t_nCmdNesting = 0;
+}
+
 cEdCmd::cEdCmd()
 {
     SetDefault();
@@ -68,7 +76,15 @@ void cEdCmd::ReadFields(cRecFile* fp)
     if (!fp->IsBad()) ReadOptionalRecord(m_pMove, fp);
     if (!fp->IsBad()) ReadOptionalRecord(m_pShot, fp);
     if (!fp->IsBad() && (unsigned)g_nFileVersion >= 764) ReadOptionalRecord(m_pCondList, fp);
-    if (!fp->IsBad()) ReadRecordVector(m_vFlow, fp);
+    if (!fp->IsBad()) {
+        if (t_nCmdNesting >= MAX_CMD_NESTING) {
+            fp->SetBad();
+            return;
+        }
+        t_nCmdNesting++;
+        ReadRecordVector(m_vFlow, fp);
+        t_nCmdNesting--;
+    }
     if (!fp->IsBad()) ReadIntVector(m_vParam, fp);
     if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);

@@ -65,6 +65,7 @@ void cEdMove::SetDefault()
 void cEdMove::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
+    if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     Normalize();
 }

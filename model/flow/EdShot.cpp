@@ -103,6 +103,7 @@ void cEdShot::Normalize()
 void cEdShot::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
+    if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     Normalize();
 }

@@ -104,6 +104,14 @@ TEST(Cond, VersionsBelow110DropTwoWordsAndKeepTheNewerFields)
     EXPECT_EQ(0, d.m_sRightVarNo);
 }
 
+TEST(Cond, ACutOldConditionRunsNoUpgradeStep)
+{
+    // Kind 5 of version 100 would become kind 7; cut after its kind, it is left as read.
+    cCond c;
+    EXPECT_FALSE(DecodeRecord(c, cBytes().I32(5).I8(5).I16(0).Get(), 100));
+    EXPECT_EQ(5, c.m_cKind);
+}
+
 TEST(Cond, OldStateConditionBecomesADistanceCondition)
 {
     // Version 100, kind 5: steps 1, 6, 7 and 8 make it a distance condition shown always.

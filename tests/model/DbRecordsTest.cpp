@@ -264,3 +264,19 @@ TEST(DbRecords, WorldChipRoundTrip)
     ASSERT_TRUE(DecodeRecord(back, golden, 100));
     EXPECT_EQ("t", back.m_strText);
 }
+
+TEST(DbRecords, CutOldRecordsRunNoUpgradeStep)
+{
+    // A set of version 100 whose second motion is cut keeps the two motions it announced
+    // instead of being padded to four.
+    cBytes b;
+    b.I32(2).I32(1).I32(2).I32(1).Str("set").I32(2);
+    OldAnime(b, "x").I32(0).I32(1);
+    cEdAnimeSet set;
+    EXPECT_FALSE(DecodeRecord(set, b.Get(), 100));
+    EXPECT_EQ(2u, set.m_vMotion.size());
+    // A circle of version 510 cut in its parameters does not take the default of parameter 4.
+    cEdCharaEffect e;
+    EXPECT_FALSE(DecodeRecord(e, cBytes().I32(2).I32(10).I32(77).Get(), 510));
+    EXPECT_EQ(0, e.m_anParam[3]);
+}

@@ -460,3 +460,33 @@ TEST_F(Flows, ValidateRefsResetsPaletteReferences)
     EXPECT_EQ(1, outer.m_vFlow[0].m_vCmd[0].m_vParam[1]);
     EXPECT_EQ(0, g_bFatal);
 }
+
+TEST_F(Flows, CommandsNestedBeyondReasonAreRefusedNotFollowed)
+{
+    // An item effect carrying a flow whose command carries a flow, and so on: nDepth levels,
+    // the innermost command bare. Deep enough to run the reader out of stack if followed.
+    auto nested = [](int nDepth) {
+        cBytes b;
+        for (int i = 0; i < nDepth; i++) {
+            CmdBase(b, CMDSET_ITEM, ItemCmd::FlowChange).I32(0).I32(0).I32(0).I32(1);
+            b.I32(10).I8(0).I8(0).I8(0).I8(0).I8(0).I8(0).I8(0).I8(0).I8(3).I8(0).I32(1).I32(1);
+            b.I32(0).I32(0).I32(1);
+        }
+        CmdBase(b, CMDSET_ITEM, ItemCmd::FlowChange).I32(0).I32(0).I32(0).I32(0);
+        for (int i = 0; i <= nDepth; i++) b.I32(2).I32(0).I32(1);
+        return b.Get();
+    };
+    cEdCmd two;
+    ASSERT_TRUE(DecodeRecord(two, nested(2)));
+    ASSERT_EQ(1u, two.m_vFlow.size());
+    ASSERT_EQ(1u, two.m_vFlow[0].m_vCmd.size());
+    EXPECT_EQ(1u, two.m_vFlow[0].m_vCmd[0].m_vFlow.size());
+    EXPECT_EQ(nested(2), EncodeRecord(two));
+
+    cEdCmd deep;
+    EXPECT_FALSE(DecodeRecord(deep, nested(20000)));
+    // The reader is ready for the next file.
+    cEdCmd again;
+    EXPECT_TRUE(DecodeRecord(again, nested(2)));
+    EXPECT_EQ(0, g_bFatal);
+}

@@ -254,3 +254,19 @@ TEST(MoveShot, CutRecordsAreReportedNotReadPastTheirEnd)
     cEdShot s;
     EXPECT_FALSE(DecodeRecord(s, w));
 }
+
+TEST(MoveShot, CutOldRecordsRunNoUpgradeStep)
+{
+    // Version 150 lacks the mirror-angle flag, which the upgrade would set to 0: a record that
+    // turns out cut keeps its own value instead of being worked on further.
+    std::vector<unsigned char> v = MoveBytes(150);
+    v.resize(v.size() - 6);
+    cEdMove m;
+    EXPECT_FALSE(DecodeRecord(m, v, 150));
+    EXPECT_EQ(1, m.m_cMirrorAngle);
+    std::vector<unsigned char> w = ShotBytes(150);
+    w.resize(10);
+    cEdShot s;
+    EXPECT_FALSE(DecodeRecord(s, w, 150));
+    EXPECT_EQ(1, s.m_cMirrorAngle);
+}
