@@ -268,3 +268,11 @@ TEST(SystemReport, RealCpuIdentification)
     GetDefaultSystemProbe().pfnGetCpuIds(&cpu);
     EXPECT_EQ(12u, strlen(cpu.szVendor));
 }
+
+TEST(SystemReport, CpuClockFromTheCounterReadings)
+{
+    // The first read starts the span; the cost of one read (5 counts) is taken off once.
+    EXPECT_DOUBLE_EQ(3.0e9, CpuClockFromReadings(100, 105, 10000105, 10000000, 3000000000ull));
+    EXPECT_DOUBLE_EQ(0.0, CpuClockFromReadings(100, 105, 105, 10000000, 3000000000ull));
+    EXPECT_DOUBLE_EQ(0.0, CpuClockFromReadings(100, 105, 200, 0, 3000000000ull));
+}
