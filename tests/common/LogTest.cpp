@@ -38,6 +38,16 @@ TEST(ReportLog, LongFormattedTextIsCutNotOverflowed)
     std::string strLong(3000, 'x');
     EXPECT_EQ(1, LogBoth("%s", strLong.c_str()));
     EXPECT_EQ(std::string(1023, 'x') + "\r\n", ReadFileText(strLog));
+
+    // A double-byte character that does not fit whole is left out, not halved.
+    ASSERT_EQ(1, SetReportFile(strLog.c_str()));
+    std::string strText = std::string(1022, 'x') + "表";
+    EXPECT_EQ(1, LogBoth("%s", strText.c_str()));
+    EXPECT_EQ(std::string(1022, 'x') + "\r\n", ReadFileText(strLog));
+    cBoxCapture boxes;
+    ErrorBoxF("%s", strText.c_str());
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(std::string(1022, 'x'), boxes.Boxes()[0].strText);
 }
 
 TEST(ErrorLog, OffByDefaultThenFirstLineTruncates)
