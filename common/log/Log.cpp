@@ -1,5 +1,6 @@
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
+#include "common/util/StrUtil.h"
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +39,8 @@ void FormatInto(char* pBuf, size_t nSize, const char* pszFormat, va_list args)
     int n = vsnprintf(pBuf, nSize, pszFormat ? pszFormat : "", args);
     if (n < 0) pBuf[0] = 0;
     pBuf[nSize - 1] = 0;
+    // A cut text must not end in half a double-byte character (the log would pair it with CR).
+    if (n >= (int)nSize) TrimBrokenDbcsTail(pBuf);
 }
 
 int SetReportFile(const char* pszPath)

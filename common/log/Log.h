@@ -27,5 +27,5 @@ void LogErrorQuit(HWND hWnd, const char* pszFormat, ...) __attribute__((format(p
 // Sets the fatal flag and posts WM_CLOSE to the main window (safe from any thread).
 void FatalQuit();
 
-// vsnprintf into a fixed buffer: always terminated, a longer text is cut.
+// vsnprintf into a fixed buffer: always terminated, a longer text is cut at a character boundary.
 void FormatInto(char* pBuf, size_t nSize, const char* pszFormat, va_list args);

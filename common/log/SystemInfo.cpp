@@ -150,7 +150,6 @@ double MeasureCpuClock()
     LARGE_INTEGER c0, c1, c2, freq;
     QueryPerformanceCounter(&c0);
     QueryPerformanceCounter(&c1);
-    LONGLONG nReadCost = c1.QuadPart - c0.QuadPart;
     unsigned long long t0 = __rdtsc();
     DWORD dwStart = GetTickCount();
     while (GetTickCount() - dwStart < 1000) {
@@ -158,9 +157,17 @@ double MeasureCpuClock()
     QueryPerformanceCounter(&c2);
     unsigned long long t1 = __rdtsc();
     QueryPerformanceFrequency(&freq);
-    double dSeconds = (double)(c2.QuadPart - c1.QuadPart - nReadCost) / (double)freq.QuadPart;
+    return CpuClockFromReadings(c0.QuadPart, c1.QuadPart, c2.QuadPart, freq.QuadPart, t1 - t0);
+}
+
+double CpuClockFromReadings(LONGLONG nFirst, LONGLONG nSecond, LONGLONG nLast, LONGLONG nFreq,
+                            unsigned long long nStampTicks)
+{
+    if (nFreq <= 0) return 0;
+    LONGLONG nReadCost = nSecond - nFirst;
+    double dSeconds = (double)(nLast - nFirst - nReadCost) / (double)nFreq;
     if (dSeconds <= 0) return 0;
-    return (double)(t1 - t0) / dSeconds;
+    return (double)nStampTicks / dSeconds;
 }
 
 void GetCpuInfo(sCpuInfo* pInfo)

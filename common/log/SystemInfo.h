@@ -31,6 +31,10 @@ unsigned long long GetFreePhysMemory();
 DWORD GetDiskFreeBytes(const char* pszFolder);
 void GetCpuInfo(sCpuInfo* pInfo);
 double MeasureCpuClock();
+// The clock from the readings of MeasureCpuClock: two counter reads in a row (their difference
+// is the cost of one read), the counter after the wait, its frequency and the time-stamp ticks.
+double CpuClockFromReadings(LONGLONG nFirst, LONGLONG nSecond, LONGLONG nLast, LONGLONG nFreq,
+                            unsigned long long nStampTicks);
 
 // The lines of the report, each ending in "\n".
 std::string FormatSystemReport();

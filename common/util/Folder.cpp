@@ -9,8 +9,7 @@ int EnumFiles(std::vector<std::string>& vOut, const char* pszFolder, const char*
 {
     char szFolder[MAX_PATH];
     lstrcpynA(szFolder, pszFolder ? pszFolder : "", MAX_PATH);
-    size_t n = strlen(szFolder);
-    if (n == 0 || szFolder[n - 1] != '\\' || (n >= 2 && IsDbcsPair(szFolder + n - 2)))
+    if (!EndsWithSeparator(szFolder))
         snprintf(szFolder, sizeof(szFolder), "%s\\", std::string(szFolder).c_str());
     char szPattern[MAX_PATH + 8];
     snprintf(szPattern, sizeof(szPattern), "%s*.%s", szFolder, pszExt ? pszExt : "*");
@@ -30,7 +29,8 @@ int DeleteFolderTree(const char* pszFolder)
 {
     if (!pszFolder || !pszFolder[0]) return 0;
     std::string strFolder = pszFolder;
-    if (strFolder.back() != '\\' && strFolder.back() != '/') strFolder += '\\';
+    // A name ending in a character whose trail byte is 0x5C (表, ソ) still needs its separator.
+    if (!EndsWithSeparator(strFolder.c_str())) strFolder += '\\';
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA((strFolder + "*").c_str(), &fd);
     if (h == INVALID_HANDLE_VALUE) return 0;

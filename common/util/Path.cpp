@@ -128,6 +128,12 @@ void RemoveTrailingBackslash(char* pszPath)
     }
 }
 
+bool EndsWithSeparator(const char* pszPath)
+{
+    int n = pszPath ? (int)strlen(pszPath) : 0;
+    return n > 0 && LastSeparator(pszPath, n) == n - 1;
+}
+
 int FindExtensionDot(const char* pszPath)
 {
     int nStart = LastSeparator(pszPath, (int)strlen(pszPath)) + 1;

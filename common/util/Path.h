@@ -19,6 +19,8 @@ void StripFolder(char* pszPath);
 void StripFolderStr(std::string& strPath);
 void StripFileName(char* pszPath);
 void RemoveTrailingBackslash(char* pszPath);
+// True when the last character is a folder separator (not the trail byte of a double-byte one).
+bool EndsWithSeparator(const char* pszPath);
 
 // Offset of the dot that starts the extension, or -1.
 int FindExtensionDot(const char* pszPath);

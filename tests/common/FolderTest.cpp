@@ -77,3 +77,37 @@ TEST(Folder, FailedCopyKeepsTheOldBackup)
     EXPECT_EQ(0, CopyFolder(nullptr, (dir / "data_backup\\").c_str(), (dir / "missing\\").c_str()));
     EXPECT_EQ((std::vector<unsigned char>{'a', 'O'}), ReadFileBytes(dir / "data_backup\\a.dat"));
 }
+
+// "表" and "ソ" end in the byte 0x5C; "ａ" ends in 0x81, a lead byte's value.
+TEST(Folder, DoubleByteNamesKeepTheirSeparators)
+{
+    cTempDir dir;
+    MakeTree(dir / "表", "1");
+    CreateDirectoryA((dir / "表\\ソ").c_str(), nullptr);
+    WriteFileBytes(dir / "表\\ソ\\x.dat", {1});
+    // A sibling whose name starts with the same character must not be taken for a child.
+    CreateDirectoryA((dir / "表表").c_str(), nullptr);
+    WriteFileBytes(dir / "表表\\keep.dat", {2});
+
+    EXPECT_EQ(1, DeleteFolderTree((dir / "表").c_str()));
+    EXPECT_FALSE(FileExistsT(dir / "表"));
+    EXPECT_TRUE(FileExistsT(dir / "表表\\keep.dat"));
+
+    CreateDirectoryA((dir / "ａ").c_str(), nullptr);
+    WriteFileBytes(dir / "ａ\\a.dat", {1});
+    std::vector<std::string> v;
+    ASSERT_EQ(1, EnumFiles(v, (dir / "ａ\\").c_str(), "dat"));
+    EXPECT_EQ((std::vector<std::string>{dir / "ａ\\a.dat"}), v);
+    v.clear();
+    ASSERT_EQ(1, EnumFiles(v, (dir / "表表").c_str(), "dat"));
+    EXPECT_EQ((std::vector<std::string>{dir / "表表\\keep.dat"}), v);
+
+    // A backup whose old copy holds such a folder is still replaced.
+    MakeTree(dir / "data", "N");
+    MakeTree(dir / "data_backup", "O");
+    CreateDirectoryA((dir / "data_backup\\ソ").c_str(), nullptr);
+    WriteFileBytes(dir / "data_backup\\ソ\\old.dat", {3});
+    ASSERT_EQ(1, CopyFolder(nullptr, (dir / "data_backup\\").c_str(), (dir / "data\\").c_str()));
+    EXPECT_FALSE(FileExistsT(dir / "data_backup\\ソ"));
+    EXPECT_FALSE(FileExistsT(dir / "data_backup.old~"));
+}

@@ -38,6 +38,16 @@ TEST(ReportLog, LongFormattedTextIsCutNotOverflowed)
     std::string strLong(3000, 'x');
     EXPECT_EQ(1, LogBoth("%s", strLong.c_str()));
     EXPECT_EQ(std::string(1023, 'x') + "\r\n", ReadFileText(strLog));
+
+    // A double-byte character that does not fit whole is left out, not halved.
+    ASSERT_EQ(1, SetReportFile(strLog.c_str()));
+    std::string strText = std::string(1022, 'x') + "表";
+    EXPECT_EQ(1, LogBoth("%s", strText.c_str()));
+    EXPECT_EQ(std::string(1022, 'x') + "\r\n", ReadFileText(strLog));
+    cBoxCapture boxes;
+    ErrorBoxF("%s", strText.c_str());
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(std::string(1022, 'x'), boxes.Boxes()[0].strText);
 }
 
 TEST(ErrorLog, OffByDefaultThenFirstLineTruncates)
@@ -267,4 +277,12 @@ TEST(SystemReport, RealCpuIdentification)
     sCpuInfo cpu;
     GetDefaultSystemProbe().pfnGetCpuIds(&cpu);
     EXPECT_EQ(12u, strlen(cpu.szVendor));
+}
+
+TEST(SystemReport, CpuClockFromTheCounterReadings)
+{
+    // The first read starts the span; the cost of one read (5 counts) is taken off once.
+    EXPECT_DOUBLE_EQ(3.0e9, CpuClockFromReadings(100, 105, 10000105, 10000000, 3000000000ull));
+    EXPECT_DOUBLE_EQ(0.0, CpuClockFromReadings(100, 105, 105, 10000000, 3000000000ull));
+    EXPECT_DOUBLE_EQ(0.0, CpuClockFromReadings(100, 105, 200, 0, 3000000000ull));
 }

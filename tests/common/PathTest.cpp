@@ -140,3 +140,15 @@ TEST(Path, FindNewestVersionFile)
     // Without a dot the name is taken as it stands: "Other_999" does not exist.
     EXPECT_EQ(0, FindNewestVersionFileStr(str, dir / "Other", "stgk"));
 }
+
+TEST(Path, EndsWithSeparator)
+{
+    EXPECT_TRUE(EndsWithSeparator("data\\"));
+    EXPECT_TRUE(EndsWithSeparator("data/"));
+    EXPECT_TRUE(EndsWithSeparator("ａ\\"));  // the pair 82 81, then a real separator
+    EXPECT_TRUE(EndsWithSeparator("表\\"));
+    EXPECT_FALSE(EndsWithSeparator("表"));
+    EXPECT_FALSE(EndsWithSeparator("data\\ソ"));
+    EXPECT_FALSE(EndsWithSeparator(""));
+    EXPECT_FALSE(EndsWithSeparator(nullptr));
+}

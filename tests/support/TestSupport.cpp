@@ -4,6 +4,7 @@
 #include "common/record/RecordFile.h"
 #include "common/util/Folder.h"
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -47,6 +48,11 @@ cTempDir::cTempDir()
         if (CreateDirectoryA(szName, nullptr)) {
             m_strPath = std::string(szName) + "\\";
             break;
+        }
+        // Only a name taken by an earlier folder is worth another try.
+        if (GetLastError() != ERROR_ALREADY_EXISTS) {
+            fprintf(stderr, "cannot make a temporary folder in %s\n", szCur);
+            abort();
         }
     }
 }
