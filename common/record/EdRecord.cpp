@@ -199,7 +199,11 @@ int CompareRecords(cEdRecord& a, cEdRecord& b)
     return 1;
 }
 
-void ReadIntVector(std::vector<int>& v, cRecFile* fp)
+namespace {
+// Plain values stored as they are held: a count of 0 or less keeps the vector as it was,
+// except in an exact image, where it stands for an empty vector.
+template <class T>
+void ReadPlainVector(std::vector<T>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
     if (fp->IsBad()) return;
@@ -207,35 +211,23 @@ void ReadIntVector(std::vector<int>& v, cRecFile* fp)
         if (fp->IsExactImage()) v.clear();
         return;
     }
-    if (!fp->CheckCount(nCount, 4)) return;
+    if (!fp->CheckCount(nCount, (long long)sizeof(T))) return;
     v.resize((size_t)nCount);
-    fp->Read(v.data(), (size_t)nCount * 4);
+    fp->Read(v.data(), (size_t)nCount * sizeof(T));
 }
 
-void WriteIntVector(const std::vector<int>& v, cRecFile* fp)
+template <class T>
+void WritePlainVector(const std::vector<T>& v, cRecFile* fp)
 {
     fp->WriteUInt32((uint32_t)v.size());
-    if (!v.empty()) fp->Write(v.data(), v.size() * 4);
+    if (!v.empty()) fp->Write(v.data(), v.size() * sizeof(T));
+}
 }
 
-void ReadFlagVector(std::vector<unsigned char>& v, cRecFile* fp)
-{
-    int32_t nCount = fp->ReadInt32();
-    if (fp->IsBad()) return;
-    if (nCount <= 0) {
-        if (fp->IsExactImage()) v.clear();
-        return;
-    }
-    if (!fp->CheckCount(nCount, 1)) return;
-    v.resize((size_t)nCount);
-    fp->Read(v.data(), (size_t)nCount);
-}
-
-void WriteFlagVector(const std::vector<unsigned char>& v, cRecFile* fp)
-{
-    fp->WriteUInt32((uint32_t)v.size());
-    if (!v.empty()) fp->Write(v.data(), v.size());
-}
+void ReadIntVector(std::vector<int>& v, cRecFile* fp) { ReadPlainVector(v, fp); }
+void WriteIntVector(const std::vector<int>& v, cRecFile* fp) { WritePlainVector(v, fp); }
+void ReadFlagVector(std::vector<unsigned char>& v, cRecFile* fp) { ReadPlainVector(v, fp); }
+void WriteFlagVector(const std::vector<unsigned char>& v, cRecFile* fp) { WritePlainVector(v, fp); }
 
 void ReadStringVector(std::vector<std::string>& v, cRecFile* fp)
 {
