@@ -2,6 +2,8 @@
 // ranking column cursor.
 #include "tests/game/data_save/SaveTestSupport.h"
 #include "game/data/PlayGlobals.h"
+#include "game/data/SaveSlotList.h"
+#include "common/util/StrUtil.h"
 #include "model/system/EdSystem.h"
 #include "model/world/World.h"
 #include <gtest/gtest.h>
@@ -165,4 +167,36 @@ TEST_F(SaveData, CopiesAreIndependent)
     EXPECT_EQ(0, CompareRecords(a, b));
     a.m_nScore = 10;
     EXPECT_EQ(1, CompareRecords(a, b));
+}
+
+TEST_F(SaveData, SlotListLayout)
+{
+    std::vector<cSaveSlot> vSlots(SAVE_SLOT_COUNT);
+    vSlots[97].m_bUsed = 1;
+    vSlots[97].m_stSaved.wYear = 2026;
+    vSlots[97].m_stSaved.wMonth = 1;
+    vSlots[97].m_stSaved.wDay = 2;
+    vSlots[97].m_stSaved.wHour = 3;
+    vSlots[97].m_stSaved.wMinute = 4;
+    EXPECT_EQ("2026/01/02 03:04\n", FormatSaveDateText(vSlots[97]));
+    EXPECT_EQ("", FormatSaveDateText(vSlots[96]));
+
+    // Rows 96 .. 99 of which the last does not exist.
+    std::vector<sSlotListItem> v = LayoutSaveSlotList(100, 50, vSlots, 96, 4);
+    std::vector<std::string> vDesc;
+    for (auto& it : v) {
+        const char* pszKind = it.nKind == sSlotListItem::FRAME ? "frame" : it.nKind == sSlotListItem::TEXT ? "text" : "line";
+        vDesc.push_back(FormatString("%s %d,%d %dx%d [%s] %d", pszKind, it.x, it.y, it.w, it.h, it.strText.c_str(), it.nColor));
+    }
+    EXPECT_EQ((std::vector<std::string>{
+                  "frame 100,50 320x64 [] 0",
+                  "text 116,50 0x0 [97] 0",
+                  "line 100,65 320x1 [] 240",
+                  "text 116,66 0x0 [98] 0",
+                  "text 164,66 0x0 [2026/01/02 03:04\n] 0",
+                  "line 100,81 320x1 [] 240",
+                  "text 116,82 0x0 [99] 0",
+                  "line 100,97 320x1 [] 240",
+              }),
+              vDesc);
 }

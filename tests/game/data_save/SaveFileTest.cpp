@@ -384,6 +384,22 @@ TEST_F(SaveFile, CaptureThatCannotWriteKeepsTheSlotAndReportsIt)
     SetReportFile(nullptr);
 }
 
+// A slot outside the list is a bad index: reported, saving stopped, no file written.
+TEST_F(SaveFile, CaptureIntoABadSlotWritesNothing)
+{
+    cCloseCounter closes(true);
+    cSaveData s;
+    for (int nSlot : {99, -1}) {
+        g_bFatal = 0;
+        EXPECT_EQ(0, s.Capture(nSlot)) << nSlot;
+        EXPECT_EQ(1, g_bFatal);
+    }
+    EXPECT_EQ(2, closes.Closes());
+    EXPECT_FALSE(FileExistsT(SlotPath(99)));
+    EXPECT_FALSE(FileExistsT(SlotPath(-1)));
+    EXPECT_EQ(0, g_SaveSlots[0].m_bUsed);
+}
+
 TEST_F(SaveFile, NormalizeKeepsTheSessionInsideTheProject)
 {
     g_System.m_nWorldCount = 3;
