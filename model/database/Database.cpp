@@ -1,8 +1,9 @@
 #include "model/database/Database.h"
 #include "common/util/ProjectPaths.h"
 #include "model/stage/LoadError.h"
+#include "model/PlayDataOrder.h"
 
-cEdDatabase g_Database;
+cEdDatabase g_Database GLOBAL_ORDER(ORDER_DATABASE);
 
 template <class F>
 bool cEdDatabase::ForEachList(F f)

@@ -1,7 +1,8 @@
 #include "model/palette/Palette.h"
 #include "model/system/PrjOption.h"
+#include "model/PlayDataOrder.h"
 
-cEdPalette g_CommonPalette;
+cEdPalette g_CommonPalette GLOBAL_ORDER(ORDER_COMMON_PALETTE);
 
 cEdPalette::cEdPalette()
 {

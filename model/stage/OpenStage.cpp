@@ -1,6 +1,7 @@
 #include "model/stage/OpenStage.h"
+#include "model/PlayDataOrder.h"
 
-cEdStage g_Stage;
+cEdStage g_Stage GLOBAL_ORDER(ORDER_STAGE);
 
 namespace {
 void ApplyImportToCells()

@@ -4,8 +4,9 @@
 #include "model/database/Database.h"
 #include "model/system/SystemLabels.h"
 #include <climits>
+#include "model/PlayDataOrder.h"
 
-cEdSystem g_System;
+cEdSystem g_System GLOBAL_ORDER(ORDER_SYSTEM);
 
 namespace {
 const unsigned ALL = UINT_MAX;

@@ -2,6 +2,7 @@
 // map.
 #include "model/world/World.h"
 #include "model/world/WorldEditState.h"
+#include "model/PlayDataOrder.h"
 
-cEdWorld g_World;
+cEdWorld g_World GLOBAL_ORDER(ORDER_WORLD);
 cWorldEditState g_WorldEditState;

@@ -1,0 +1,61 @@
+// The player's data and play-state globals in their order of construction. Each row is
+// followed by a note at ORDER + 1 that records the row as built; the rows of the model carry
+// their order at their own definitions. Rows still to come, each defined here at its order
+// when its class exists: the pattern and effect-state tables (ORDER_ANIME_PATTERNS ..
+// ORDER_SCREEN_EFFECT_STATES_REV), the player vector, block cells, character and item lists
+// (ORDER_PLAYERS .. ORDER_ITEM_LIST), g_StageStart and g_PlayerChara (ORDER_STAGE_START,
+// ORDER_PLAYER_CHARA).
+#include "game/data/PlayGlobals.h"
+#include "model/PlayDataOrder.h"
+#include "model/database/Database.h"
+#include "model/palette/Palette.h"
+#include "model/stage/OpenStage.h"
+#include "model/system/EdSystem.h"
+#include "model/world/World.h"
+
+// Plain data, set before any constructor runs.
+sConstructionNote g_aConstructionNote[CONSTRUCTION_NOTE_MAX];
+int g_nConstructionNotes = 0;
+
+namespace {
+struct sNote {
+    sNote(const char* pszName, bool bBuilt)
+    {
+        if (g_nConstructionNotes < CONSTRUCTION_NOTE_MAX)
+            g_aConstructionNote[g_nConstructionNotes++] = sConstructionNote{pszName, bBuilt ? 1 : 0};
+    }
+};
+}
+
+#define NOTE_ROW(order, var, built) static sNote s_Note##var GLOBAL_ORDER((order) + 1)(#var, built)
+
+cBgmManager g_BgmManager GLOBAL_ORDER(ORDER_BGM_MANAGER);
+NOTE_ROW(ORDER_BGM_MANAGER, g_BgmManager, g_BgmManager.GetCurrentSlot() == -1);
+NOTE_ROW(ORDER_COMMON_PALETTE, g_CommonPalette, g_CommonPalette.m_vChara.size() == 1);
+NOTE_ROW(ORDER_SYSTEM, g_System, g_System.m_nWorldCount == 40);
+NOTE_ROW(ORDER_DATABASE, g_Database, g_Database.m_vAnime.size() == 2);
+
+cReplayRecord g_ReplayRecord GLOBAL_ORDER(ORDER_REPLAY_RECORDS);
+cReplayRecord g_ReplayRecordPrev GLOBAL_ORDER(ORDER_REPLAY_RECORDS);
+NOTE_ROW(ORDER_REPLAY_RECORDS, g_ReplayRecord, g_ReplayRecordPrev.ValueFieldCount() == 2);
+
+NOTE_ROW(ORDER_STAGE, g_Stage, g_Stage.ValueFieldCount() > 0);
+NOTE_ROW(ORDER_WORLD, g_World, g_World.m_nStartX == 9);
+
+cSaveData g_Session GLOBAL_ORDER(ORDER_SESSIONS);
+cSaveData g_SessionStart GLOBAL_ORDER(ORDER_SESSIONS);
+cSaveData g_SessionPrev GLOBAL_ORDER(ORDER_SESSIONS);
+NOTE_ROW(ORDER_SESSIONS, g_Session, g_SessionPrev.m_vWorldFlag.size() == SAVE_WORLD_FLAG_COUNT);
+
+cFreeListState g_FreeListState GLOBAL_ORDER(ORDER_FREE_LIST_STATE);
+NOTE_ROW(ORDER_FREE_LIST_STATE, g_FreeListState, g_FreeListState.ValueFieldCount() == 2);
+cReplayListState g_ReplayListState GLOBAL_ORDER(ORDER_REPLAY_LIST_STATE);
+NOTE_ROW(ORDER_REPLAY_LIST_STATE, g_ReplayListState, g_ReplayListState.ValueFieldCount() == 2);
+cOptionData g_OptionData GLOBAL_ORDER(ORDER_OPTIONS);
+NOTE_ROW(ORDER_OPTIONS, g_OptionData, g_OptionData.m_nSeVolume == 7);
+std::vector<cSaveSlot> g_SaveSlots GLOBAL_ORDER(ORDER_SAVE_SLOTS)(SAVE_SLOT_COUNT, cSaveSlot());
+NOTE_ROW(ORDER_SAVE_SLOTS, g_SaveSlots, g_SaveSlots.size() == SAVE_SLOT_COUNT);
+cRankingFile g_RankingFile GLOBAL_ORDER(ORDER_RANKING);
+NOTE_ROW(ORDER_RANKING, g_RankingFile, g_RankingFile.m_vRanking.size() == RANK_LIST_COUNT);
+std::string g_strCommandLine GLOBAL_ORDER(ORDER_COMMAND_LINE);
+NOTE_ROW(ORDER_COMMAND_LINE, g_strCommandLine, true);
