@@ -232,3 +232,47 @@ TEST_F(PlayerRecords, DatabaseAndPaletteStartWithTheirDefaultEntries)
     EXPECT_EQ(1u, pal.m_vItem.size());
     EXPECT_TRUE(pal.m_vChara[0] == cEdChara());
 }
+
+// The fixture writer against the layouts by hand: a command before and from 764 (its
+// condition list), a condition list before and from 766 (its conditions).
+TEST(FixtureWriter, OldLayoutsByteForByte)
+{
+    cEdCmd cmd;
+    cmd.m_cKind = FlowCmd::Wait;
+    cmd.m_sTime = 5;
+    cmd.m_vParam = {7, 8};
+    cmd.NewCondList();
+    auto head = [] {
+        cBytes b;
+        b.I32(8).I8(0).I8(1).I16(5).I16(0).I8(0).I16(0).I8(1).I16(0).I32(1).Str("");
+        return b;
+    };
+    cBytes b763 = head();
+    b763.I32(0).I32(0).I32(0).I32(2).I32(7).I32(8);
+    cBytes b764 = head();
+    b764.I32(0).I32(0).I32(1).I32(2).I8(0).I8(0).I32(0).I32(0).I32(2).I32(7).I32(8);
+    cFixtureWriter w763(763), w764(764);
+    w763.Write(cmd);
+    w764.Write(cmd);
+    EXPECT_EQ(b763.Get(), w763.Body());
+    EXPECT_EQ(b764.Get(), w764.Body());
+
+    cCondList list;
+    list.m_cMode = 1;
+    list.m_vCond.resize(1);
+    cFixtureWriter w765(765), w766(766);
+    w765.Write(list);
+    w766.Write(list);
+    cBytes b765;
+    b765.I32(2).I8(0).I8(1).I32(0);
+    EXPECT_EQ(b765.Get(), w765.Body());
+    const std::vector<unsigned char> v766 = w766.Body();
+    ASSERT_GT(v766.size(), b765.Get().size() + 4);
+    EXPECT_EQ(std::vector<unsigned char>(v766.begin(), v766.begin() + 10), b765.Get());
+    EXPECT_EQ((std::vector<unsigned char>{1, 0, 0, 0}), std::vector<unsigned char>(v766.begin() + 10, v766.begin() + 14));
+
+    // The whole file starts with its version word.
+    cFixtureWriter file(510);
+    file.I32(0);
+    EXPECT_EQ((std::vector<unsigned char>{0xFE, 0x01, 0, 0, 0, 0, 0, 0}), file.File());
+}
