@@ -36,12 +36,13 @@ void cEdDatabase::SetDefault()
     m_vBgm.assign(2, cEdBgm());
 }
 
-bool cEdDatabase::LoadAll()
+bool cEdDatabase::LoadAll(void (*pfnShowError)(const std::string& strPath))
 {
-    bool bOk = ForEachList([](auto& v, int nPath) {
+    if (!pfnShowError) pfnShowError = ShowLoadError;
+    bool bOk = ForEachList([pfnShowError](auto& v, int nPath) {
         const char* pszPath = g_PathNames[nPath];
         if (!LoadDbList(v, pszPath)) {
-            ShowLoadError(pszPath);
+            pfnShowError(pszPath);
             return false;
         }
         if (nPath == PATH_DB_SWORDTYPE && g_nFileVersion < SWORDTYPE_LIMIT_VERSION &&

@@ -8,6 +8,7 @@
 #include "model/database/FileRecords.h"
 #include "model/database/ListFile.h"
 #include "model/database/SwordType.h"
+#include <string>
 #include <vector>
 
 class cEdDatabase : public cEdRecord {
@@ -18,8 +19,9 @@ public:
     void SetDefault();
 
     // Reads the ten files in order; the first that cannot be read is reported with
-    // ShowLoadError and ends the load with false, its list and the later ones unchanged.
-    bool LoadAll();
+    // pfnShowError (the editor's ShowLoadError unless the program names its own) and ends the
+    // load with false, its list and the later ones unchanged.
+    bool LoadAll(void (*pfnShowError)(const std::string& strPath) = nullptr);
     // Writes the ten files; with bOnlyOlder only those on disk of an older data version;
     // with bDefaultFolder the copies in default\database\ instead. False when a file that was
     // due could not be written.

@@ -88,6 +88,7 @@ void cEdCmd::ReadFields(cRecFile* fp)
     if (!fp->IsBad()) ReadIntVector(m_vParam, fp);
     if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
+    if (DropTestPlayFlowsOnRead()) RemoveTestPlayFlows(m_vFlow);
     Normalize();
 }
 

@@ -2,6 +2,13 @@
 #include "model/flow/RecordHelpers.h"
 #include <algorithm>
 
+int (*g_pfnKeepTestPlayFlows)() = nullptr;
+
+bool DropTestPlayFlowsOnRead()
+{
+    return g_pfnKeepTestPlayFlows && !g_pfnKeepTestPlayFlows();
+}
+
 cEdFlow::cEdFlow()
 {
     SetDefault();
@@ -38,6 +45,8 @@ void cEdFlow::ReadFields(cRecFile* fp)
     if (!fp->IsBad()) ReadRecordVector(m_vCmd, fp);
     if (fp->IsBad()) return;
     if (ReadingOlderData()) UpgradeTiming((unsigned)g_nFileVersion);
+    // The player shows no memo.
+    if (g_pfnKeepTestPlayFlows) m_strMemo.clear();
     Normalize();
 }
 

@@ -49,3 +49,10 @@ private:
 
 // Erases the flows that exist only in a test play, keeping the order of the others.
 void RemoveTestPlayFlows(std::vector<cEdFlow>& vFlow);
+
+// Set by the player, which reads flows for play: while it is set, flows lose their memos as
+// they are read and, unless it returns 1, the flows marked for test play only are dropped by
+// the readers of characters and commands. The editor leaves it null and keeps both.
+extern int (*g_pfnKeepTestPlayFlows)();
+// True while the readers drop the flows marked for test play only.
+bool DropTestPlayFlowsOnRead();

@@ -97,6 +97,7 @@ void cEdChara::ReadFields(cRecFile* fp)
     ReadFlagsAndConds(fp);
     if (!fp->IsBad()) ReadRecordVector(m_vFlow, fp);
     if (fp->IsBad()) return;
+    if (DropTestPlayFlowsOnRead()) RemoveTestPlayFlows(m_vFlow);
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     ApplyInheritance();
     Validate();
