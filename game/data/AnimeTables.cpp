@@ -1,9 +1,6 @@
 #include "game/data/AnimeTables.h"
 #include "model/database/Database.h"
 
-tAnimePatternList AnimePatternTable;
-tAnimePatternList EffectPatternTable;
-
 namespace {
 
 // Frames of a tenth of a second at 60 frames a second.

@@ -3,11 +3,6 @@
 #include "game/data/PlayerDatabase.h"
 #include <utility>
 
-std::vector<cCharaEffectState> g_vCharaEffectState;
-std::vector<cCharaEffectState> g_vCharaEffectStateRev;
-std::vector<cScreenEffectState> g_vScreenEffectState;
-std::vector<cScreenEffectState> g_vScreenEffectStateRev;
-
 void ReverseCharaEffect(cEdCharaEffect& e)
 {
     const int k = e.m_nKind;

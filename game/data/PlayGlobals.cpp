@@ -1,11 +1,12 @@
 // The player's data and play-state globals in their order of construction. Each row is
 // followed by a note at ORDER + 1 that records the row as built; the rows of the model carry
 // their order at their own definitions. Rows still to come, each defined here at its order
-// when its class exists: the pattern and effect-state tables (ORDER_ANIME_PATTERNS ..
-// ORDER_SCREEN_EFFECT_STATES_REV), the player vector, block cells, character and item lists
+// when its class exists: the player vector, block cells, character and item lists
 // (ORDER_PLAYERS .. ORDER_ITEM_LIST), g_StageStart and g_PlayerChara (ORDER_STAGE_START,
 // ORDER_PLAYER_CHARA).
 #include "game/data/PlayGlobals.h"
+#include "game/data/AnimeTables.h"
+#include "game/data/EffectStates.h"
 #include "model/PlayDataOrder.h"
 #include "model/database/Database.h"
 #include "model/palette/Palette.h"
@@ -34,6 +35,19 @@ NOTE_ROW(ORDER_BGM_MANAGER, g_BgmManager, g_BgmManager.GetCurrentSlot() == -1);
 NOTE_ROW(ORDER_COMMON_PALETTE, g_CommonPalette, g_CommonPalette.m_vChara.size() == 1);
 NOTE_ROW(ORDER_SYSTEM, g_System, g_System.m_nWorldCount == 40);
 NOTE_ROW(ORDER_DATABASE, g_Database, g_Database.m_vAnime.size() == 2);
+
+tAnimePatternList AnimePatternTable GLOBAL_ORDER(ORDER_ANIME_PATTERNS);
+NOTE_ROW(ORDER_ANIME_PATTERNS, AnimePatternTable, AnimePatternTable.empty());
+tAnimePatternList EffectPatternTable GLOBAL_ORDER(ORDER_EFFECT_PATTERNS);
+NOTE_ROW(ORDER_EFFECT_PATTERNS, EffectPatternTable, EffectPatternTable.empty());
+std::vector<cCharaEffectState> g_vCharaEffectState GLOBAL_ORDER(ORDER_CHARA_EFFECT_STATES);
+NOTE_ROW(ORDER_CHARA_EFFECT_STATES, g_vCharaEffectState, g_vCharaEffectState.empty());
+std::vector<cScreenEffectState> g_vScreenEffectState GLOBAL_ORDER(ORDER_SCREEN_EFFECT_STATES);
+NOTE_ROW(ORDER_SCREEN_EFFECT_STATES, g_vScreenEffectState, g_vScreenEffectState.empty());
+std::vector<cCharaEffectState> g_vCharaEffectStateRev GLOBAL_ORDER(ORDER_CHARA_EFFECT_STATES_REV);
+NOTE_ROW(ORDER_CHARA_EFFECT_STATES_REV, g_vCharaEffectStateRev, g_vCharaEffectStateRev.empty());
+std::vector<cScreenEffectState> g_vScreenEffectStateRev GLOBAL_ORDER(ORDER_SCREEN_EFFECT_STATES_REV);
+NOTE_ROW(ORDER_SCREEN_EFFECT_STATES_REV, g_vScreenEffectStateRev, g_vScreenEffectStateRev.empty());
 
 cReplayRecord g_ReplayRecord GLOBAL_ORDER(ORDER_REPLAY_RECORDS);
 cReplayRecord g_ReplayRecordPrev GLOBAL_ORDER(ORDER_REPLAY_RECORDS);

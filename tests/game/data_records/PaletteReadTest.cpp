@@ -218,6 +218,7 @@ TEST_F(PaletteRead, OffsetsAndItemLookUp)
     EXPECT_EQ(nullptr, GetPaletteItem(1, -1));
     EXPECT_EQ(nullptr, GetPaletteItem(0, 1));
     EXPECT_EQ(nullptr, GetPaletteItem(3, 1));
+    SetStagePalette(nullptr);
     EXPECT_EQ(nullptr, GetPaletteItem(2, 0));  // no stage palette registered
     cPaletteLists stage;
     stage.m_vItem.resize(2);
