@@ -237,14 +237,22 @@ TEST_F(StageLoading, AStageWithoutAPlayerIsRefusedAndClosesTheProgram)
     ExpectEarlierKept();
 }
 
-TEST_F(StageLoading, AMissingOrNewerFileIsReportedWithoutClosing)
+TEST_F(StageLoading, AMissingNewerOrCutFileIsReportedWithoutClosing)
 {
     LoadEarlier();
     std::vector<unsigned char> vNewer = ReadFileBytes("data\\stgk\\earlier.stgk_980");
     vNewer[0] = 0xD5;  // version 981
     vNewer[1] = 0x03;
     ASSERT_TRUE(WriteFileBytes("data\\stgk\\newer.stgk_981", vNewer));
-    for (const char* pszPath : {"data\\stgk\\missing.stgk_980", "data\\stgk\\newer.stgk_981"}) {
+    // A file of 173 is not checked for its end: cut short, the read itself refuses it.
+    sStageFile old;
+    old.nVersion = 173;
+    old.vCharas = {{0, EncodeAt(At(Chara(2, 0, "old hero"), 0, 0), 173)}};
+    std::vector<unsigned char> vCut = old.Bytes();
+    vCut.resize(vCut.size() / 2);
+    ASSERT_TRUE(WriteFileBytes("data\\stgk\\cut.stgk_173", vCut));
+    for (const char* pszPath :
+         {"data\\stgk\\missing.stgk_980", "data\\stgk\\newer.stgk_981", "data\\stgk\\cut.stgk_173"}) {
         cBoxCapture boxes;
         EXPECT_EQ(0, LoadStageFile(pszPath, 0, &g_StageStart, &g_PlayerChara)) << pszPath;
         ASSERT_EQ(1u, boxes.Boxes().size()) << pszPath;
@@ -256,7 +264,7 @@ TEST_F(StageLoading, AMissingOrNewerFileIsReportedWithoutClosing)
     cBoxCapture boxes;
     EXPECT_EQ(0, LoadStageFile("data\\stgk\\nowhere.stgk_980", 1, &g_StageStart, &g_PlayerChara));
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ("data\\stgk\\newer.stgk_981", g_Stage.m_strFile);
+    EXPECT_EQ("data\\stgk\\cut.stgk_173", g_Stage.m_strFile);
 }
 
 TEST_F(StageLoading, AQuitDuringTheLoadAbandonsItAndReachesTheCallersLoop)
