@@ -8,7 +8,8 @@
 //   3. the five vanishing areas (cEdStagePart) in eVanishKind order;
 //   4. stage palette blocks, characters, items: uint32 count, the entries each;
 //   5. block, character and item grids: uint32 K occupied cells, then K times uint32 cell
-//      index ((y << shift) + x) and the entry (its position holds the cell's column and row);
+//      index ((y << shift) + x) and the entry (its position holds the cell's column and row;
+//      the player keeps the cells as lists and writes 0 as every index);
 //   6. backgrounds (cEdStageBack) and stage variables (cValInfo): uint32 count, the records;
 //   7. from 173: uint32 123456789, the end mark.
 //

@@ -191,6 +191,8 @@ TEST_F(StageLoading, ADamagedFileIsRefusedBeforeTheReadAndClosesTheProgram)
     std::vector<unsigned char> vShort(vWhole.begin(), vWhole.end() - 1);
     std::vector<unsigned char> vMarkOverwritten = vWhole;
     vMarkOverwritten[vWhole.size() - 2] ^= 0xFF;
+    // The editor's work copy of the file is whole; the player never uses it to repair the file.
+    ASSERT_TRUE(WriteFileBytes("data\\work\\cut.stgk_980", vWhole));
     for (const auto* pBytes : {&vShort, &vMarkOverwritten}) {
         ResetGlobalsForTest();
         cCloseCounter main(true);
@@ -203,6 +205,8 @@ TEST_F(StageLoading, ADamagedFileIsRefusedBeforeTheReadAndClosesTheProgram)
         EXPECT_EQ(1, g_bFatal);
         EXPECT_EQ(1, main.Closes());
         EXPECT_EQ(DAMAGED, g_Stage.m_strFile) << "the path is kept even when the load fails";
+        EXPECT_EQ(*pBytes, ReadFileBytes(DAMAGED)) << "not repaired";
+        EXPECT_TRUE(FileExistsT("data\\work\\cut.stgk_980"));
         ExpectEarlierKept();
     }
 }
