@@ -245,3 +245,39 @@ TEST_F(PlayStageRecord, AReplayKeepsTheSettingsAsLoadedWithThePlacementsOfThePla
     EXPECT_EQ("dropped", back.m_vCellItem[1].m_strName);
     EXPECT_EQ(3u, back.m_vCellChara.size());
 }
+
+TEST_F(PlayStageRecord, ADefaultStageInThePlayersLayout)
+{
+    cEdStage stage;
+    UsePlacedLists(stage);
+    stage.m_vCellChara.push_back(Chara(1, 0));
+    stage.m_nTimeLimit = 5;
+    stage.Reset();
+    EXPECT_TRUE(stage.m_vCellBlock.empty());
+    EXPECT_TRUE(stage.m_vCellChara.empty());
+    EXPECT_TRUE(stage.m_vCellItem.empty());
+    EXPECT_EQ(1u, stage.m_Palette.m_vBlock.size());
+    EXPECT_EQ(1u, stage.m_Palette.m_vChara.size());
+    EXPECT_EQ(1u, stage.m_Palette.m_vItem.size());
+    ASSERT_EQ(1u, stage.m_vBack.size());
+    EXPECT_EQ(1, stage.m_vBack[0].m_bByColor);
+    EXPECT_EQ(16, stage.m_vBack[0].m_nColorNo);
+    EXPECT_EQ(std::vector<int>(5, 1), stage.m_vRankItem);
+    EXPECT_EQ(10, stage.m_aVanish[VANISH_ENEMY_SHOT].m_nMarginLeft);
+    EXPECT_EQ(1, stage.m_aVanish[VANISH_HERO_SHOT].m_nVanishBottom);
+    EXPECT_EQ(0, stage.m_aVanish[VANISH_HERO_SHOT].m_nMarginTop);
+    const std::pair<int cEdStage::*, int> aSettings[] = {
+        {&cEdStage::m_nTimeLimit, 200},        {&cEdStage::m_bTimeLimit, 0},        {&cEdStage::m_nWarnTime, 20},
+        {&cEdStage::m_nFrameRate, 60},         {&cEdStage::m_nHitLevel, 10},        {&cEdStage::m_nShotHitLevel, 0},
+        {&cEdStage::m_bUseZ, 1},               {&cEdStage::m_bNoDamageOffScreen, 1}, {&cEdStage::m_bStatusWindow, 1},
+        {&cEdStage::m_bShowReady, 1},          {&cEdStage::m_bShowClear, 1},        {&cEdStage::m_bShowGameOver, 1},
+        {&cEdStage::m_nPlayerSameHitWait, 30}, {&cEdStage::m_nEnemySameHitWait, 30}, {&cEdStage::m_bBgmLoop, 0},
+        {&cEdStage::m_bReplaySave, 0},         {&cEdStage::m_nEnemyShotW, 30},      {&cEdStage::m_nItemCharaW, 28},
+        {&cEdStage::m_nUndoCount, 1},
+    };
+    for (const auto& s : aSettings) EXPECT_EQ(s.second, stage.*s.first);
+    EXPECT_EQ(0.4, stage.m_dGravity);
+    // The starting settings of the player hold no placements from the start.
+    EXPECT_EQ(1, g_StageStart.m_bPlacedList);
+    EXPECT_TRUE(g_StageStart.m_vCellChara.empty());
+}
