@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
-cEdStage::cEdStage() : m_nStepRate(0), m_nWheelDir(0), m_bFindNewest(0), m_bLoaded(0), m_bCancelRead(0)
+cEdStage::cEdStage()
+    : m_nStepRate(0), m_nWheelDir(0), m_bFindNewest(0), m_bLoaded(0), m_bCancelRead(0), m_bPlacedList(0)
 {
     Reset();
 }
@@ -198,6 +199,7 @@ void cEdStage::Reset()
     m_nUndoCount = 1;
     SetHitLevel(10);
     SetSize(20, 15, 0, 0);
+    if (m_bPlacedList) ReleaseGrids();
     VecClearResize(m_vVarInfo, (size_t)VAR_COUNT);
 }
 
@@ -312,6 +314,27 @@ void cEdStage::ReadGrid(std::vector<T>& vGrid, cRecFile* fp)
     }
 }
 
+template <class T>
+void cEdStage::ReadPlacedList(std::vector<T>& v, cRecFile* fp)
+{
+    std::vector<T>().swap(v);
+    if (fp->IsBad()) return;
+    const uint32_t nCount = fp->ReadUInt32();
+    if (fp->IsBad() || !fp->CheckCount(nCount, 12)) return;
+    // Grown cell by cell: a damaged count fails at the end of the file, not at an allocation.
+    v.reserve(std::min<uint32_t>(nCount, 4096));
+    for (uint32_t i = 0; i < nCount; i++) {
+        if (m_bCancelRead) {
+            fp->SetBad();
+            return;
+        }
+        fp->ReadUInt32();  // the cell index: the cell holds its own position
+        v.emplace_back();
+        v.back().ReadFields(fp);
+        if (fp->IsBad()) return;
+    }
+}
+
 void cEdStage::ReadFields(cRecFile* fp)
 {
     // Entries that follow the stage palette find their parents in the palette being read.
@@ -332,11 +355,18 @@ void cEdStage::ReadFields(cRecFile* fp)
         fp->SetBad();
         return;
     }
-    ReleaseGrids();
-    SetSize(m_nWidth, m_nHeight, 0, 0);
-    ReadGrid(m_vCellBlock, fp);
-    ReadGrid(m_vCellChara, fp);
-    ReadGrid(m_vCellItem, fp);
+    if (m_bPlacedList) {
+        ReadPlacedList(m_vCellBlock, fp);
+        ReadPlacedList(m_vCellChara, fp);
+        ReadPlacedList(m_vCellItem, fp);
+    } else {
+        ReleaseGrids();
+        SetSize(m_nWidth, m_nHeight, 0, 0);
+        ReadGrid(m_vCellBlock, fp);
+        ReadGrid(m_vCellChara, fp);
+        ReadGrid(m_vCellItem, fp);
+    }
+    if (m_bCancelRead) fp->SetBad();
     if (!fp->IsBad()) ReadRecordVector(m_vBack, fp);
     if (!fp->IsBad()) ReadRecordVector(m_vVarInfo, fp);
     // The end mark, checked before the read. Files of 173 were written with it but never
@@ -449,6 +479,20 @@ void cEdStage::WriteGrid(std::vector<T>& vGrid, cRecFile* fp)
         }
 }
 
+void cEdStage::WritePlacedLists(cRecFile* fp)
+{
+    auto write = [fp](auto& v) {
+        fp->WriteUInt32((uint32_t)v.size());
+        for (auto& e : v) {
+            fp->WriteUInt32(0);
+            e.WriteFields(fp);
+        }
+    };
+    write(m_vCellBlock);
+    write(m_vCellChara);
+    write(m_vCellItem);
+}
+
 void cEdStage::WriteFields(cRecFile* fp)
 {
     cStagePaletteOverride over(m_Palette);
@@ -457,14 +501,18 @@ void cEdStage::WriteFields(cRecFile* fp)
     WriteIntVector(m_vRankItem, fp);
     for (auto& part : m_aVanish) part.WriteFields(fp);
     m_Palette.WriteLists(fp);
-    // The file holds the inherited values as of the save.
-    ApplyCellInheritance(m_vCellBlock);
-    ApplyCellInheritance(m_vCellChara);
-    ApplyCellInheritance(m_vCellItem);
-    SetCarriedItemOrdinals();
-    WriteGrid(m_vCellBlock, fp);
-    WriteGrid(m_vCellChara, fp);
-    WriteGrid(m_vCellItem, fp);
+    if (m_bPlacedList) {
+        WritePlacedLists(fp);
+    } else {
+        // The file holds the inherited values as of the save.
+        ApplyCellInheritance(m_vCellBlock);
+        ApplyCellInheritance(m_vCellChara);
+        ApplyCellInheritance(m_vCellItem);
+        SetCarriedItemOrdinals();
+        WriteGrid(m_vCellBlock, fp);
+        WriteGrid(m_vCellChara, fp);
+        WriteGrid(m_vCellItem, fp);
+    }
     WriteRecordVector(m_vBack, fp);
     WriteRecordVector(m_vVarInfo, fp);
     fp->WriteUInt32(STAGE_END_MARK);
@@ -494,6 +542,7 @@ void cEdStage::SwapContents(cEdStage& o)
     SwapFieldValues(*this, o);
     std::swap(m_nStepRate, o.m_nStepRate);
     std::swap(m_nWheelDir, o.m_nWheelDir);
+    std::swap(m_bPlacedList, o.m_bPlacedList);
     m_vRankItem.swap(o.m_vRankItem);
     for (int k = 0; k < VANISH_KIND_COUNT; k++) SwapFieldValues(m_aVanish[k], o.m_aVanish[k]);
     m_Palette.SwapLists(o.m_Palette);

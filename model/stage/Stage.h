@@ -8,7 +8,8 @@
 //   3. the five vanishing areas (cEdStagePart) in eVanishKind order;
 //   4. stage palette blocks, characters, items: uint32 count, the entries each;
 //   5. block, character and item grids: uint32 K occupied cells, then K times uint32 cell
-//      index ((y << shift) + x) and the entry (its position holds the cell's column and row);
+//      index ((y << shift) + x) and the entry (its position holds the cell's column and row;
+//      the player keeps the cells as lists and writes 0 as every index);
 //   6. backgrounds (cEdStageBack) and stage variables (cValInfo): uint32 count, the records;
 //   7. from 173: uint32 123456789, the end mark.
 //
@@ -97,6 +98,10 @@ public:
     // the load state stays. The registered palette object keeps its place.
     void SwapContents(cEdStage& o);
 
+    // The three placed-cell lists in the player's layout: each a uint32 count, then per cell 0
+    // in place of its index and the entry.
+    void WritePlacedLists(cRecFile* fp);
+
     std::string m_strName;  // "ステージ名"
     int m_nWidth;
     int m_nPitch;
@@ -184,6 +189,11 @@ public:
     int m_bLoaded;
     // Set from another thread to stop a read in progress (the read then fails).
     volatile int m_bCancelRead;
+    // The player's layout of the placed cells: the three cell lists hold only the placed cells,
+    // in file order, each carrying its own position; the stored cell index is skipped when read
+    // and written as 0, and nothing is inherited on writing. 0 (the editor's grids) unless set;
+    // it travels with the lists in SwapContents.
+    int m_bPlacedList;
 
     std::vector<int> m_vRankItem;
     cEdStagePart m_aVanish[VANISH_KIND_COUNT];
@@ -202,6 +212,8 @@ private:
     void ReadGrid(std::vector<T>& vGrid, cRecFile* fp);
     template <class T>
     void WriteGrid(std::vector<T>& vGrid, cRecFile* fp);
+    template <class T>
+    void ReadPlacedList(std::vector<T>& v, cRecFile* fp);
     // Each occupied cell of the map applies its inheritance.
     template <class T>
     void ApplyCellInheritance(std::vector<T>& vGrid);
