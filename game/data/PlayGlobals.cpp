@@ -2,11 +2,12 @@
 // followed by a note at ORDER + 1 that records the row as built; the rows of the model carry
 // their order at their own definitions. Rows still to come, each defined here at its order
 // when its class exists: the player vector, block cells, character and item lists
-// (ORDER_PLAYERS .. ORDER_ITEM_LIST), g_StageStart and g_PlayerChara (ORDER_STAGE_START,
-// ORDER_PLAYER_CHARA).
+// (ORDER_PLAYERS .. ORDER_ITEM_LIST).
 #include "game/data/PlayGlobals.h"
 #include "game/data/AnimeTables.h"
 #include "game/data/EffectStates.h"
+#include "game/data/PlayStage.h"
+#include "game/data/StageLoad.h"
 #include "model/PlayDataOrder.h"
 #include "model/database/Database.h"
 #include "model/palette/Palette.h"
@@ -54,6 +55,18 @@ cReplayRecord g_ReplayRecordPrev GLOBAL_ORDER(ORDER_REPLAY_RECORDS);
 NOTE_ROW(ORDER_REPLAY_RECORDS, g_ReplayRecord, g_ReplayRecordPrev.ValueFieldCount() == 2);
 
 NOTE_ROW(ORDER_STAGE, g_Stage, g_Stage.ValueFieldCount() > 0);
+
+namespace {
+// The starting settings hold no grids: the player keeps placed cells as lists in file order.
+struct sStartLayout {
+    sStartLayout() { UsePlacedLists(g_StageStart); }
+};
+}
+cEdStage g_StageStart GLOBAL_ORDER(ORDER_STAGE_START);
+static sStartLayout s_StartLayout GLOBAL_ORDER(ORDER_STAGE_START + 1);
+NOTE_ROW(ORDER_STAGE_START, g_StageStart, g_StageStart.m_bPlacedList == 1);
+cEdChara g_PlayerChara GLOBAL_ORDER(ORDER_PLAYER_CHARA);
+NOTE_ROW(ORDER_PLAYER_CHARA, g_PlayerChara, g_PlayerChara.ValueFieldCount() > 0);
 NOTE_ROW(ORDER_WORLD, g_World, g_World.m_nStartX == 9);
 
 cSaveData g_Session GLOBAL_ORDER(ORDER_SESSIONS);

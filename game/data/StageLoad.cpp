@@ -9,16 +9,9 @@
 #include <memory>
 #include <string>
 
-cEdStage g_StageStart;
-cEdChara g_PlayerChara;
 cThread thLoad;
 
 namespace {
-// After g_StageStart in this file, so it runs once that record is built.
-struct sStartLayout {
-    sStartLayout() { UsePlacedLists(g_StageStart); }
-} s_StartLayout;
-
 struct sLoadJob {
     std::string strPath;
     cEdStage* pStage;

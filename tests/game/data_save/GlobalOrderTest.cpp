@@ -9,14 +9,13 @@
 #include "model/world/World.h"
 #include <gtest/gtest.h>
 
-// Rows still to come (the runtime object lists, g_StageStart and
-// g_PlayerChara) join this list at their places.
+// Rows still to come (the runtime object lists) join this list at their places.
 TEST(PlayGlobals, ConstructedInTheirOrder)
 {
     const char* const apszOrder[] = {
         "g_BgmManager", "g_CommonPalette", "g_System", "g_Database", "AnimePatternTable",
         "EffectPatternTable", "g_vCharaEffectState", "g_vScreenEffectState", "g_vCharaEffectStateRev",
-        "g_vScreenEffectStateRev", "g_ReplayRecord", "g_Stage", "g_World",
+        "g_vScreenEffectStateRev", "g_ReplayRecord", "g_Stage", "g_StageStart", "g_PlayerChara", "g_World",
         "g_Session", "g_FreeListState", "g_ReplayListState", "g_OptionData", "g_SaveSlots", "g_RankingFile",
         "g_strCommandLine",
     };
