@@ -225,7 +225,8 @@ TEST_F(SoundTest, RefusedFilesLeaveEntriesSilent)
 
 TEST_F(SoundTest, RoundRobinOverDuplicatedBuffers)
 {
-    std::string strWave = File("se.wav", Wave(22050 * 2));
+    // Ten seconds: every buffer still plays when it is looked at.
+    std::string strWave = File("se.wav", Wave(22050 * 10));
     m_vTable.resize(1);
     m_vDefs = {Def(strWave, 3, 0)};
     DSLoadAll(&m_vTable, &m_vDefs, 0);
@@ -238,7 +239,7 @@ TEST_F(SoundTest, RoundRobinOverDuplicatedBuffers)
     DSBCAPS caps = {};
     caps.dwSize = sizeof(caps);
     ASSERT_TRUE(SUCCEEDED(s.lplpBuffer[2]->GetCaps(&caps)));
-    EXPECT_EQ(22050u * 2, caps.dwBufferBytes);
+    EXPECT_EQ(22050u * 10, caps.dwBufferBytes);
     EXPECT_TRUE(caps.dwFlags & DSBCAPS_CTRLVOLUME);
 
     // Four plays use buffers 0, 1, 2, 0; every buffer then plays.
@@ -250,12 +251,12 @@ TEST_F(SoundTest, RoundRobinOverDuplicatedBuffers)
     }
     // A stopped buffer moved on is started again from the beginning.
     s.lplpBuffer[1]->Stop();
-    s.lplpBuffer[1]->SetCurrentPosition(30000);
+    s.lplpBuffer[1]->SetCurrentPosition(200000);
     DSPlay(&s, 0);
     EXPECT_TRUE(Playing(s.lplpBuffer[1]));
     DWORD dwPlay = 0, dwWrite = 0;
     ASSERT_TRUE(SUCCEEDED(s.lplpBuffer[1]->GetCurrentPosition(&dwPlay, &dwWrite)));
-    EXPECT_LT(dwPlay, 30000u);
+    EXPECT_LT(dwPlay, 200000u);
 }
 
 TEST_F(SoundTest, VolumesSetClampedAndRelative)
