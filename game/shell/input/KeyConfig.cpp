@@ -5,7 +5,6 @@
 
 sKeyConfig g_KeyConfig;
 
-// Entries whose missing source has been logged since the table was set (TestKeyEntry).
 unsigned g_nKeySourceWarned = 0;
 
 bool LoadKeyConfig(const char* pszPath, sKeyConfig& table)

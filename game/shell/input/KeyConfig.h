@@ -21,6 +21,9 @@ struct sKeyConfig {
 static_assert(sizeof(sKeyConfig) == 108, "KeyConfig.dat is 108 bytes");
 
 extern sKeyConfig g_KeyConfig;
+// Entries whose source names no device and has been logged (bit k); cleared when a table is set,
+// so that polling logs each such entry once, not every frame.
+extern unsigned g_nKeySourceWarned;
 
 // Reads the file into the table. False, with the table unchanged, when the file does not
 // open or is shorter than the table (then logged). The entry count is held to 4..12 and the

@@ -2,8 +2,6 @@
 #include "common/log/Log.h"
 #include "game/shell/input/InputSource.h"
 
-extern unsigned g_nKeySourceWarned;
-
 namespace {
 
 // The enumeration's memory between frames.
