@@ -2,6 +2,7 @@
 #include "common/log/Log.h"
 #include "common/util/Container.h"
 #include "common/util/StrUtil.h"
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -196,17 +197,42 @@ bool DSCreateSoundBuffer(IDirectSoundBuffer** lplpBuffer, const char* pszFile)
     return true;
 }
 
+// The whole file in memory: the multimedia functions then read it as a memory file, which
+// has no limit on the length of the file's name (opening by name stops at 127 characters).
+static bool ReadWholeFile(const char* pszFile, std::vector<char>& vBytes)
+{
+    FILE* fp = fopen(pszFile ? pszFile : "", "rb");
+    if (!fp) return false;
+    bool bOk = fseek(fp, 0, SEEK_END) == 0;
+    long nSize = bOk ? ftell(fp) : -1;
+    bOk = bOk && nSize >= 0 && fseek(fp, 0, SEEK_SET) == 0;
+    if (bOk) {
+        try {
+            vBytes.assign((size_t)nSize, 0);
+        } catch (const std::bad_alloc&) {
+            bOk = false;
+        }
+    }
+    bOk = bOk && fread(vBytes.data(), 1, (size_t)nSize, fp) == (size_t)nSize;
+    fclose(fp);
+    return bOk;
+}
+
 bool DSLoadWave(const char* pszFile, DSWAVEDATA* pWave)
 {
-    std::string strName = pszFile ? pszFile : "";
-    HMMIO hmmio = mmioOpenA(&strName[0], nullptr, MMIO_READ);
-    if (!hmmio) return false;
+    std::vector<char> vFile;
+    if (!ReadWholeFile(pszFile, vFile)) return false;
+    MMIOINFO info = {};
+    info.fccIOProc = FOURCC_MEM;
+    info.pchBuffer = vFile.data();
+    info.cchBuffer = (LONG)vFile.size();
+    HMMIO hmmio = vFile.empty() ? nullptr : mmioOpenA(nullptr, &info, MMIO_READ);
 
     MMCKINFO riff = {};
     riff.fccType = mmioFOURCC('W', 'A', 'V', 'E');
-    if (mmioDescend(hmmio, &riff, nullptr, MMIO_FINDRIFF) != MMSYSERR_NOERROR) {
+    if (!hmmio || mmioDescend(hmmio, &riff, nullptr, MMIO_FINDRIFF) != MMSYSERR_NOERROR) {
         LogBoth(MSG_NOT_WAVE, pszFile);
-        mmioClose(hmmio, 0);
+        if (hmmio) mmioClose(hmmio, 0);
         return false;
     }
     MMCKINFO fmt = {};
@@ -233,9 +259,7 @@ bool DSLoadWave(const char* pszFile, DSWAVEDATA* pWave)
     }
     // A data chunk that claims more than the file holds is refused before anything is
     // allocated for it.
-    LONG nEnd = mmioSeek(hmmio, 0, SEEK_END);
-    if (nEnd < 0 || (DWORD)nEnd < data.dwDataOffset || data.cksize > (DWORD)nEnd - data.dwDataOffset ||
-        mmioSeek(hmmio, (LONG)data.dwDataOffset, SEEK_SET) != (LONG)data.dwDataOffset) {
+    if (data.dwDataOffset > vFile.size() || data.cksize > vFile.size() - data.dwDataOffset) {
         LogBoth(MSG_NOT_WAVE, pszFile);
         mmioClose(hmmio, 0);
         return false;

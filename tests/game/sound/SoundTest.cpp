@@ -322,7 +322,7 @@ TEST_F(SoundTest, VolumeSettingTable)
     EXPECT_EQ(-150, SeVolumeFromSetting(7));
 }
 
-TEST_F(SoundTest, LongNamesAreCutNotOverflowed)
+TEST_F(SoundTest, LongNamesLoadAndAreCutNotOverflowed)
 {
     // A name longer than the entry's field and the log's line: refused, logged cut.
     std::string strName = m_Dir / (std::string(600, 'a') + "表.wav");
@@ -333,6 +333,21 @@ TEST_F(SoundTest, LongNamesAreCutNotOverflowed)
     EXPECT_EQ(0u, strLog.find(m_Dir.Path()));
     ReleaseSound(&s);
     EXPECT_EQ(nullptr, s.lplpBuffer);
+
+    // A long name still loads; the entry keeps what fits of it, cut before a character that
+    // would be halved: "表" sits on bytes 258 and 259 of a 264-byte relative name.
+    cChangeDir cd(m_Dir.Path());
+    std::string strFile = std::string(18, 'a') + "表.wav";
+    ASSERT_TRUE(WriteFileBytes(strFile, Wave(100)));
+    std::string strLong;
+    for (int i = 0; i < 120; i++) strLong += ".\\";
+    strLong += strFile;
+    ASSERT_EQ(264u, strLong.size());
+    DSSOUNDDATA t = {};
+    ASSERT_TRUE(DSLoadSound(&t, strLong.c_str(), 2, 0));
+    EXPECT_EQ(2, t.nCount);
+    EXPECT_EQ(strLong.substr(0, 258), std::string(t.szFileName));
+    ReleaseSound(&t);
 }
 
 TEST(SoundWithoutDevice, EverythingIsANoOp)
