@@ -177,3 +177,19 @@ TEST(EnumJoypads, ThresholdsUseUnsignedThirdsOfTheRange)
     EXPECT_EQ(17, v[0].m_nYHigh);
     EXPECT_EQ(1, v[0].m_bPov);
 }
+
+TEST(PollInput, SystemSourceWithNoJoystickAndNoKeyHeld)
+{
+    // The real keyboard and joystick functions: nothing is held on the test display and no
+    // joystick is attached, so the words stay empty and no joystick is taken.
+    std::vector<cPadRecord> v(1);
+    ResetJoypadEnum();
+    EnumJoypads(nullptr, 60, v);
+    EXPECT_EQ(0, v[0].m_bPresent);
+    PollInput(v[0], 0, POLL_JOYSTICK | POLL_KEYBOARD);
+    EXPECT_EQ(0, v[0].m_wDir);
+    EXPECT_EQ(0, v[0].m_wButton);
+    EXPECT_EQ(5, v[0].m_nNumDir);
+    EXPECT_FALSE(InputSource().KeyDown(0));
+    EXPECT_FALSE(InputSource().KeyDown(256));
+}
