@@ -69,11 +69,3 @@ void cReplayRecord::WriteFields(cRecFile* fp)
     WriteValues(m_vIntsA, fp);
     WriteValues(m_vIntsB, fp);
 }
-
-void cPadRecord::SetAxisRanges(uint32_t nXMin, uint32_t nXMax, uint32_t nYMin, uint32_t nYMax)
-{
-    m_nXLow = (int32_t)(nXMin + (nXMax - nXMin) / 3);
-    m_nXHigh = (int32_t)(nXMax - (nXMax - nXMin) / 3);
-    m_nYLow = (int32_t)(nYMin + (nYMax - nYMin) / 3);
-    m_nYHigh = (int32_t)(nYMax - (nYMax - nYMin) / 3);
-}

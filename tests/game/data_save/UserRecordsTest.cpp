@@ -1,4 +1,4 @@
-// The player's option and list-state files, and the shell's replay and pad records.
+// The player's option and list-state files, and the shell's replay records.
 #include "tests/game/data_save/SaveTestSupport.h"
 #include "game/data/ShellRecords.h"
 #include "game/data/UserRecords.h"
@@ -177,31 +177,4 @@ TEST(ReplayRecord, FreshClearedAndOldVersions)
     EXPECT_TRUE(r.m_vWordsB.empty());
     EXPECT_TRUE(r.m_vIntsC.empty());
     EXPECT_EQ(std::vector<int32_t>{6}, r.m_vIntsA);
-}
-
-TEST(PadRecord, CopyTakesTheSourceRows)
-{
-    cPadRecord src;
-    src.m_anState[1] = 7;
-    src.m_anKeyPair[63][1] = 9;
-    src.m_vTableA = {{{1, 2}}, {{3, 4}, {5, 6}}};
-    src.m_anValue[24] = 5;
-    src.m_bPov = 1;
-    cPadRecord dst;
-    dst.m_vTableA.assign(4, cPadRecord::PairRow(3, {8, 8}));
-    dst.m_vTableB.assign(2, cPadRecord::PairRow(1, {1, 1}));
-    dst = src;
-    EXPECT_EQ(src.m_vTableA, dst.m_vTableA);
-    EXPECT_TRUE(dst.m_vTableB.empty());
-    EXPECT_EQ(7, dst.m_anState[1]);
-    EXPECT_EQ(9, dst.m_anKeyPair[63][1]);
-    EXPECT_EQ(5, dst.m_anValue[24]);
-    EXPECT_EQ(1, dst.m_bPov);
-
-    // Thresholds a third inside each end; the third is an unsigned division.
-    dst.SetAxisRanges(0, 65535, 100, 400);
-    EXPECT_EQ(21845, dst.m_nXLow);
-    EXPECT_EQ(43690, dst.m_nXHigh);
-    EXPECT_EQ(200, dst.m_nYLow);
-    EXPECT_EQ(300, dst.m_nYHigh);
 }
