@@ -1,4 +1,5 @@
 #include "game/data/SaveData.h"
+#include "game/data/WorldLookup.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/Ranking.h"
 #include "common/log/Log.h"
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 
-StageEventLookup g_pfnFindStageEvent = nullptr;
 
 // --- the small records ------------------------------------------------------------------------
 
@@ -408,7 +408,7 @@ void cSaveData::RecountTotal()
 {
     int nTotal = 0;
     for (auto& r : m_vStageResult) {
-        if (!g_pfnFindStageEvent || g_pfnFindStageEvent(r.m_strStagePath, r.m_nPageFlag, r.m_nPageKeyA, r.m_nPageKeyB))
+        if (FindStageEvent(g_World, r.m_strStagePath, r.m_nPageFlag, r.m_nPageKeyA, r.m_nPageKeyB))
             nTotal += r.m_nScore;
     }
     m_nResultTotal = nTotal;

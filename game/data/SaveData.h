@@ -166,7 +166,3 @@ void ScanSaveSlots(std::vector<cSaveSlot>& vSlots);
 // Appends the world-map page tag "_cAAA_B" to a key, before its final dot.
 void MakeStageNameTag(std::string& strKey, int nFlag, int nKeyA, int nKeyB);
 
-// The world map's lookup of a page that starts a stage (key, page flag, keys A and B) -> 1 or
-// 0. Until the world data installs its lookup every result counts.
-typedef int (*StageEventLookup)(const std::string& strKey, int nFlag, int nKeyA, int nKeyB);
-extern StageEventLookup g_pfnFindStageEvent;

@@ -78,6 +78,18 @@ TEST_F(SaveData, PlayStageKeys)
 
 TEST_F(SaveData, StageResultsKeepTheBestScore)
 {
+    // The world map starts stage w1 twice: plainly, and with common variable 7 set to 2.
+    cEdWorldEvent ev;
+    ev.m_vPages.assign(2, cEdWorldPage());
+    for (auto& p : ev.m_vPages) {
+        p.m_nType = 0;
+        p.m_strStartStage = "w1-1.stgk_980";
+    }
+    ev.m_vPages[1].m_bVariation = 1;
+    ev.m_vPages[1].m_nVarVar = 7;
+    ev.m_vPages[1].m_nVarValue = 2;
+    g_World.m_vEvents.push_back(ev);
+
     cSaveData s;
     s.AddStageResult("w1.", "w1.", 0, 0, 0, 100);
     s.AddStageResult("w1.", "w1_c007_2.", 1, 7, 2, 50);
@@ -92,16 +104,14 @@ TEST_F(SaveData, StageResultsKeepTheBestScore)
     EXPECT_EQ(0, s.FindStageResult("W1."));  // keys compare case-sensitively
     EXPECT_EQ(2u, s.m_vStageResult.size());
 
-    // The recount takes only the results whose stage a world-map page still starts.
-    static std::vector<std::string> s_vCalls;
-    s_vCalls.clear();
-    g_pfnFindStageEvent = [](const std::string& strKey, int nFlag, int nA, int nB) {
-        s_vCalls.push_back(strKey + "/" + std::to_string(nFlag) + "/" + std::to_string(nA) + "/" + std::to_string(nB));
-        return nFlag ? 1 : 0;
-    };
+    // The recount takes only the results whose stage a world-map page still starts: the plain
+    // page is gone, the variation page stays.
+    g_World.m_vEvents.back().m_vPages.erase(g_World.m_vEvents.back().m_vPages.begin());
     s.RecountTotal();
     EXPECT_EQ(50, s.m_nResultTotal);
-    EXPECT_EQ((std::vector<std::string>{"w1./0/0/0", "w1./1/7/2"}), s_vCalls);
+    g_World.m_vEvents.back().m_vPages[0].m_nVarValue = 3;
+    s.RecountTotal();
+    EXPECT_EQ(0, s.m_nResultTotal);
 }
 
 TEST_F(SaveData, WorldProgressStartsAnotherRound)

@@ -13,7 +13,6 @@ void cSaveTest::DefaultProject()
     g_World.m_nStartY = 4;
     g_Stage.m_nTimeLimit = 0;
     g_Stage.m_nBgm = 0;
-    g_pfnFindStageEvent = nullptr;
     for (auto& s : g_SaveSlots) {
         s.m_bUsed = 0;
         s.m_stSaved = SYSTEMTIME();
