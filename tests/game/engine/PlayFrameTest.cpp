@@ -1,0 +1,71 @@
+// Whole frames of play: defeats run their course and are erased, lifetimes end without a
+// defeat, and a hero that falls out of the stage dies.
+#include "tests/game/harness/PlayHarness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlayFrames : public testing::Test {
+protected:
+    PlayFrames() : fx(20, 15)
+    {
+        fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+        fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        fx.PlaceChara(8, 13, cPlayFixture::MakeChara(0));
+    }
+    cPlayFixture fx;
+};
+
+TEST_F(PlayFrames, ADefeatedCharacterIsErasedOnceItsDefeatHasRun)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    int nId = d.FirstChara().m_nObjId;
+    d.FirstChara().m_nCurHp = 0;
+    EXPECT_EQ(0, d.RunFrames(1));
+    ASSERT_EQ((std::vector<int>{nId}), d.Rec().m_vDefeat);
+    EXPECT_EQ(1, d.Rec().CountEvent(nId, EV_DEFEATED));
+    // Without a defeat effect it lasts one frame more than the frame rate.
+    d.RunFrames(59);
+    EXPECT_NE(nullptr, d.Chara(nId));
+    d.RunFrames(1);
+    EXPECT_EQ(nullptr, d.Chara(nId));
+    EXPECT_EQ((std::vector<int>{nId}), d.Rec().m_vErase);
+    EXPECT_EQ((std::vector<int>{nId}), d.Rec().m_vDefeat);  // defeated once
+}
+
+TEST_F(PlayFrames, ALifetimeEndsWithoutADefeat)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageScene& s = d.Scene();
+    cEdShot summon;
+    summon.m_cUseLife = 1;
+    summon.m_sLife = 1;  // a tenth of a second: 6 frames of 10 steps
+    s.SpawnChara(s.m_lChara, 320 + 12 * 32, 320 + 13 * 32, 0, 0, 0, summon, cPlayFixture::MakeChara(0),
+                 s.m_nNextCharaId, nullptr);
+    int nId = s.m_lChara.back().m_nObjId;
+    d.RunFrames(6);
+    EXPECT_NE(nullptr, d.Chara(nId));  // 60 steps counted down to 0
+    d.RunFrames(1);
+    EXPECT_EQ(nullptr, d.Chara(nId));
+    EXPECT_TRUE(d.Rec().m_vDefeat.empty());
+}
+
+TEST_F(PlayFrames, AHeroThatFallsOutOfTheStageDies)
+{
+    g_Stage.m_vCellBlock[(size_t)g_Stage.CellIndex(1, 14)].m_sGraphicNo = 0;  // a hole under it
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    int nResult = d.RunFrames(600);
+    EXPECT_EQ(PLAY_DEATH, nResult);
+    EXPECT_EQ(1, d.Hero().m_bDefeated);
+    ASSERT_FALSE(d.Rec().m_vSE.empty());
+    EXPECT_EQ(SE_HERO_DEATH, d.Rec().m_vSE.back());
+    // Afterwards nothing that needs a standing hero runs.
+    double y = d.FirstChara().m_dY;
+    d.RunFrames(5);
+    EXPECT_EQ(y, d.FirstChara().m_dY);
+}
+
+}  // namespace
