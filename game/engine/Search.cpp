@@ -1,5 +1,6 @@
 #include "game/engine/Search.h"
 #include "game/engine/IntOp.h"
+#include "model/flow/EdCmd.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <cmath>
@@ -71,6 +72,64 @@ cGameActor* FindLinker(const std::vector<cActorLink>& vLinks, int nSlot, int nFa
         return l.m_pActor;
     }
     return nullptr;
+}
+
+cGameChara* FindNearestToPoint(double x, double y, tCharaList& list)
+{
+    return FindNearestChara(x, y, list, g_Stage.m_bNoDamageOffScreen ? 2 : 0, cCharaFilter());
+}
+
+cGameChara* FindNearestToMe(const cGameObj& obj, tCharaList& list)
+{
+    return FindNearestToPoint(obj.CenterX(), obj.CenterY(), list);
+}
+
+void CentreRange(int& nLow, int& nHigh, int nStart, int nSize, int nLowExt, int nHighExt, int bWhole)
+{
+    int nHalf = nSize / 2;
+    int nCentre = nStart + nHalf;
+    nLow = nHigh = nCentre;
+    if (nLowExt) nLow = nStart - nLowExt;
+    if (nHighExt) nHigh = nCentre + nHalf + nHighExt;
+    if (bWhole && !nLowExt && !nHighExt) {
+        nLow = nStart;
+        nHigh = nCentre + nHalf;
+    }
+}
+
+bool InDistSpan(int nStart, int nSize, int nOtherStart, int nOtherEnd, int nMargin, int nLowExt, int nHighExt,
+                int bWhole, int bWalking, const cGameObj* pOther)
+{
+    int nLow, nHigh;
+    CentreRange(nLow, nHigh, nStart, nSize, nLowExt, nHighExt, bWhole);
+    int nLowEnd = nOtherEnd - nMargin;
+    // A walker measured against something whose box and margin cover its picture: its far end.
+    if (!g_System.m_bCompat732DistY && bWalking && pOther && pOther->m_nH + nMargin >= pOther->m_nDrawH)
+        nLowEnd = nOtherEnd;
+    if (nLowEnd < nLow) return false;
+    if (nOtherStart + nMargin > nHigh) return false;
+    return true;
+}
+
+void TargetPoint(double& x, double& y, const cGameObj& obj, const cCmdRun& entry)
+{
+    const cEdMove* pMove = entry.m_pCmd ? entry.m_pCmd->m_pMove.get() : nullptr;
+    if (!pMove || !pMove->m_cNoMoveX) x = obj.m_rcScreen.left + obj.m_nDrawW / 2 + entry.m_dTargetX;
+    if (!pMove || !pMove->m_cNoMoveY) y = obj.m_rcScreen.top + obj.m_nDrawH / 2 + entry.m_dTargetY;
+}
+
+bool RushStep(cCmdRun& entry, cGameActor& actor, double toX, double toY, int bForShot, int bTestArrival)
+{
+    int nDir = 0;
+    bool bArrived = VelocityToward(entry.m_dVelX, entry.m_dVelY, nDir, actor, actor.CenterX(), actor.CenterY(), toX,
+                                   toY, entry.m_dMoveSpeed, bForShot, 0, bTestArrival);
+    entry.m_nDirReq = nDir;
+    const cEdMove* pMove = entry.m_pCmd ? entry.m_pCmd->m_pMove.get() : nullptr;
+    if (bArrived && pMove && pMove->m_cNoJitter) {
+        if (!pMove->m_cInertia) actor.UpdateScreenRect();
+        actor.SetCenterReset((int)toX, (int)toY, &entry);
+    }
+    return bArrived;
 }
 
 double PerSecondToPerStep(double v) { return v / g_Stage.m_dSteps / 60; }

@@ -21,6 +21,26 @@ cGameChara* FindFirstChara(tCharaList& list, const cCharaFilter& filter);
 cGameActor* FindLinker(const std::vector<cActorLink>& vLinks, int nSlot, int nFaction, int bAnyFaction,
                        const cCharaFilter& filter);
 
+// FindNearestChara over the stage's characters without filters: scope 2 when the stage takes
+// no damage off screen, else 0. ToMe measures from the object's own picture centre.
+cGameChara* FindNearestToPoint(double x, double y, tCharaList& list);
+cGameChara* FindNearestToMe(const cGameObj& obj, tCharaList& list);
+
+// The distance ranges of the distance condition on one axis. Both ends start at the centre
+// (start + size / 2); a side with an extension moves to the object's edge on that side and
+// then out by it; with bWhole and no extension the range is the object's span.
+void CentreRange(int& nLow, int& nHigh, int nStart, int nSize, int nLowExt, int nHighExt, int bWhole);
+// The other span [start + margin, end - margin] meets the range.
+bool InDistSpan(int nStart, int nSize, int nOtherStart, int nOtherEnd, int nMargin, int nLowExt, int nHighExt,
+                int bWhole, int bWalking, const cGameObj* pOther);
+
+// The entry's target offset added to the object's picture centre; an axis whose movement the
+// move record disables leaves its output untouched.
+void TargetPoint(double& x, double& y, const cGameObj& obj, const cCmdRun& entry);
+// One step of a rush toward a point: the entry's velocity and direction; on arrival with the
+// move's no-jitter switch the actor is put onto the target.
+bool RushStep(cCmdRun& entry, cGameActor& actor, double toX, double toY, int bForShot, int bTestArrival);
+
 double PerSecondToPerStep(double v);
 int UsesFootPosition(int nSizeBase, int bFly);
 double OscillationVelocityX(double dAmp, double dRate, int& nPhase, int nStep, double dOffset);

@@ -211,4 +211,49 @@ TEST_F(Coordinates, NearestCharacterByScopeAndFilters)
     EXPECT_EQ(2, FindFirstChara(list, none)->m_nObjId);
 }
 
+TEST(DistanceRanges, CentreRangeAndSpans)
+{
+    struct {
+        int nLowExt, nHighExt, bWhole, nLow, nHigh;
+    } ranges[] = {
+        {0, 0, 0, 116, 116}, {0, 0, 1, 100, 132}, {10, 0, 0, 90, 116}, {0, 10, 1, 116, 142}, {5, 10, 1, 95, 142},
+    };
+    for (auto& r : ranges) {
+        int lo, hi;
+        CentreRange(lo, hi, 100, 32, r.nLowExt, r.nHighExt, r.bWhole);
+        EXPECT_EQ(r.nLow, lo) << r.nLowExt << " " << r.nHighExt << " " << r.bWhole;
+        EXPECT_EQ(r.nHigh, hi) << r.nLowExt << " " << r.nHighExt << " " << r.bWhole;
+    }
+    EXPECT_FALSE(InDistSpan(100, 32, 200, 231, 0, 0, 10, 0, 0, nullptr));  // range ends at 142
+    EXPECT_TRUE(InDistSpan(100, 32, 140, 231, 0, 0, 10, 0, 0, nullptr));
+    EXPECT_FALSE(InDistSpan(100, 32, 100, 120, 8, 0, 0, 0, 0, nullptr));    // 120 - 8 < 116
+    cGameObj other;
+    other.m_nH = 24;
+    other.m_nDrawH = 32;
+    // A walker against a box that with its margin covers the picture: the far end itself.
+    EXPECT_TRUE(InDistSpan(100, 32, 100, 120, 8, 0, 0, 0, 1, &other));
+    other.m_nH = 20;
+    EXPECT_FALSE(InDistSpan(100, 32, 100, 120, 8, 0, 0, 0, 1, &other));
+}
+
+TEST(VanishAreas, CharactersFarOutsideTheViewAreErasedOnlyWhenTheKindIsSwitchedOn)
+{
+    for (int bOn = 0; bOn < 2; bOn++) {
+        cPlayFixture fx(60, 15);
+        fx.PlaceChara(50, 13, cPlayFixture::MakeHero());
+        fx.PlaceBlockRow(0, 59, 14, cPlayFixture::MakeBlock());
+        fx.PlaceChara(5, 13, cPlayFixture::MakeChara(0));
+        fx.PlaceItem(6, 12, cPlayFixture::MakeItem());
+        g_Stage.m_aVanish[VANISH_ENEMY].SetValues(bOn, 0, 0, 0, 2, 0, 0, 0);
+        g_Stage.m_aVanish[VANISH_ITEM].SetValues(bOn, 0, 0, 0, 2, 0, 0, 0);
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        ASSERT_EQ(1u, d.Scene().m_lChara.size());
+        d.RunFrames(1);
+        EXPECT_EQ(bOn ? 0u : 1u, d.Scene().m_lChara.size());
+        EXPECT_EQ(bOn ? 0u : 1u, d.Scene().m_lItem.size());
+        EXPECT_TRUE(d.Rec().m_vDefeat.empty());
+    }
+}
+
 }  // namespace
