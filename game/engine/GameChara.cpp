@@ -10,7 +10,8 @@ cGameChara::cGameChara() : m_bActing(0), m_bInRange(0), m_bAppeared(0), m_bIgnor
 
 cGameChara::cGameChara(const cGameChara& o)
     : cGameActor(o), m_DefeatItem(o.m_DefeatItem), m_bActing(o.m_bActing), m_bInRange(o.m_bInRange),
-      m_bAppeared(o.m_bAppeared), m_bIgnoreX(o.m_bIgnoreX), m_bIgnoreY(o.m_bIgnoreY), m_nBlinkCount(o.m_nBlinkCount)
+      m_bAppeared(o.m_bAppeared), m_bIgnoreX(o.m_bIgnoreX), m_bIgnoreY(o.m_bIgnoreY), m_nBlinkCount(o.m_nBlinkCount),
+      m_bErasePending(o.m_bErasePending)
 {
     m_rcScreen = o.m_rcScreen;
 }
@@ -156,6 +157,8 @@ int cGameChara::MoveY()
 int cGameChara::RunFlow(int nFlag)
 {
     cPlayField& f = PlayField();
+    f.m_pCurActor = this;
+    f.m_nDefeatCheck = 0;
     if (!g_System.m_bCompat212ScrollRush && m_bScrollSync) {
         m_dSpeedX = f.m_AxisX.ScrollVelocity();
         if (m_bFly) m_dSpeedY = f.m_AxisY.ScrollVelocity();
@@ -168,6 +171,7 @@ int cGameChara::RunFlow(int nFlag)
     m_bAnimReq = m_nAnimReq = m_nAnimReqPrio = 0;
     if (m_nPostureSteps > 0) m_nPostureSteps--;
     // The flow loop of the flow runner goes here.
+    f.m_pCurActor = nullptr;
     if (m_bEndPlay) return 1;
     if (!(m_dAccelX != 0 || m_dAccelY != 0)) m_Anime.Start(m_bFly ? MOTION_FLY : MOTION_STAND, false);
     return m_nCurHp < 1 ? 1 : 0;

@@ -35,6 +35,7 @@ public:
     int m_bAppeared;
     int m_bIgnoreX, m_bIgnoreY;
     int m_nBlinkCount;
+    int m_bErasePending = 0;
 };
 
 #include <list>

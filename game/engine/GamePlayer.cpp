@@ -224,6 +224,8 @@ int cGamePlayer::MoveY()
 int cGamePlayer::RunFlow(int nFlag)
 {
     cPlayField& f = PlayField();
+    f.m_pCurActor = this;
+    f.m_nDefeatCheck = 0;
     m_bJumpDone = 0;
     if (g_System.m_bCompat212ScrollRush) {
         if (m_bFly) {
@@ -244,6 +246,7 @@ int cGamePlayer::RunFlow(int nFlag)
     m_bAnimReq = m_nAnimReq = m_nAnimReqPrio = 0;
     if (m_nPostureSteps > 0 && --m_nPostureSteps == 0) m_bRevertAllowed = 0;
     // The flow loop of the flow runner goes here.
+    f.m_pCurActor = nullptr;
     m_nStepCount++;
     if (!(m_dAccelX != 0 || m_dAccelY != 0)) m_Anime.Start(m_bFly ? MOTION_FLY : MOTION_STAND, false);
     if (!m_bJumpDone) {

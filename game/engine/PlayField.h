@@ -47,6 +47,10 @@ public:
 
     cScrollAxis m_AxisX;
     cScrollAxis m_AxisY;
+    // The actor whose flows run now, and the request its commands leave when they remove
+    // another actor or empty its HP (cleared at the start of every flow run).
+    cGameActor* m_pCurActor = nullptr;
+    int m_nDefeatCheck = 0;
     std::vector<cPlayCell> m_vGrid;
     int m_nGridRows;
 };

@@ -12,8 +12,8 @@ cStageScene* g_pStageScene = nullptr;
 
 cStageScene::cStageScene()
     : m_nNextCharaId(0), m_nNextItemId(0), m_nNextShotId(0), m_nTimeLeft(999), m_bNoTimeLimit(1), m_nEndRequest(0),
-      m_nDefeatCheck(0), m_bEventSkip(0), m_bEraseChara(0), m_bEraseBlockChara(0), m_bEraseItem(0), m_nStep(0),
-      m_nStepCount(0), m_nFrame(0), m_nSeed(0), m_pCurActor(nullptr), m_pCurFlow(nullptr), m_pCurCmd(nullptr),
+      m_bEventSkip(0), m_bEraseChara(0), m_bEraseBlockChara(0), m_bEraseItem(0), m_nStep(0),
+      m_nStepCount(0), m_nFrame(0), m_nSeed(0), m_pCurFlow(nullptr), m_pCurCmd(nullptr),
       m_nResult(0)
 {
     g_pStageScene = this;
@@ -204,18 +204,17 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
     // Stage-start flows: the hero, then every character that appears.
     UpdateActivation();
     if (!m_vPlayer.empty()) Hero().TriggerFlows(EV_STAGE_START);
-    for (auto it = m_lChara.begin(); it != m_lChara.end();) {
-        auto next = std::next(it);
-        if (it->m_bActive) {
-            it->TriggerFlows(EV_STAGE_START);
-            if (it->m_bEndPlay) EraseChara(it);
-            else if (it->m_nCurHp < 1) {
-                OnActorKilled(*it);
-                EraseChara(it);
-            }
+    for (cGameChara& c : m_lChara) {
+        if (!c.m_bActive) continue;
+        c.TriggerFlows(EV_STAGE_START);
+        if (c.m_bEndPlay) {
+            EraseChara(c);
+        } else if (c.m_nCurHp < 1) {
+            OnActorKilled(c);
+            EraseChara(c);
         }
-        it = next;
     }
+    SweepErased();
     UpdateActivation();
     return true;
 }
@@ -452,15 +451,36 @@ cGameActor* cStageScene::FindObjectById(int nId)
     for (cGamePlayer& p : m_vPlayer)
         if (p.m_nObjId == nId) return &p;
     for (cGameChara& c : m_lChara)
-        if (c.m_nObjId == nId) return &c;
+        if (c.m_nObjId == nId && !c.m_bErasePending) return &c;
     return nullptr;
 }
 
-void cStageScene::EraseChara(tCharaList::iterator it)
+void cStageScene::EraseChara(cGameChara& c)
 {
-    it->UnlinkTargets();
-    PlayHooks().OnErase(*it);
-    m_lChara.erase(it);
+    if (c.m_bErasePending) return;
+    c.UnlinkTargets();
+    c.m_bErasePending = 1;
+    PlayHooks().OnErase(c);
+}
+
+void cStageScene::SweepErased()
+{
+    m_lChara.remove_if([](const cGameChara& c) { return c.m_bErasePending != 0; });
+}
+
+int cStageScene::CheckZeroHp()
+{
+    if (!m_vPlayer.empty() && Hero().m_nCurHp <= 0) return PLAY_DEATH;
+    for (cGameChara& c : m_lChara) {
+        if (c.m_bErasePending) continue;
+        if (c.m_bEndPlay) {
+            EraseChara(c);
+        } else if (!c.m_bDefeated && c.m_nCurHp <= 0) {
+            PlaySE(SE_ENEMY_DEATH);
+            if (OnActorKilled(c) == PLAY_CLEAR) return PLAY_CLEAR;
+        }
+    }
+    return PLAY_GOON;
 }
 
 int cStageScene::Defeat(cGameActor& a)
@@ -509,11 +529,9 @@ void cStageScene::UpdateActivation()
 void cStageScene::StepDefeated()
 {
     int nFrames = g_Stage.m_nFrameRate > 0 ? g_Stage.m_nFrameRate : 60;
-    for (auto it = m_lChara.begin(); it != m_lChara.end();) {
-        auto next = std::next(it);
-        if (it->m_bDefeated && ++it->m_nDefeatFrames > nFrames) EraseChara(it);
-        it = next;
-    }
+    for (cGameChara& c : m_lChara)
+        if (c.m_bDefeated && ++c.m_nDefeatFrames > nFrames) EraseChara(c);
+    SweepErased();
 }
 
 int cStageScene::UpdatePlay()
@@ -541,18 +559,20 @@ int cStageScene::UpdatePlay()
 }
 
 // A character's pass through one step: flows, moves, blocks; its result for the frame.
-static int CharaPass(cStageScene& s, tCharaList::iterator it, bool bBlockPass, bool& bErased)
+static int CharaPass(cStageScene& s, cGameChara& c, bool bBlockPass)
 {
-    cGameChara& c = *it;
-    bErased = false;
     c.TriggerFlows(EV_ALWAYS);
     if (c.RunFlow(0)) {
         if (!bBlockPass && c.m_bEndPlay) {
-            s.EraseChara(it);
-            bErased = true;
+            s.EraseChara(c);
             return 0;
         }
         return s.OnActorKilled(c);
+    }
+    if (s.m_nDefeatCheck) {
+        int r = s.CheckZeroHp();
+        if (r) return r;
+        if (c.m_bErasePending || c.m_bDefeated) return 0;
     }
     int nResult = 0;
     bool bErase = false;
@@ -576,8 +596,7 @@ static int CharaPass(cStageScene& s, tCharaList::iterator it, bool bBlockPass, b
         PlaySE(SE_ENEMY_DEATH);
         nResult = s.OnActorKilled(c);
     } else if (bErase) {
-        s.EraseChara(it);
-        bErased = true;
+        s.EraseChara(c);
     } else {
         c.DecayImpactX();
         c.DecayImpactY();
@@ -586,16 +605,28 @@ static int CharaPass(cStageScene& s, tCharaList::iterator it, bool bBlockPass, b
     return nResult;
 }
 
+// Runs a character pass over the list; the first non-zero result ends it.
+template <class F>
+static int EachChara(cStageScene& s, F f)
+{
+    int r = 0;
+    for (cGameChara& c : s.m_lChara) {
+        if (c.m_bErasePending) continue;
+        r = f(c);
+        if (r) break;
+    }
+    s.SweepErased();
+    return r;
+}
+
 int cStageScene::PlayStep()
 {
     UpdateActivation();
     // Lifetimes.
     if (HeroStands()) {
-        for (auto it = m_lChara.begin(); it != m_lChara.end();) {
-            auto next = std::next(it);
-            if (!it->m_bDefeated && it->m_nLife != LIFE_UNLIMITED && --it->m_nLife < 0) EraseChara(it);
-            it = next;
-        }
+        for (cGameChara& c : m_lChara)
+            if (!c.m_bDefeated && c.m_nLife != LIFE_UNLIMITED && --c.m_nLife < 0) EraseChara(c);
+        SweepErased();
         for (auto it = m_lItem.begin(); it != m_lItem.end();) {
             auto next = std::next(it);
             if (it->m_nLife != LIFE_UNLIMITED && --it->m_nLife < 0) m_lItem.erase(it);
@@ -620,15 +651,11 @@ int cStageScene::PlayStep()
     if (!HeroStands()) return 0;
 
     // (a) block characters.
-    for (auto it = m_lChara.begin(); it != m_lChara.end();) {
-        auto next = std::next(it);
-        if (it->IsBlockChara() && !it->m_bDefeated && it->m_bActive && it->m_bActing) {
-            bool bErased;
-            int r = CharaPass(*this, it, true, bErased);
-            if (r) return r;
-        }
-        it = next;
-    }
+    int r = EachChara(*this, [this](cGameChara& c) {
+        if (!c.IsBlockChara() || c.m_bDefeated || !c.m_bActive || !c.m_bActing) return 0;
+        return CharaPass(*this, c, true);
+    });
+    if (r) return r;
     // (b) the hero.
     {
         cGamePlayer& p = Hero();
@@ -636,7 +663,12 @@ int cStageScene::PlayStep()
         if (p.RunFlow(0)) return PLAY_DEATH;
         if (m_nEndRequest == 1) return PLAY_CLEAR;
         if (m_nEndRequest == 2) return PLAY_DEATH;
-        int r = ApplyBlockAction(p);
+        if (m_nDefeatCheck) {
+            r = CheckZeroHp();
+            SweepErased();
+            if (r) return r;
+        }
+        r = ApplyBlockAction(p);
         if (r) return r;
         if (p.m_bOnObject) CarryRider(p, m_lChara);
         p.MoveX();
@@ -670,30 +702,25 @@ int cStageScene::PlayStep()
         p.TickMoveDisable();
     }
     // (c) the other characters.
-    for (auto it = m_lChara.begin(); it != m_lChara.end();) {
-        auto next = std::next(it);
-        if (!it->IsBlockChara() && !it->m_bDefeated && it->m_bActive && it->m_bActing) {
-            bool bErased;
-            int r = CharaPass(*this, it, false, bErased);
-            if (r) return r;
-        }
-        it = next;
-    }
+    r = EachChara(*this, [this](cGameChara& c) {
+        if (c.IsBlockChara() || c.m_bDefeated || !c.m_bActive || !c.m_bActing) return 0;
+        return CharaPass(*this, c, false);
+    });
+    if (r) return r;
     // Area erase in step 1.
     if (m_nStep == 1 && HeroStands()) {
         const cEdStagePart& ac = g_Stage.m_aVanish[VANISH_ENEMY];
         const cEdStagePart& ab = g_Stage.m_aVanish[VANISH_ENEMY_BLOCK];
         const cEdStagePart& ai = g_Stage.m_aVanish[VANISH_ITEM];
-        for (auto it = m_lChara.begin(); it != m_lChara.end();) {
-            auto next = std::next(it);
-            bool bBlock = it->IsBlockChara();
+        for (cGameChara& c : m_lChara) {
+            bool bBlock = c.IsBlockChara();
             const cEdStagePart& a = bBlock ? ab : ac;
-            if ((bBlock ? m_bEraseBlockChara : m_bEraseChara) && !it->m_bDefeated && it->m_bActive &&
-                it->IsOutOfArea(a.m_nVanishLeft, a.m_nVanishRight, a.m_nVanishTop, a.m_nVanishBottom, a.m_nMarginLeft,
-                                a.m_nMarginRight, a.m_nMarginTop, a.m_nMarginBottom))
-                EraseChara(it);
-            it = next;
+            if ((bBlock ? m_bEraseBlockChara : m_bEraseChara) && !c.m_bDefeated && c.m_bActive &&
+                c.IsOutOfArea(a.m_nVanishLeft, a.m_nVanishRight, a.m_nVanishTop, a.m_nVanishBottom, a.m_nMarginLeft,
+                              a.m_nMarginRight, a.m_nMarginTop, a.m_nMarginBottom))
+                EraseChara(c);
         }
+        SweepErased();
         if (m_bEraseItem) {
             for (auto it = m_lItem.begin(); it != m_lItem.end();) {
                 auto next = std::next(it);
@@ -705,7 +732,7 @@ int cStageScene::PlayStep()
         }
     }
     if (HeroStands()) {
-        int r = ApplyBlockItem(Hero());
+        r = ApplyBlockItem(Hero());
         if (r) return r;
     }
     return 0;

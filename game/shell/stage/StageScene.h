@@ -93,7 +93,14 @@ public:
     void StepDefeated();
     // Gives an item's effects to the hero: the item commands run here.
     virtual int PickUpItem(cGameItem& item, cGamePlayer& p);
-    void EraseChara(tCharaList::iterator it);
+    // Erasure without a defeat: the links go at once, the node at the next sweep, so that a
+    // pass walking the list never loses its place; marked characters take part in nothing.
+    void EraseChara(cGameChara& c);
+    void SweepErased();
+    // The request of the commands: the hero with no HP left dies (2); characters that
+    // vanished are erased and those with no HP left are defeated (1 when that cleared the
+    // stage).
+    int CheckZeroHp();
 
     cGameActor* FirstPlayer() override { return m_vPlayer.empty() ? nullptr : &m_vPlayer.front(); }
     cGamePlayer& Hero() { return m_vPlayer.front(); }
@@ -111,7 +118,6 @@ public:
     int m_nTimeLeft;
     int m_bNoTimeLimit;
     int m_nEndRequest;      // 1 the stage is cleared, 2 the hero has no HP left
-    int m_nDefeatCheck;     // commands removed or emptied another actor
     int m_bEventSkip;
     std::vector<signed char> m_vGroupFlag;
     std::vector<int> m_vChangedCells;  // grid indexes a type-2 block summon changed in this try
@@ -121,7 +127,6 @@ public:
     int m_nStepCount;
     int m_nFrame;
     uint32_t m_nSeed;
-    cGameActor* m_pCurActor;
     cFlowState* m_pCurFlow;
     cCmdRun* m_pCurCmd;
     int m_nResult;          // result of the last frame

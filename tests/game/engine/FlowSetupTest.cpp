@@ -136,7 +136,8 @@ TEST_F(FlowSetup, LinksAreMadeOnceAndClearedWhenAnActorGoes)
                          d.Scene().m_nNextCharaId, &c);
     cGameChara& child = d.Scene().m_lChara.back();
     EXPECT_EQ(&c, child.m_pParent);
-    d.Scene().EraseChara(d.Scene().m_lChara.begin());
+    d.Scene().EraseChara(d.Scene().m_lChara.front());
+    d.Scene().SweepErased();
     EXPECT_EQ(nullptr, child.m_pParent);
     EXPECT_EQ(d.Scene().FindObjectById(child.m_nObjId), &child);
 }

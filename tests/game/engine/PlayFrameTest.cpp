@@ -68,4 +68,26 @@ TEST_F(PlayFrames, AHeroThatFallsOutOfTheStageDies)
     EXPECT_EQ(y, d.FirstChara().m_dY);
 }
 
+TEST_F(PlayFrames, TheHpCheckDefeatsAndErasesWhatCommandsLeft)
+{
+    fx.PlaceChara(10, 13, cPlayFixture::MakeChara(0));
+    fx.PlaceChara(12, 13, cPlayFixture::MakeChara(0));
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageScene& s = d.Scene();
+    cGameChara* pEmpty = d.Chara(1);
+    cGameChara* pGone = d.Chara(2);
+    ASSERT_TRUE(pEmpty && pGone && d.Chara(3));
+    pEmpty->m_nCurHp = 0;
+    pGone->m_bEndPlay = 1;
+    EXPECT_EQ(PLAY_GOON, s.CheckZeroHp());
+    s.SweepErased();
+    EXPECT_EQ((std::vector<int>{1}), d.Rec().m_vDefeat);
+    EXPECT_EQ((std::vector<int>{2}), d.Rec().m_vErase);
+    EXPECT_EQ(nullptr, d.Chara(2));
+    EXPECT_EQ((std::vector<int>{SE_ENEMY_DEATH}), d.Rec().m_vSE);
+    d.Hero().m_nCurHp = 0;
+    EXPECT_EQ(PLAY_DEATH, s.CheckZeroHp());
+}
+
 }  // namespace
