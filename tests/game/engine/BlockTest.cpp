@@ -243,4 +243,32 @@ TEST_F(Blocks, AutoScrollKeepsTheHeroInViewAndKillsAWalkerAtTheBottom)
     EXPECT_LE(hero.m_dBottom - s.m_AxisY.m_dPos, 480);
 }
 
+TEST(HeroView, TheViewFollowsTheHeroWithinItsRange)
+{
+    cPlayFixture fx(60, 15);
+    fx.PlaceChara(30, 13, cPlayFixture::MakeHero());
+    fx.PlaceBlockRow(0, 59, 14, cPlayFixture::MakeBlock());
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGamePlayer& h = d.Hero();
+    cStageScene& s = d.Scene();
+    EXPECT_DOUBLE_EQ(h.m_dX - (320 - h.m_nW / 2), s.m_AxisX.m_dPos);
+    h.m_dX = B + 58 * 32;
+    h.OnMovedX();
+    EXPECT_DOUBLE_EQ(s.m_AxisX.m_nMax - 640, s.m_AxisX.m_dPos);  // held at the stage's end
+    h.m_dX = B - 50;
+    h.OnMovedX();
+    EXPECT_DOUBLE_EQ(B, h.m_dX);  // a walking hero stays in the stage
+    EXPECT_DOUBLE_EQ(s.m_AxisX.m_nMin, s.m_AxisX.m_dPos);
+    // While the view scrolls by itself the hero is kept inside it.
+    s.m_AxisX.m_bAutoScroll = 1;
+    s.m_AxisX.m_dPos = 900;
+    h.m_dX = 880;
+    h.OnMovedX();
+    EXPECT_DOUBLE_EQ(900, s.m_AxisX.m_dPos);
+    s.KeepPlayerInViewX(h);
+    EXPECT_DOUBLE_EQ(900, h.m_dX);
+    EXPECT_EQ(1, h.m_bTouchL);
+}
+
 }  // namespace

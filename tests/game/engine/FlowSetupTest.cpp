@@ -1,4 +1,5 @@
 // Installing flows into an actor: loops unrolled, durations, flow removal, links and copies.
+#include "model/database/Database.h"
 #include "model/flow/CmdKinds.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
@@ -140,6 +141,55 @@ TEST_F(FlowSetup, LinksAreMadeOnceAndClearedWhenAnActorGoes)
     d.Scene().SweepErased();
     EXPECT_EQ(nullptr, child.m_pParent);
     EXPECT_EQ(d.Scene().FindObjectById(child.m_nObjId), &child);
+}
+
+TEST_F(FlowSetup, AnimationCuesStartEarlyEnoughForTheCommandFrame)
+{
+    // Animation 1: two tenths before the frame that runs the command, then that frame.
+    cEdAnime anime;
+    anime.SetDefault();
+    anime.m_vPattern.resize(2);
+    anime.m_vPattern[0].m_nTime = 2;
+    anime.m_vPattern[0].m_nExecCmd = 0;
+    anime.m_vPattern[1].m_nTime = 3;
+    anime.m_vPattern[1].m_nExecCmd = 1;
+    g_Database.m_vAnime.resize(1);
+    g_Database.m_vAnime.push_back(anime);
+    auto animated = [](int nKind, int nTime) {
+        cEdCmd c = Cmd(nKind, {0, 0, 0}, nTime);
+        c.m_sAnime = 1;
+        return c;
+    };
+    // b = 4: a lead-in of 12 frames is 48 steps.
+    struct {
+        std::vector<cEdCmd> vCmd;
+        int nFrame, nOffset, nLeadIn, nRepeat;
+    } cases[] = {
+        {{Cmd(1, {}, 10), animated(1, 5)}, 240 - 48, 0, 12, 1},     // time enough before it
+        {{Cmd(1, {}, 1), animated(1, 5)}, 0, 6, 6, 1},              // 24 of 48 steps before it
+        {{animated(FlowCmd::Sword, 5)}, 0, 12, 0, 0},               // none: all skipped, once
+        {{Cmd(1, {}, 10), [&] { cEdCmd p = Cmd(1, {}, 10); p.m_cParallel = 1; return p; }(), animated(1, 5)},
+         240 - 48, 0, 12, 1},                                       // parallel ones take no time
+    };
+    for (auto& c : cases) {
+        cGameActor a;
+        a.SetupFlows({Flow(1, c.vCmd)}, false, -1);
+        ASSERT_EQ(1u, a.m_vFlowState[0].m_vAnimCue.size());
+        const cAnimCue& cue = a.m_vFlowState[0].m_vAnimCue[0];
+        EXPECT_EQ(c.nFrame, cue.m_nAnimFrame);
+        EXPECT_EQ(c.nOffset, cue.m_nStartOffset);
+        EXPECT_EQ(c.nLeadIn, cue.m_nLeadIn);
+        EXPECT_EQ(30, cue.m_nCmdFrames);
+        EXPECT_EQ(c.nRepeat, cue.m_bRepeat);
+        EXPECT_EQ(1, cue.m_nAnime);
+    }
+    // A move whose animation follows the move itself gets no cue.
+    cEdCmd move = animated(FlowCmd::LineMove, 5);
+    move.NewMove();
+    move.m_pMove->m_cAnimeMode = 0;
+    cGameActor a;
+    a.SetupFlows({Flow(1, {move})}, false, -1);
+    EXPECT_TRUE(a.m_vFlowState[0].m_vAnimCue.empty());
 }
 
 }  // namespace
