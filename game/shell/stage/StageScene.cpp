@@ -14,7 +14,7 @@ cStageScene::cStageScene()
     : m_nNextCharaId(0), m_nNextItemId(0), m_nNextShotId(0), m_nTimeLeft(999), m_bNoTimeLimit(1), m_nEndRequest(0),
       m_bEventSkip(0), m_bEraseChara(0), m_bEraseBlockChara(0), m_bEraseItem(0), m_nStep(0),
       m_nStepCount(0), m_nFrame(0), m_nSeed(0), m_pCurFlow(nullptr), m_pCurCmd(nullptr),
-      m_nResult(0)
+      m_nResult(0), m_bEndFrame(0)
 {
     g_pStageScene = this;
     SetPlayField(this);
@@ -544,7 +544,8 @@ int cStageScene::UpdatePlay()
         if (!c.m_bDefeated) c.ClearFlowMarks();
     int nResult = 0;
     int b = g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1;
-    for (int k = 1; k <= b && nResult == 0; k++) {
+    m_bEndFrame = 0;
+    for (int k = 1; k <= b && nResult == 0 && !m_bEndFrame; k++) {
         m_nStep = k;
         m_nStepCount++;
         nResult = PlayStep();
@@ -678,24 +679,25 @@ int cStageScene::PlayStep()
         p.ApplyGravity();
         if (p.MoveY() == 7 || KeepPlayerInViewY(p) == 2 || HitBlocksY(p) == 2 || KeepPlayerInViewY(p) == 2)
             return PLAY_DEATH;
-        bool bGuard = p.RevertFlyKind() != 0;
-        if (((p.m_bTouchL && p.m_bTouchR) || (p.m_bTouchU && p.m_bTouchD)) && !bGuard) {
+        // The squeeze guard takes a fresh change of flying kind back; asked only when a test
+        // finds the hero crushed, since asking restores the position saved before the change.
+        auto guard = [&p]() { return p.RevertFlyKind() != 0; };
+        if (((p.m_bTouchL && p.m_bTouchR) || (p.m_bTouchU && p.m_bTouchD)) && !guard()) {
             p.RestorePrevPos();
             return PLAY_DEATH;
         }
-        if (ResolveBlockCharas(p, m_lChara) == 2 && !bGuard) return PLAY_DEATH;
+        if (ResolveBlockCharas(p, m_lChara) == 2 && !guard()) return PLAY_DEATH;
         if ((p.m_bTouchL || p.m_bTouchR) && HitBlocksXAgain(p) == 2) {
-            if (bGuard) return PLAY_GOON;
-            return PLAY_DEATH;
+            if (!guard()) return PLAY_DEATH;
+            m_bEndFrame = 1;  // taken back: the frame's remaining steps are not run
+            return PLAY_GOON;
         }
-        if ((p.m_bTouchU || p.m_bTouchD) && HitFloorAndCeiling(p) == 2 && !bGuard) return PLAY_DEATH;
-        if (!bGuard) {
-            bool bSqueezed = g_System.m_bCompat911Crush ? ((p.m_bTouchL && p.m_bTouchR) || (p.m_bTouchU && p.m_bTouchD))
-                                                        : (p.IsSqueezedX() || p.IsSqueezedY());
-            if (bSqueezed) {
-                p.RestorePrevPos();
-                return PLAY_DEATH;
-            }
+        if ((p.m_bTouchU || p.m_bTouchD) && HitFloorAndCeiling(p) == 2 && !guard()) return PLAY_DEATH;
+        bool bSqueezed = g_System.m_bCompat911Crush ? ((p.m_bTouchL && p.m_bTouchR) || (p.m_bTouchU && p.m_bTouchD))
+                                                    : (p.IsSqueezedX() || p.IsSqueezedY());
+        if (bSqueezed && !guard()) {
+            p.RestorePrevPos();
+            return PLAY_DEATH;
         }
         p.DecayImpactX();
         p.DecayImpactY();

@@ -130,6 +130,7 @@ public:
     cFlowState* m_pCurFlow;
     cCmdRun* m_pCurCmd;
     int m_nResult;          // result of the last frame
+    int m_bEndFrame;        // the frame's remaining steps are not run
 };
 
 // The current stage scene (null while none lives).

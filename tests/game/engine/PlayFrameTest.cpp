@@ -90,4 +90,29 @@ TEST_F(PlayFrames, TheHpCheckDefeatsAndErasesWhatCommandsLeft)
     EXPECT_EQ(PLAY_DEATH, s.CheckZeroHp());
 }
 
+TEST_F(PlayFrames, AFlyingKindChangeIsTakenBackOnlyWhenACrushAsks)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGamePlayer& h = d.Hero();
+    double x0 = h.m_dX, y0 = h.m_dY;
+    h.SetFlyKind(2, 1, 1, 1);  // save the place, allow the take-back
+    EXPECT_EQ(2, h.m_nPostureSteps);
+    h.m_dX += 40;
+    EXPECT_EQ(1, h.RevertFlyKind());
+    EXPECT_DOUBLE_EQ(x0, h.m_dX);
+    EXPECT_DOUBLE_EQ(y0, h.m_dY);
+    h.m_dX += 40;
+    EXPECT_EQ(1, h.RevertFlyKind());  // the guard still holds, the place is restored once
+    EXPECT_DOUBLE_EQ(x0 + 40, h.m_dX);
+    // A frame without a crush keeps the hero where it is; the guard then runs out.
+    h.SetFlyKind(0, 1, 1, 1);
+    h.m_dX = x0 + 64;
+    h.OnMovedX();
+    d.RunFrames(1);
+    EXPECT_NEAR(x0 + 64, h.m_dX, 1e-9);
+    EXPECT_EQ(0, h.m_nPostureSteps);
+    EXPECT_EQ(0, h.RevertFlyKind());
+}
+
 }  // namespace
