@@ -674,6 +674,13 @@ void cGameActor::SetCellPos(int nCol, int nRow, int nFlag)
     SetCellY(nRow, nFlag);
 }
 
+void cGameActor::SetCharaBox(int bBottom, int nWidth, int nHeight)
+{
+    int nOfsX = 16 - m_nBoxOfsX - (nWidth >> 1);
+    int nOfsY = bBottom ? 32 - m_nBoxOfsY - nHeight : 16 - m_nBoxOfsY - (nHeight >> 1);
+    m_CharaBox.Set(nOfsX, nOfsY, nWidth, nHeight);
+}
+
 void cGameActor::TickNoHitTime()
 {
     if (m_nNoHitTime > 0) m_nNoHitTime--;

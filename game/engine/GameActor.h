@@ -138,6 +138,9 @@ public:
     void TickMoveDisable() { m_bMoveDisabled = 0; }
     void StopMove();
     int Scale() const { return EntryScale(m_Chara.m_cSize); }
+    // The chara box in the 32 x 32 cell, measured from the block box's corner: centred, or
+    // standing on the cell's bottom.
+    void SetCharaBox(int bBottom, int nWidth, int nHeight);
 
     int m_bKeepLinks;
     std::vector<cGameObj*> m_vpTarget;

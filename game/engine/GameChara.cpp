@@ -59,7 +59,7 @@ void cGameChara::InitFromEntry(int nId, cEdChara& entry, const cGameItem* pHeld,
             bBottom = bFlying ? st.m_nEnemyCharaFlyPos : st.m_nEnemyCharaWalkPos;
             break;
         }
-        m_CharaBox.Set(16 - bx - w / 2, bBottom ? 32 - by - h : 16 - by - h / 2, w, h);
+        SetCharaBox(bBottom, w, h);
         int sw = st.m_nEnemyShotW, sh = st.m_nEnemyShotH;
         m_ShotBox.Set(16 - bx - sw / 2, 16 - by - sh / 2, sw, sh);
     }

@@ -107,7 +107,7 @@ void cGamePlayer::SetFlyKind(int nKind, int bApplySize, int bSavePos, int bAllow
         bBottom = m_bFly ? st.m_nPlayerCharaFlyPos : st.m_nPlayerCharaWalkPos;
         break;
     }
-    m_CharaBox.Set(16 - bx - cw / 2, bBottom ? 32 - by - ch : 16 - by - ch / 2, cw, ch);
+    SetCharaBox(bBottom, cw, ch);
     m_ShotBox.Set(16 - bx - st.m_nPlayerShotW / 2, 16 - by - st.m_nPlayerShotH / 2, st.m_nPlayerShotW,
                   st.m_nPlayerShotH);
     m_ItemBox.Set(16 - bx - st.m_nPlayerItemW / 2, 16 - by - st.m_nPlayerItemH / 2, st.m_nPlayerItemW,

@@ -93,8 +93,11 @@ public:
     cGameChara* Chara(int nObjId);
     cGameChara& FirstChara();
     cPlayRecorder& Rec() { return m_Rec; }
+    // The message boxes shown meanwhile (captured, answered with OK).
+    const std::vector<sCapturedBox>& Boxes() const { return m_Boxes.Boxes(); }
 
 private:
+    cBoxCapture m_Boxes;
     std::unique_ptr<cStageScene> m_pScene;
     cPlayRecorder m_Rec;
     cPlayHooks* m_pOldHooks;
