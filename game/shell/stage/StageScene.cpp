@@ -507,6 +507,29 @@ int cStageScene::PickUpItem(cGameItem& item, cGamePlayer& p)
     return 0;
 }
 
+bool cStageScene::EvalConds(const std::vector<cCond>& vCond, int nJudge, cGameObj& subject)
+{
+    // Until the condition evaluator of play is installed, conditions count as holding.
+    return true;
+}
+
+static bool AppearHolds(cStageScene& s, cEdPaletteEntry& e, cGameObj& obj, cGameObj& subject)
+{
+    if (e.m_vAppearCond.empty()) return true;
+    if (e.m_cAppearLatch && obj.m_bAppearLatched) return true;
+    if (!s.EvalConds(e.m_vAppearCond, e.m_cAppearJudge, subject)) return false;
+    if (e.m_cAppearLatch) obj.m_bAppearLatched = 1;
+    return true;
+}
+
+bool cStageScene::CheckCharaAppear(cGameChara& c) { return AppearHolds(*this, c.m_Chara, c, c); }
+
+bool cStageScene::CheckItemAppear(cGameItem& i)
+{
+    if (m_vPlayer.empty()) return AppearHolds(*this, i.m_Item, i, i);
+    return AppearHolds(*this, i.m_Item, i, Hero());
+}
+
 void cStageScene::UpdateActivation()
 {
     if (!m_vPlayer.empty()) {
@@ -515,14 +538,20 @@ void cStageScene::UpdateActivation()
     }
     std::fill(m_vGroupFlag.begin(), m_vGroupFlag.end(), 0);
     for (cGameChara& c : m_lChara) {
-        c.m_bActive = 1;
-        c.m_bOnScreen = c.IsOnScreen();
-        c.CheckAppear(m_vGroupFlag);
+        if (CheckCharaAppear(c)) {
+            c.m_bActive = 1;
+            c.m_bOnScreen = c.IsOnScreen();
+            c.CheckAppear(m_vGroupFlag);
+        } else {
+            c.m_bActive = c.m_bOnScreen = 0;
+        }
     }
     for (cGameChara& c : m_lChara) c.m_bActing = c.m_bActive ? c.CheckActive(m_vGroupFlag) : 0;
     for (cGameItem& i : m_lItem) {
-        i.m_bActive = 1;
-        i.m_bOnScreen = i.IsOnScreen();
+        if (i.m_bHeld) continue;
+        bool bOn = CheckItemAppear(i);
+        i.m_bActive = bOn;
+        i.m_bOnScreen = bOn && i.IsOnScreen();
     }
 }
 
@@ -537,11 +566,12 @@ void cStageScene::StepDefeated()
 int cStageScene::UpdatePlay()
 {
     m_nFrame++;
-    if (!m_vPlayer.empty() && HeroStands()) {
-        Hero().ClearFlowMarks();
-    }
+    if (HeroStands()) Hero().ClearFlowMarks();
     for (cGameChara& c : m_lChara)
         if (!c.m_bDefeated) c.ClearFlowMarks();
+    // Fixed places on the screen last one frame.
+    if (!m_vPlayer.empty()) Hero().m_bFixScreenX = Hero().m_bFixScreenY = 0;
+    for (cGameChara& c : m_lChara) c.m_bFixScreenX = c.m_bFixScreenY = 0;
     int nResult = 0;
     int b = g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1;
     m_bEndFrame = 0;

@@ -85,6 +85,13 @@ public:
     int UpdatePlay();
     int PlayStep();
     void UpdateActivation();
+    // Appearance conditions: none, latched once met, or holding now (which latches them when
+    // the entry asks). The subject is the character itself, or the first player for items.
+    bool CheckCharaAppear(cGameChara& c);
+    bool CheckItemAppear(cGameItem& i);
+    // A condition list with its judge (0 all, 1 any) for a subject: the condition evaluator of
+    // play answers here.
+    virtual bool EvalConds(const std::vector<cCond>& vCond, int nJudge, cGameObj& subject);
     int OnActorKilled(cGameActor& a);
     // Defeat: the actor takes part in nothing more; its defeat runs on in the drawing pass.
     int Defeat(cGameActor& a);

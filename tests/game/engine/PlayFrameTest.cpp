@@ -115,4 +115,45 @@ TEST_F(PlayFrames, AFlyingKindChangeIsTakenBackOnlyWhenACrushAsks)
     EXPECT_EQ(0, h.RevertFlyKind());
 }
 
+class cAnswerScene : public cStageScene {
+public:
+    bool EvalConds(const std::vector<cCond>&, int, cGameObj&) override
+    {
+        m_nAsked++;
+        return m_bAnswer;
+    }
+    bool m_bAnswer = false;
+    int m_nAsked = 0;
+};
+
+TEST_F(PlayFrames, AppearanceConditionsHoldNowOrOnceLatched)
+{
+    for (int bLatch = 0; bLatch < 2; bLatch++) {
+        cPlayFixture f(20, 15);
+        f.PlaceChara(1, 13, cPlayFixture::MakeHero());
+        f.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        cEdChara c = cPlayFixture::MakeChara(0);
+        c.m_vAppearCond.resize(1);
+        c.m_cAppearLatch = (signed char)bLatch;
+        f.PlaceChara(8, 3, c);
+        cAnswerScene* pScene = new cAnswerScene();
+        cPlayDriver d(pScene);
+        ASSERT_TRUE(d.Setup());
+        cGameChara& g = d.FirstChara();
+        double y = g.m_dY;
+        d.RunFrames(10);
+        EXPECT_EQ(0, g.m_bActive);
+        EXPECT_EQ(y, g.m_dY);  // takes no part: does not fall
+        pScene->m_bAnswer = true;
+        d.RunFrames(1);
+        EXPECT_EQ(1, g.m_bActive);
+        EXPECT_GT(g.m_dY, y);
+        pScene->m_bAnswer = false;
+        int nAsked = pScene->m_nAsked;
+        d.RunFrames(1);
+        EXPECT_EQ(bLatch, g.m_bActive) << "latch " << bLatch;
+        EXPECT_EQ(bLatch ? nAsked : nAsked + 10, pScene->m_nAsked);  // a latched one is not asked again
+    }
+}
+
 }  // namespace

@@ -141,6 +141,8 @@ void cPlayFixture::WriteAndReload()
 
 cPlayDriver::cPlayDriver() : m_pScene(new cStageScene()), m_pOldHooks(SetPlayHooks(&m_Rec)) {}
 
+cPlayDriver::cPlayDriver(cStageScene* pScene) : m_pScene(pScene), m_pOldHooks(SetPlayHooks(&m_Rec)) {}
+
 cPlayDriver::~cPlayDriver()
 {
     m_pScene.reset();

@@ -79,6 +79,8 @@ public:
 class cPlayDriver {
 public:
     cPlayDriver();
+    // Drives a scene of the test's own (a subclass that answers conditions, say); owns it.
+    explicit cPlayDriver(cStageScene* pScene);
     ~cPlayDriver();
 
     // Sets the stage up (g_Stage as the fixture left it) with the seed; false on failure.
