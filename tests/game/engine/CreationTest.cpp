@@ -117,6 +117,30 @@ TEST_F(Creation, SummonedCharactersAreNudgedOutOfBlocksOrNotMade)
     EXPECT_EQ(nId + 1, s.m_nNextCharaId);
 }
 
+TEST_F(Creation, SummonedItemsTakeTheirOffsetsAndLifetime)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageScene& s = d.Scene();
+    cEdShot summon;
+    summon.m_cUseLife = 1;
+    summon.m_sLife = 2;
+    cEdItem e = cPlayFixture::MakeItem();
+    e.m_sOffsetX = 5;
+    e.m_sOffsetY = -3;
+    s.SpawnItem(s.m_lItem, B + 100, B + 60, 0, summon, e, s.m_nNextItemId);
+    ASSERT_EQ(1u, s.m_lItem.size());
+    const cGameItem& it = s.m_lItem.back();
+    EXPECT_DOUBLE_EQ(B + 105, it.m_dX);
+    EXPECT_DOUBLE_EQ(B + 57, it.m_dY);
+    EXPECT_EQ(2 * 6 * 10, it.m_nLife);
+    EXPECT_EQ(0, it.m_bHeld);
+    EXPECT_EQ(1, s.m_nNextItemId);
+    s.SpawnItem(s.m_lItem, -500, B, 0, summon, e, s.m_nNextItemId);  // off the map: not made
+    EXPECT_EQ(1u, s.m_lItem.size());
+    EXPECT_EQ(1, s.m_nNextItemId);
+}
+
 TEST_F(Creation, BlockSummonTypes)
 {
     cPlayDriver d;
