@@ -13,6 +13,48 @@ protected:
     cPlayFixture fx;
 };
 
+TEST(StageSetup, GridPitchShotStepsAndTime)
+{
+    struct {
+        int nWidth, nPitch;
+    } pitches[] = {{1, 32}, {12, 32}, {13, 64}, {20, 64}, {44, 64}, {45, 128}};
+    for (auto& p : pitches) {
+        cPlayFixture fx(p.nWidth, 15);
+        cStageScene s;
+        ASSERT_TRUE(s.SetupPlay(1));
+        EXPECT_EQ(p.nPitch, s.m_AxisX.m_nPitch) << p.nWidth;
+        EXPECT_EQ((size_t)p.nPitch * 35, s.m_vGrid.size());
+        EXPECT_EQ((p.nWidth + 10) * 32, s.m_AxisX.StageEnd());
+    }
+    struct {
+        int nHitLevel, nShotLevel;
+        std::vector<int> vSteps;
+    } steps[] = {
+        {4, 3, {1, 1, 1, 0}},  // s = 4 / 3: 0, 1, 2
+        {4, 4, {1, 1, 1, 1}},
+        {4, 0, {1, 1, 1, 1}},  // 0: every step
+        {10, 3, {1, 0, 0, 1, 0, 0, 1, 0, 0, 0}},
+        {3, 5, {1, 1, 1}},     // more checks than steps
+    };
+    for (auto& c : steps) {
+        cPlayFixture fx(20, 15, c.nHitLevel);
+        g_Stage.m_nShotHitLevel = c.nShotLevel;
+        cStageScene s;
+        ASSERT_TRUE(s.SetupPlay(1));
+        EXPECT_EQ(c.vSteps, s.m_vShotHitStep) << c.nHitLevel << " / " << c.nShotLevel;
+    }
+    cPlayFixture fx(20, 15);
+    cStageScene s;
+    ASSERT_TRUE(s.SetupPlay(1));
+    EXPECT_EQ(999, s.m_nTimeLeft);
+    EXPECT_EQ(1, s.m_bNoTimeLimit);
+    g_Stage.m_bTimeLimit = 1;
+    g_Stage.m_nTimeLimit = 120;
+    ASSERT_TRUE(s.SetupPlay(1));
+    EXPECT_EQ(120, s.m_nTimeLeft);
+    EXPECT_EQ(0, s.m_bNoTimeLimit);
+}
+
 TEST_F(Creation, ClonesTakeConsecutiveIdsAndTheirOffsets)
 {
     cEdChara c = cPlayFixture::MakeChara(1);
