@@ -1,0 +1,207 @@
+// Everything that runs flows: the characters and the heroes. Adds to the root the actor's
+// own copy of its palette entry, its flow states, the links to other objects, and the jump,
+// fall, footing, contact and impact state that movement and collision work on.
+#pragma once
+#include "game/engine/FlowState.h"
+#include "game/engine/GameObj.h"
+#include "game/engine/PlayField.h"
+#include "model/palette/PaletteEntry.h"
+#include <list>
+#include <vector>
+
+class cGameActor;
+class cGameItem;
+class cGameShot;
+
+struct cActorLink {
+    cGameActor* m_pActor;
+    int m_nSlot;  // 0..3 a target slot, 4 the parent
+    bool operator==(const cActorLink& o) const { return m_pActor == o.m_pActor && m_nSlot == o.m_nSlot; }
+};
+
+struct cShotLink {
+    cGameShot* m_pShot;
+    int m_nKind;  // 0 the shot's target, 4 its owner
+};
+
+// The display state of an HP or SP gauge.
+struct cGauge {
+    int m_nTimer = 0;
+    int m_nShown = 0;
+    int m_nChange = 0;
+    int m_nStep = 0;
+};
+
+struct cNoHitEntry {
+    int m_nAttacker;
+    int m_nSteps;
+};
+
+const int FLOW_GROUP_COUNT = 27;
+const int CHARA_VAR_COUNT = 9;
+const int TARGET_SLOT_COUNT = 4;
+
+// Flow timing events that movement and collision raise.
+enum eFlowEvent {
+    EV_ALWAYS = 0,
+    EV_DEFEATED = 5,
+    EV_HIT_BLOCKCHARA = 7,
+    EV_RIDE_BLOCKCHARA = 8,
+    EV_HIT_BLOCK = 11,
+    EV_BLOCK_SIDE = 12,
+    EV_BLOCK_LEFT = 13,
+    EV_BLOCK_RIGHT = 14,
+    EV_BLOCK_UPDOWN = 15,
+    EV_BLOCK_ABOVE = 16,
+    EV_BLOCK_BELOW = 17,
+    EV_RIDDEN_BY_HERO = 18,
+    EV_RIDDEN_BY_CHARA = 19,
+    EV_STAGE_START = 25,
+};
+
+class cGameActor : public cGameObj {
+public:
+    cGameActor();
+    cGameActor(const cGameActor& o);
+    cGameActor& operator=(const cGameActor& o) = delete;
+    ~cGameActor() override;
+
+    void AdjustPosOnScale(int nNew, int nOld, int nFlag) override;
+    void SetCenter(int x, int y) override;
+    void SetCenterX(int x) override;
+    void SetCenterY(int y) override;
+    void SetCenterReset(int x, int y, cCmdRun* pEntry);
+    void SetCenterXReset(int x, cCmdRun* pEntry);
+    void SetCenterYReset(int y, cCmdRun* pEntry);
+
+    virtual void CopyActorState(const cGameActor& a);
+    virtual cGameItem* GetDefeatItem() { return nullptr; }
+    virtual void OnMovedX() {}
+    virtual void OnMovedY() {}
+    virtual int MoveX() { return 0; }
+    virtual int MoveY() { return 0; }
+    virtual int RunFlow(int nFlag) { return 0; }
+    virtual void Jump(cCmdRun* pEntry) {}
+
+    // Resets the actor for (re)use from an entry (null: no entry).
+    void Init(const cEdChara* pEntry, double x, double y, int nClone);
+    void SetAnimeSet(int nSet, int bForce);
+    // Installs flows: replacing the actor's flows, or inserted at nAt (-1: appended).
+    void SetupFlows(const std::vector<cEdFlow>& vFlows, bool bInsert, int nAt);
+    void DeleteFlow(int nIndex);
+    int DeleteFlowsById(int nId);
+    void LinkFlowStates();
+    void RemoveAnimLayersOfFlow(unsigned nAnimKey);
+    void ClearFlowMarks();
+
+    // Links at creation: target 0 the first player, the parent as given.
+    void TargetPlayer(cGameActor* pParent);
+    void AddLinkedBy(cGameActor* pActor, int nSlot);
+    // Clears every pointer that other objects hold to this actor and drops its own links.
+    void UnlinkTargets();
+
+    // Starts every flow of the actor whose timing is the event (the flow runner's entry).
+    void TriggerFlows(int nEvent) { TriggerFlowsArg(nEvent, nullptr, 0); }
+    void TriggerFlowsArg(int nEvent, cGameObj* pOther, int nId);
+
+    // --- movement and collision ---
+    void ApplyGravity();
+    void StartImpact(int nStrength, double dDirX, double dDirY, int* pApplied);
+    void ImpactFromStrength(int nStrength, double dDirX, double dDirY, double* pPrevImpact);
+    void KnockBackByActor(const cGameActor& attacker, int* pApplied);
+    void ApplyImpactY();
+    void StopImpactY();
+    void DecayImpactX();
+    void DecayImpactY();
+    double JumpSpeedForHeight(double dHeight) const;
+    double JumpSpeedForSteps(int nHalfBlocks) const { return JumpSpeedForHeight((signed char)nHalfBlocks * 16); }
+    int JumpStepsToPeak(double v) const;
+    int JumpTimeForSteps(int nHalfBlocks) const;
+    void LandOnBlock();
+    void HitCeilingBlock();
+    bool IsGrounded() const;
+    bool IsOnSolidBlock() const;
+    void LeaveObject(int bFlag);
+    void ClearContacts();
+    void TouchObjLeft(const cGameObj& o);
+    void TouchObjRight(const cGameObj& o);
+    void TouchObjAbove(const cGameObj& o);
+    void TouchObjBelow(const cGameObj& o);
+    bool IsSqueezedX() const;
+    bool IsSqueezedY() const;
+    void StorePrevPos();
+    void RestorePrevPos();
+    void SetCellX(int nCol);
+    void SetCellY(int nRow, int nFlag);
+    void SetCellPos(int nCol, int nRow, int nFlag);
+    void TickNoHitTime();
+    void TickMoveDisable() { m_bMoveDisabled = 0; }
+    void StopMove();
+    int Scale() const { return EntryScale(m_Chara.m_cSize); }
+    // The chara box in the 32 x 32 cell, measured from the block box's corner: centred, or
+    // standing on the cell's bottom.
+    void SetCharaBox(int bBottom, int nWidth, int nHeight);
+
+    int m_bKeepLinks;
+    std::vector<cGameObj*> m_vpTarget;
+    cGameActor* m_pParent;
+    std::vector<cActorLink> m_vLinkedBy;
+    std::vector<cShotLink> m_vShotLink;
+    int m_bAttack;
+    signed char m_nAttackFlowId;
+    cEdChara m_Chara;
+    int m_nNextAnimKey;
+    std::vector<cFlowState> m_vFlowState;
+    std::vector<signed char> m_vGroupBusy, m_vGroupRelease, m_vGroupStarted;
+    int m_bGroupReleasePending, m_bFlowDeletePending;
+    double m_dPlaceX, m_dPlaceY;
+    int m_bAnimReq, m_nAnimReq, m_nAnimReqPrio;
+    double m_dImpactX, m_dImpactY;
+    int m_bImpactSet;
+    double m_dPrevImpactY;
+    int m_bMoveDisabled;
+    int m_nLastBlockSide;
+    int m_bAirborne, m_bJumpRise, m_bJumpStarted, m_bJumpBlocked, m_nAirSteps;
+    tBlockRef m_pBlockUnder;
+    tBlockRef m_pLandBlock, m_pPrevLandBlock;
+    int m_nPostureSteps;
+    int m_bFixScreenX, m_bFixScreenY, m_nFixScreenX, m_nFixScreenY;
+    int m_bDefeated;
+    int m_nDefeatFrames;
+    int m_bTouchL, m_bTouchR, m_bTouchU, m_bTouchD;
+    double m_dPushL, m_dPushR, m_dPushU, m_dPushD;
+    int m_bLeftObject, m_bOnObject, m_nOnObjId;
+    double m_RidePos[4];
+    double m_PrevPos[4];
+    int m_nCurHp;
+    cGauge m_HpGauge;
+    int m_nCurSp;
+    cGauge m_SpGauge;
+    std::vector<int> m_vCharaVar;
+    int m_nNoHitTime;
+    std::list<cNoHitEntry> m_lNoHitFrom;
+    int m_bEndPlay;
+    int m_nSightPx;
+    cHitBox m_CharaBox, m_ShotBox;
+    // Crush mark of a block summon into the actor's cell (2).
+    int m_nCrush;
+};
+
+// Tenths of a stop ease into the per-step slow-down.
+double StopEaseToDecel(int nEase);
+inline int SightToPixels(int nSight) { return nSight * 16; }
+
+// The loop commands of a command list unrolled: a loop repeats the parameter-0 commands that
+// follow it parameter-1 times. The block is cut at the end of the list; a loop that would make
+// the list longer than MAX_UNROLLED_CMDS is logged and dropped (its block stays once), and so
+// are the loops left after MAX_UNROLLED_LOOPS have been unrolled in one list, so that a flow
+// installed at every summon neither grows without end nor takes long to install.
+const size_t MAX_UNROLLED_CMDS = 4096;
+const int MAX_UNROLLED_LOOPS = 256;
+void UnrollLoops(std::vector<cEdCmd>& vCmd);
+bool UnrollOneLoop(std::vector<cEdCmd>& vCmd);
+
+// The start offset of a clone: the offset plus clone x its step, mirrored when the entry is
+// placed facing right and asks for it.
+double CloneOffsetX(const cEdChara& e, int nClone, int nDir);
+double CloneOffsetY(const cEdChara& e, int nClone, int nDir);

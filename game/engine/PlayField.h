@@ -1,0 +1,63 @@
+// The play field that the runtime objects move in: the two view axes and the play grid of
+// block cells. The stage scene is the play field of the current stage; the runtime objects
+// reach it through PlayField().
+#pragma once
+#include "game/engine/ScrollAxis.h"
+#include "model/palette/PaletteEntry.h"
+#include <vector>
+
+class cGameActor;
+
+// One cell of the play grid: a copy of its block entry and whether the block's appearance
+// conditions have been met once.
+struct cPlayCell {
+    cEdBlock m_Block;
+    int m_bCondMet = 0;
+};
+
+// Block hit kinds of cEdBlock::IsActive.
+enum eBlockHit { BLOCKHIT_NONE = 0, BLOCKHIT_SOLID = 1, BLOCKHIT_DEADLY = 2 };
+
+class cPlayField {
+public:
+    cPlayField();
+    virtual ~cPlayField();
+
+    // Grid index of a play-grid cell (border included).
+    int CellIndex(int nCol, int nRow) const { return (nRow << m_AxisX.m_nShift) + nCol; }
+    bool IsCellInside(int nCol, int nRow) const;
+    // The cell through the checked access (a bad index is reported and cell 0 is used).
+    cPlayCell& Cell(int nIndex);
+    cPlayCell& CellAt(int nCol, int nRow) { return Cell(CellIndex(nCol, nRow)); }
+    // cEdBlock::IsActive: the block's hit kind for a faction while its appearance conditions
+    // hold; 0 when they fail or when the block lets that faction pass.
+    int BlockHit(int nIndex, int nFaction) { return BlockHit(Cell(nIndex), nFaction); }
+    int BlockHit(cPlayCell& cell, int nFaction);
+    int BlockHitAt(int nCol, int nRow, int nFaction) { return BlockHit(CellIndex(nCol, nRow), nFaction); }
+    // The appearance conditions of a cell's block, for the first player: empty conditions
+    // hold, latched ones hold once met, a first success latches the cell.
+    virtual bool CheckBlockConds(cPlayCell& cell);
+
+    // The first player: the hero that targets, rewards and key conditions name (null: none).
+    virtual cGameActor* FirstPlayer() { return nullptr; }
+
+    // Sizes the grid for a stage of nWidth x nHeight cells with its border, all cells empty.
+    // false when the memory runs out.
+    bool ResetGrid(int nWidth, int nHeight);
+
+    cScrollAxis m_AxisX;
+    cScrollAxis m_AxisY;
+    // The actor whose flows run now, and the request its commands leave when they remove
+    // another actor or empty its HP (cleared at the start of every flow run).
+    cGameActor* m_pCurActor = nullptr;
+    int m_nDefeatCheck = 0;
+    std::vector<cPlayCell> m_vGrid;
+    int m_nGridRows;
+};
+
+// The play field of the current stage (one exists while a stage scene lives).
+cPlayField& PlayField();
+void SetPlayField(cPlayField* pField);
+
+// A grid cell as the actors remember it (the block under the feet, the block landed on).
+typedef cPlayCell* tBlockRef;

@@ -1,0 +1,51 @@
+// What play asks of the world outside it: sounds, music, message boxes, the nested frame
+// loop, and the notices that a test or a log can follow. The shell installs hooks that send
+// its window messages and run the nested loop on thPause; headless tests install hooks that
+// record every request and run the nested loop synchronously. Without hooks every request is
+// dropped.
+#pragma once
+
+class cGameActor;
+class cGameObj;
+class cStageScene;
+
+class cPlayHooks {
+public:
+    virtual ~cPlayHooks() {}
+    // System sound effect (0..16; 11 messages).
+    virtual void PlaySE(int nSound) {}
+    // Database sound effect.
+    virtual void PlayUserSE(int nSound) {}
+    virtual void SendMusicRequest(int nMusic, int nLoop) {}
+    // A message box of play (title, text).
+    virtual void ShowBox(const char* pszTitle, const char* pszText) {}
+    // The nested frame loop of game waits, paused messages, waited effects and pictures: runs
+    // frames of the scene until its wait ends, and returns then.
+    virtual void RunEventLoop(cStageScene& scene) {}
+
+    // Notices.
+    // An event of the flow timing table was raised on an actor (other party or null).
+    virtual void OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther) {}
+    virtual void OnDefeat(cGameActor& actor) {}
+    virtual void OnErase(cGameObj& obj) {}
+    // An item's effects were handed to the hero (picked up, or given by a block).
+    virtual void OnItemGiven(cGameObj& item) {}
+};
+
+// The hooks in force (never null: a do-nothing object when none was installed).
+cPlayHooks& PlayHooks();
+// Installs hooks (null: the do-nothing ones); returns the previous hooks.
+cPlayHooks* SetPlayHooks(cPlayHooks* pHooks);
+
+void PlaySE(int nSound);
+void PlayUserSE(int nSound);
+void SendMusicRequest(int nMusic, int nLoop);
+
+// System sounds the engine and the stage scene ask for.
+enum eSystemSound {
+    SE_DAMAGE = 7,
+    SE_HERO_DEATH = 8,
+    SE_ENEMY_DEATH = 9,
+    SE_BLOCK_JUMP = 10,
+    SE_MESSAGE = 11,
+};

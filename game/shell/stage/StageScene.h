@@ -1,0 +1,149 @@
+// The stage scene's play state: the view axes and the play grid (its play field), the object
+// lists, the ids, the stage variables and clocks, the requests that commands leave for the
+// frame, and the play operations that drive the runtime objects step by step. None of it
+// needs a window, a device or a thread; the scene of the shell adds its states, drawing and
+// messages around it.
+#pragma once
+#include "game/engine/GameChara.h"
+#include "game/engine/GameItem.h"
+#include "game/engine/GamePlayer.h"
+#include "game/engine/PlayField.h"
+#include <cstdint>
+#include <list>
+#include <vector>
+
+class cEdShot;
+
+typedef std::list<cGameItem> tItemList;
+
+// Result codes of the passes of a frame.
+enum ePlayResult { PLAY_GOON = 0, PLAY_CLEAR = 1, PLAY_DEATH = 2 };
+
+const int STAGE_VAR_COUNT = 1000;
+const int GROUP_FLAG_COUNT = 60;
+
+class cStageScene : public cPlayField {
+public:
+    cStageScene();
+    ~cStageScene() override;
+
+    // --- set-up -----------------------------------------------------------------------------
+    // Puts g_Stage (already restored from its start copy) into play: axes, play grid, the
+    // hero, characters and items, clocks and counters, the generator seeded with nSeed, then
+    // the stage-start flows. false when the play grid could not be made (fatal flag set).
+    bool SetupPlay(uint32_t nSeed);
+    void SetupAxes();
+    bool BuildPlayGrid();
+    void CreatePlayer();
+    void CreateObjects();
+    void BuildShotHitSteps();
+
+    // --- creation of runtime objects ---------------------------------------------------------
+    void CreateStageCharas(tCharaList& list, int nCol, int nRow, int& nNextId, const cEdChara& cell,
+                           const cGameItem* pItem);
+    void CreateStageItem(tItemList& list, int nCol, int nRow, int& nNextId, const cEdItem& cell);
+    void SpawnChara(tCharaList& list, double x, double y, int nFaction, int nDir, int nSpare, const cEdShot& summon,
+                    const cEdChara& entry, int& nNextId, cGameActor* pSummoner);
+    void SpawnItem(tItemList& list, double x, double y, int nSpare, const cEdShot& summon, const cEdItem& entry,
+                   int& nNextId);
+    int SpawnBlock(double x, double y, int nSpare, const cEdShot& summon, const cEdBlock& block);
+    int CrushActorsInCell(int nIndex, int nCol, int nRow, const cEdShot& summon);
+    // The actor at its place overlaps a solid block or a block character.
+    bool CheckBlockAt(cGameActor& actor);
+
+    // --- blocks ---------------------------------------------------------------------------
+    int FindBlockOnLine(cGameActor& a, double x1, double y1, double x2, double y2);
+    int FindFloorBlock(cGameActor& a);
+    int FindBlockAtCorners(int nCol1, int nRow1, int nCol2, int nRow2, int nFaction);
+    int HitBlockLeft(cGameActor& a);
+    int HitBlockRight(cGameActor& a);
+    int HitBlockCeiling(cGameActor& a);
+    int HitBlockFloor(cGameActor& a);
+    int HitBlocksX(cGameActor& a);
+    int HitBlocksXAgain(cGameActor& a);
+    int HitBlocksY(cGameActor& a);
+    int HitFloorAndCeiling(cGameActor& a);
+    void KeepPlayerInViewX(cGamePlayer& p);
+    int KeepPlayerInViewY(cGamePlayer& p);
+    int ApplyBlockAction(cGamePlayer& p);
+    int ApplyBlockItem(cGamePlayer& p);
+    void EndBlockAction(cGamePlayer& p);
+
+    // --- block characters -------------------------------------------------------------------
+    int ResolveBlockCharas(cGameActor& a, tCharaList& list);
+    void PushOutOfBlockCharas(cGameActor& a, tCharaList& list, bool bVertical);
+    int CarryRider(cGameActor& a, tCharaList& list);
+    bool IsOnRiddenBlockChara(cGameActor& a);
+    cGameChara* FindBlockCharaBelow(cGameActor& a);
+    bool IsCrushedByBlockChara(cGameActor& a, const double* pEntryBox);
+    bool TouchesBlockChara(cGameActor& a, tCharaList& list, int nExcludedId);
+    bool OverlapsBlockChara(cGameActor& a, tCharaList& list);
+
+    // --- the play frame -------------------------------------------------------------------
+    // One frame: the steps of play, then the per-actor part of the drawing pass (defeats that
+    // have run their course are erased). The frame's result code.
+    int UpdatePlay();
+    int PlayStep();
+    void UpdateActivation();
+    // Appearance conditions: none, latched once met, or holding now (which latches them when
+    // the entry asks). The subject is the character itself, or the first player for items.
+    bool CheckCharaAppear(cGameChara& c);
+    bool CheckItemAppear(cGameItem& i);
+    // A condition list with its judge (0 all, 1 any) for a subject: the condition evaluator of
+    // play answers here.
+    virtual bool EvalConds(const std::vector<cCond>& vCond, int nJudge, cGameObj& subject);
+    int OnActorKilled(cGameActor& a);
+    // Defeat: the actor takes part in nothing more; its defeat runs on in the drawing pass.
+    int Defeat(cGameActor& a);
+    // The drawing pass's part that play depends on: a defeated character without a defeat
+    // effect is erased after more frames than the frame rate.
+    void StepDefeated();
+    // Gives an item's effects to the hero: the item commands run here.
+    virtual int PickUpItem(cGameItem& item, cGamePlayer& p);
+    // Erasure without a defeat: the links go at once, the node at the next sweep, so that a
+    // pass walking the list never loses its place; marked characters take part in nothing.
+    void EraseChara(cGameChara& c);
+    void SweepErased();
+    // The request of the commands: the hero with no HP left dies (2); characters that
+    // vanished are erased and those with no HP left are defeated (1 when that cleared the
+    // stage).
+    int CheckZeroHp();
+
+    cGameActor* FirstPlayer() override { return m_vPlayer.empty() ? nullptr : &m_vPlayer.front(); }
+    cGamePlayer& Hero() { return m_vPlayer.front(); }
+    bool HeroStands() { return !m_vPlayer.empty() && !Hero().m_bDefeated; }
+    // The hero or character with the id; null when none (items and shots are not searched).
+    cGameActor* FindObjectById(int nId);
+
+    std::vector<cGamePlayer> m_vPlayer;
+    tCharaList m_lChara;
+    tItemList m_lItem;
+    int m_nNextCharaId;
+    int m_nNextItemId;
+    int m_nNextShotId;
+    std::vector<int> m_vStageVar;
+    int m_nTimeLeft;
+    int m_bNoTimeLimit;
+    int m_nEndRequest;      // 1 the stage is cleared, 2 the hero has no HP left
+    int m_bEventSkip;
+    std::vector<signed char> m_vGroupFlag;
+    std::vector<int> m_vChangedCells;  // grid indexes a type-2 block summon changed in this try
+    std::vector<int> m_vShotHitStep;   // per step of a frame: the shot hits run
+    int m_bEraseChara, m_bEraseBlockChara, m_bEraseItem;
+    int m_nStep;            // 1..b within the frame
+    int m_nStepCount;
+    int m_nFrame;
+    uint32_t m_nSeed;
+    cFlowState* m_pCurFlow;
+    cCmdRun* m_pCurCmd;
+    int m_nResult;          // result of the last frame
+    int m_bEndFrame;        // the frame's remaining steps are not run
+};
+
+// The current stage scene (null while none lives).
+extern cStageScene* g_pStageScene;
+
+// Copies a cell record so that an old cell can be put back when a summon fails.
+void CopyBlockCell(cPlayCell& target, const cPlayCell& source);
+// The item entry a block gives (1 common, 2 stage palette); null for none or a bad index.
+const cEdItem* GetPaletteItem(int nSource, int nIndex);

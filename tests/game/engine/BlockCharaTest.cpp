@@ -1,0 +1,193 @@
+// Block characters: riding and being carried, pushes, head hits and crushing.
+#include "model/system/EdSystem.h"
+#include "tests/game/harness/PlayHarness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const double B = 320;
+
+void Place(cGameObj& o, double x, double y)
+{
+    o.m_dX = x;
+    o.m_dY = y;
+    o.RefreshEdges();
+}
+
+class BlockCharas : public testing::Test {
+protected:
+    BlockCharas() : fx(40, 15)
+    {
+        fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+        fx.PlaceBlockRow(0, 39, 14, cPlayFixture::MakeBlock());
+    }
+    cPlayFixture fx;
+};
+
+TEST_F(BlockCharas, ARiderIsCarriedByTheBlockCharacterItStandsOn)
+{
+    g_Stage.m_nScrollTypeX = 1;
+    g_Stage.m_nAutoScrollX = 10;  // one pixel a frame
+    cEdChara lift = cPlayFixture::MakeChara(1, 1);
+    lift.m_cScrollSync = 1;       // moves with the scroll
+    fx.PlaceChara(10, 8, lift);
+    fx.PlaceChara(10, 6, cPlayFixture::MakeChara(0));
+    fx.WriteAndReload();
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGameChara* pRider = d.Chara(1);
+    cGameChara* pLift = d.Chara(2);
+    ASSERT_TRUE(pRider && pLift);
+    ASSERT_EQ(1, pLift->IsBlockChara());
+    d.RunFrames(60);  // falls and lands
+    ASSERT_EQ(1, pRider->m_bOnObject);
+    EXPECT_EQ(pLift->m_nObjId, pRider->m_nOnObjId);
+    double dRider = pRider->m_dX, dLift = pLift->m_dX;
+    d.RunFrames(120);
+    EXPECT_NEAR(120, pLift->m_dX - dLift, 1.5);
+    EXPECT_NEAR(pLift->m_dX - dLift, pRider->m_dX - dRider, 0.5);
+    EXPECT_DOUBLE_EQ(pLift->m_dY - 1, pRider->m_dBottom);
+    EXPECT_EQ(1, pRider->m_bOnObject);
+    EXPECT_EQ(0, pRider->m_bDefeated);
+    EXPECT_GT(d.Rec().CountEvent(pRider->m_nObjId, EV_RIDE_BLOCKCHARA), 100);
+    EXPECT_GT(d.Rec().CountEvent(pLift->m_nObjId, EV_RIDDEN_BY_CHARA), 100);
+    EXPECT_EQ(0, d.Rec().CountEvent(pLift->m_nObjId, EV_RIDDEN_BY_HERO));
+}
+
+class BlockCharaUnits : public BlockCharas {
+protected:
+    void SetUp() override
+    {
+        fx.PlaceBlock(5, 8, cPlayFixture::MakeBlock());
+        fx.PlaceChara(3, 3, cPlayFixture::MakeChara(0));        // 1: a walker
+        fx.PlaceChara(10, 8, cPlayFixture::MakeChara(1, 1));    // 2: a block character
+        fx.PlaceChara(16, 8, cPlayFixture::MakeChara(1, 1));    // 3: another
+        ASSERT_TRUE(d.Setup());
+        w = d.Chara(1);
+        b = d.Chara(2);
+        c = d.Chara(3);
+        ASSERT_TRUE(w && b && c);
+        d.Rec().Clear();
+    }
+    cPlayDriver d;
+    cGameChara* w = nullptr;
+    cGameChara* b = nullptr;
+    cGameChara* c = nullptr;
+};
+
+TEST_F(BlockCharaUnits, ABlockCharacterCrushesAWalkerAgainstAWall)
+{
+    cStageScene& s = d.Scene();
+    double dWallRight = B + 6 * 32;  // the wall block's column ends at 511
+    Place(*w, dWallRight - 2, B + 8 * 32 + 4);
+    w->StorePrevPos();
+    w->ClearContacts();
+    ASSERT_EQ(0, s.HitBlocksX(*w));  // out of the wall, touching it on the left
+    ASSERT_EQ(1, w->m_bTouchL);
+    Place(*b, w->m_dRight + 40, w->m_dY - 4);
+    b->StorePrevPos();
+    Place(*b, w->m_dRight - 3, w->m_dY - 4);  // moved in from the right
+    b->m_dSpeedX = -1;
+    EXPECT_EQ(2, s.ResolveBlockCharas(*w, s.m_lChara));
+    EXPECT_EQ(1, w->m_bTouchR);
+    EXPECT_EQ(-1, w->m_dPushR);
+    EXPECT_EQ(1, d.Rec().CountEvent(w->m_nObjId, EV_HIT_BLOCKCHARA));
+}
+
+TEST_F(BlockCharaUnits, FliersDieOrPassByTheirBlockMode)
+{
+    cStageScene& s = d.Scene();
+    Place(*w, b->m_dX + 10, b->m_dY + 10);
+    w->SetFlyMode(3);
+    EXPECT_EQ(2, s.ResolveBlockCharas(*w, s.m_lChara));
+    w->SetFlyMode(1);
+    double x = w->m_dX, y = w->m_dY;
+    EXPECT_EQ(0, s.ResolveBlockCharas(*w, s.m_lChara));
+    EXPECT_EQ(x, w->m_dX);
+    EXPECT_EQ(y, w->m_dY);
+    EXPECT_FALSE(s.TouchesBlockChara(*w, s.m_lChara, -1));
+    // A flier that hits blocks is stopped on the near side.
+    w->SetFlyMode(2);
+    w->ClearContacts();
+    Place(*w, b->m_dX - 14, b->m_dY + 4);  // overlapping its left side by 2 pixels
+    w->m_dSpeedX = 1;
+    EXPECT_EQ(0, s.ResolveBlockCharas(*w, s.m_lChara));
+    EXPECT_DOUBLE_EQ(b->m_dX - w->m_nW, w->m_dX);
+    EXPECT_EQ(1, w->m_bTouchR);
+}
+
+TEST_F(BlockCharaUnits, LandingOnADescendingBlockCharacterIsRefusedIntoABlock)
+{
+    cStageScene& s = d.Scene();
+    for (int bBlocked = 0; bBlocked < 2; bBlocked++) {
+        if (bBlocked) s.CellAt(20, 17).m_Block = cPlayFixture::MakeBlock();
+        Place(*b, B + 10 * 32, B + 8 * 32 - 1);
+        b->StorePrevPos();
+        Place(*b, B + 10 * 32, B + 8 * 32);
+        b->m_dSpeedY = 1;  // moving down
+        Place(*w, B + 10 * 32 + 8, B + 8 * 32 - 30);
+        w->StorePrevPos();
+        Place(*w, B + 10 * 32 + 8, B + 8 * 32 - 22);  // its bottom 2 pixels into the top
+        w->m_dSpeedY = 1;
+        w->m_bOnObject = 0;
+        w->ClearContacts();
+        double y = w->m_dY;
+        EXPECT_EQ(0, s.ResolveBlockCharas(*w, s.m_lChara));
+        if (bBlocked) {
+            EXPECT_EQ(0, w->m_bOnObject);
+            EXPECT_EQ(y, w->m_dY);
+        } else {
+            EXPECT_EQ(1, w->m_bOnObject);
+            EXPECT_EQ(b->m_nObjId, w->m_nOnObjId);
+            EXPECT_DOUBLE_EQ(b->m_dY - 1, w->m_dBottom);
+            EXPECT_EQ(0, w->m_dSpeedY);
+        }
+    }
+}
+
+TEST_F(BlockCharaUnits, ThePushedFlagIgnoresTheRiddenBlockCharacter)
+{
+    cStageScene& s = d.Scene();
+    for (cGameChara* pPusher : {b, c}) {
+        Place(*pPusher, pPusher == b ? B + 10 * 32 : B + 16 * 32, B + 8 * 32);
+        pPusher->m_dSpeedX = -1;
+        Place(*w, pPusher->m_dX - 14, pPusher->m_dY + 4);
+        w->StorePrevPos();
+        w->m_PrevPos[0] -= 10;  // it came from the left, clear of the pusher
+        w->m_PrevPos[2] -= 10;
+        // The other block character carries it from below.
+        cGameChara* pSupport = pPusher == b ? c : b;
+        Place(*pSupport, w->m_dX - 8, w->m_dBottom + 1);
+        w->m_bOnObject = 1;
+        w->m_nOnObjId = b->m_nObjId;
+        w->m_bLeftObject = 0;
+        w->m_dSpeedX = 0;
+        w->ClearContacts();
+        EXPECT_EQ(0, s.ResolveBlockCharas(*w, s.m_lChara));
+        EXPECT_LT(w->m_dRight, pPusher->m_dX);
+        EXPECT_EQ(pPusher == b ? 0 : 1, w->m_bLeftObject) << (pPusher == b ? "ridden" : "other");
+        EXPECT_EQ(1, w->m_bOnObject);
+        EXPECT_EQ(pSupport->m_nObjId, w->m_nOnObjId);
+    }
+}
+
+TEST_F(BlockCharaUnits, CarryRiderFollowsTheRiddenCharactersMove)
+{
+    cStageScene& s = d.Scene();
+    Place(*b, B + 10 * 32, B + 8 * 32);
+    w->m_bOnObject = 1;
+    w->m_nOnObjId = b->m_nObjId;
+    w->m_RidePos[0] = b->m_dX - 3;
+    w->m_RidePos[1] = b->m_dY + 2;
+    w->m_dSpeedX = 0.5;
+    EXPECT_EQ(0, s.CarryRider(*w, s.m_lChara));
+    EXPECT_DOUBLE_EQ(3.5, w->m_dSpeedX);
+    EXPECT_DOUBLE_EQ(-2, w->m_dSpeedY);  // the block character flies: its vertical move too
+    EXPECT_EQ(1, d.Rec().CountEvent(b->m_nObjId, EV_RIDDEN_BY_CHARA));
+    w->m_nOnObjId = 999;  // gone: nothing
+    w->m_dSpeedX = 0;
+    s.CarryRider(*w, s.m_lChara);
+    EXPECT_EQ(0, w->m_dSpeedX);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "tests/game/harness/PlayHarness.h"
+#include "common/log/Log.h"
+#include "common/record/RecordFile.h"
+#include "model/database/Database.h"
+#include "model/palette/Palette.h"
+#include "model/stage/OpenStage.h"
+#include "model/system/EdSystem.h"
+#include <stdexcept>
+
+void cPlayRecorder::OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther)
+{
+    m_vEvent.push_back({actor.m_nObjId, nEvent, pOther ? pOther->m_nObjId : -1});
+}
+
+std::vector<int> cPlayRecorder::Events(int nObjId) const
+{
+    std::vector<int> v;
+    for (const cFlowEventRec& e : m_vEvent)
+        if (nObjId < 0 || e.nObjId == nObjId) v.push_back(e.nEvent);
+    return v;
+}
+
+int cPlayRecorder::CountEvent(int nObjId, int nEvent) const
+{
+    int n = 0;
+    for (const cFlowEventRec& e : m_vEvent)
+        if ((nObjId < 0 || e.nObjId == nObjId) && e.nEvent == nEvent) n++;
+    return n;
+}
+
+void cPlayRecorder::Clear() { *this = cPlayRecorder(); }
+
+cPlayFixture::cPlayFixture(int nWidth, int nHeight, int nHitLevel, double dGravity)
+{
+    ResetGlobalsForTest();
+    g_Database.SetDefault();
+    g_CommonPalette.SetDefault();
+    g_CommonPalette.Normalize();
+    g_System.SetDefault();
+    RegisterOpenStage();
+    g_Stage.Reset();
+    g_Stage.SetSize(nWidth, nHeight, 0, 0);
+    g_Stage.m_dGravity = dGravity;
+    g_Stage.SetHitLevel(nHitLevel);
+}
+
+cPlayFixture::~cPlayFixture()
+{
+    g_Stage.Reset();
+    ResetGlobalsForTest();
+}
+
+cEdBlock cPlayFixture::MakeBlock(int nType, int nAction, int nActionX)
+{
+    cEdBlock b;
+    b.SetDefault();
+    b.m_sGraphicNo = 1;
+    b.m_cBlockType = (signed char)nType;
+    b.m_cAction = (signed char)nAction;
+    b.m_nActionX = nActionX;
+    return b;
+}
+
+cEdChara cPlayFixture::MakeChara(int nFly, int bBlockChara)
+{
+    cEdChara c;
+    c.SetDefault();
+    c.m_sGraphicNo = 1;
+    c.m_cControl = 1;
+    c.m_cFly = (signed char)nFly;
+    c.m_cBlockChara = (signed char)bBlockChara;
+    c.m_cSize = 1;
+    c.m_nHp = 10;
+    c.m_cActRange = 3;  // acts wherever it is
+    return c;
+}
+
+cEdChara cPlayFixture::MakeHero(int nFly)
+{
+    cEdChara c = MakeChara(nFly, 0);
+    c.m_cControl = 0;
+    c.m_cFaceRight = 1;
+    return c;
+}
+
+cEdItem cPlayFixture::MakeItem(int nSize)
+{
+    cEdItem i;
+    i.SetDefault();
+    i.m_sGraphicNo = 1;
+    i.m_cSize = (signed char)nSize;
+    return i;
+}
+
+void cPlayFixture::PlaceBlock(int nCol, int nRow, const cEdBlock& b)
+{
+    cEdBlock e = b;
+    e.m_sCellX = (short)nCol;
+    e.m_sCellY = (short)nRow;
+    g_Stage.m_vCellBlock[(size_t)g_Stage.CellIndex(nCol, nRow)] = e;
+}
+
+void cPlayFixture::PlaceBlockRow(int nCol0, int nCol1, int nRow, const cEdBlock& b)
+{
+    for (int c = nCol0; c <= nCol1; c++) PlaceBlock(c, nRow, b);
+}
+
+void cPlayFixture::PlaceChara(int nCol, int nRow, const cEdChara& c)
+{
+    cEdChara e = c;
+    e.m_sCellX = (short)nCol;
+    e.m_sCellY = (short)nRow;
+    e.m_nOnItemCell = -1;
+    g_Stage.SetCharaCellXY(nCol, nRow, e);
+}
+
+void cPlayFixture::PlaceItem(int nCol, int nRow, const cEdItem& i)
+{
+    cEdItem e = i;
+    e.m_sCellX = (short)nCol;
+    e.m_sCellY = (short)nRow;
+    g_Stage.m_vCellItem[(size_t)g_Stage.CellIndex(nCol, nRow)] = e;
+}
+
+int cPlayFixture::AddCommonItem(const cEdItem& i)
+{
+    g_CommonPalette.m_vItem.push_back(i);
+    return (int)g_CommonPalette.m_vItem.size() - 1;
+}
+
+void cPlayFixture::WriteAndReload()
+{
+    std::string strPath = m_Dir / "Fixture.stgk_980";
+    if (!g_Stage.SaveToFile(strPath.c_str())) throw std::runtime_error("fixture stage not written");
+    cEdStage& st = g_Stage;
+    st.Reset();
+    if (!st.LoadFromFile(strPath.c_str())) throw std::runtime_error("fixture stage not read");
+    // The player's loader derives the step values from the collision level it read.
+    st.SetHitLevel(st.m_nHitLevel);
+}
+
+cPlayDriver::cPlayDriver() : m_pScene(new cStageScene()), m_pOldHooks(SetPlayHooks(&m_Rec)) {}
+
+cPlayDriver::cPlayDriver(cStageScene* pScene) : m_pScene(pScene), m_pOldHooks(SetPlayHooks(&m_Rec)) {}
+
+cPlayDriver::~cPlayDriver()
+{
+    m_pScene.reset();
+    SetPlayHooks(m_pOldHooks);
+}
+
+bool cPlayDriver::Setup(uint32_t nSeed)
+{
+    PlayerInput(0).Reset();
+    m_nFrame = 0;
+    return m_pScene->SetupPlay(nSeed);
+}
+
+int cPlayDriver::RunFrames(int nFrames)
+{
+    int nResult = 0;
+    for (int i = 0; i < nFrames; i++, m_nFrame++) {
+        std::pair<unsigned short, unsigned short> k{0, 0};
+        if ((size_t)m_nFrame < m_vKeys.size()) k = m_vKeys[(size_t)m_nFrame];
+        PlayerInput(0).Feed(k.first, k.second);
+        nResult = m_pScene->UpdatePlay();
+        if (nResult) break;
+    }
+    return nResult;
+}
+
+cGameChara* cPlayDriver::Chara(int nObjId)
+{
+    for (cGameChara& c : m_pScene->m_lChara)
+        if (c.m_nObjId == nObjId) return &c;
+    return nullptr;
+}
+
+cGameChara& cPlayDriver::FirstChara()
+{
+    if (m_pScene->m_lChara.empty()) throw std::runtime_error("no character");
+    return m_pScene->m_lChara.front();
+}

@@ -1,0 +1,108 @@
+// The headless play harness. A fixture builds a small project in memory from the model's
+// records (blocks, characters with flows, items, a hero on a stage) and puts it through the
+// model's stage writer and reader; the driver sets the stage up with a fixed seed, feeds one
+// pair of key words a frame into the first player's key history as the input part of the
+// shell would, runs frames of the play state and records what play asked of the world
+// (sounds, music, boxes) and the events it raised (flow events, defeats, erasures).
+#pragma once
+#include "common/log/Log.h"
+#include "game/engine/PlayHooks.h"
+#include "game/shell/stage/StageScene.h"
+#include "model/stage/OpenStage.h"
+#include "tests/support/TestSupport.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+struct cFlowEventRec {
+    int nObjId;
+    int nEvent;
+    int nOtherId;  // -1 without another party
+};
+
+// Records every request and notice of play; the nested frame loop runs synchronously.
+class cPlayRecorder : public cPlayHooks {
+public:
+    void PlaySE(int nSound) override { m_vSE.push_back(nSound); }
+    void PlayUserSE(int nSound) override { m_vUserSE.push_back(nSound); }
+    void SendMusicRequest(int nMusic, int nLoop) override { m_vMusic.push_back({nMusic, nLoop}); }
+    void ShowBox(const char* pszTitle, const char* pszText) override { m_vBox.push_back(pszText); }
+    void RunEventLoop(cStageScene& scene) override { m_nEventLoops++; }
+    void OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther) override;
+    void OnDefeat(cGameActor& actor) override { m_vDefeat.push_back(actor.m_nObjId); }
+    void OnErase(cGameObj& obj) override { m_vErase.push_back(obj.m_nObjId); }
+    void OnItemGiven(cGameObj& item) override { m_nItemsGiven++; }
+
+    // Events of one actor, or of every actor with nObjId -1.
+    std::vector<int> Events(int nObjId) const;
+    int CountEvent(int nObjId, int nEvent) const;
+    void Clear();
+
+    std::vector<int> m_vSE;
+    std::vector<int> m_vUserSE;
+    std::vector<std::pair<int, int>> m_vMusic;
+    std::vector<std::string> m_vBox;
+    std::vector<cFlowEventRec> m_vEvent;
+    std::vector<int> m_vDefeat;
+    std::vector<int> m_vErase;
+    int m_nEventLoops = 0;
+    int m_nItemsGiven = 0;
+};
+
+// A small project: the global records in their start-up state and an empty stage of the given
+// size at the given collision level. Entries are made with the model's classes.
+class cPlayFixture {
+public:
+    explicit cPlayFixture(int nWidth = 20, int nHeight = 15, int nHitLevel = 10, double dGravity = 0.4);
+    ~cPlayFixture();
+
+    // Entries.
+    static cEdBlock MakeBlock(int nType = 1, int nAction = 0, int nActionX = 0);
+    static cEdChara MakeChara(int nFly = 0, int bBlockChara = 0);
+    static cEdChara MakeHero(int nFly = 0);
+    static cEdItem MakeItem(int nSize = 1);
+    // Placements (stage columns and rows, without the border).
+    void PlaceBlock(int nCol, int nRow, const cEdBlock& b);
+    void PlaceBlockRow(int nCol0, int nCol1, int nRow, const cEdBlock& b);
+    void PlaceChara(int nCol, int nRow, const cEdChara& c);
+    void PlaceItem(int nCol, int nRow, const cEdItem& i);
+    // Adds an item entry to the common palette; its index.
+    int AddCommonItem(const cEdItem& i);
+
+    // Writes the stage with the model's writer and reads it back, as the player loads it.
+    void WriteAndReload();
+
+    cTempDir m_Dir;
+};
+
+// Drives the play state of a stage scene frame by frame.
+class cPlayDriver {
+public:
+    cPlayDriver();
+    // Drives a scene of the test's own (a subclass that answers conditions, say); owns it.
+    explicit cPlayDriver(cStageScene* pScene);
+    ~cPlayDriver();
+
+    // Sets the stage up (g_Stage as the fixture left it) with the seed; false on failure.
+    bool Setup(uint32_t nSeed = 12345);
+    // The key words of frame n (directions, buttons); frames past the script feed 0.
+    void Script(const std::vector<std::pair<unsigned short, unsigned short>>& vKeys) { m_vKeys = vKeys; }
+    // Runs frames until one reports a result other than 0 or n frames ran; the last result.
+    int RunFrames(int nFrames);
+
+    cStageScene& Scene() { return *m_pScene; }
+    cGamePlayer& Hero() { return m_pScene->Hero(); }
+    cGameChara* Chara(int nObjId);
+    cGameChara& FirstChara();
+    cPlayRecorder& Rec() { return m_Rec; }
+    // The message boxes shown meanwhile (captured, answered with OK).
+    const std::vector<sCapturedBox>& Boxes() const { return m_Boxes.Boxes(); }
+
+private:
+    cBoxCapture m_Boxes;
+    std::unique_ptr<cStageScene> m_pScene;
+    cPlayRecorder m_Rec;
+    cPlayHooks* m_pOldHooks;
+    std::vector<std::pair<unsigned short, unsigned short>> m_vKeys;
+    int m_nFrame = 0;
+};
