@@ -11,18 +11,6 @@
 
 double StopEaseToDecel(int nEase) { return (short)nEase * 0.01 / g_Stage.m_dSteps2; }
 
-double CloneOffsetX(const cEdChara& e, int nClone, int nDir)
-{
-    double v = e.m_sOffsetX + nClone * e.m_sOffsetXClone;
-    return (nDir == 1 && e.m_cMirrorOffsetX) ? -v : v;
-}
-
-double CloneOffsetY(const cEdChara& e, int nClone, int nDir)
-{
-    double v = e.m_sOffsetY + nClone * e.m_sOffsetYClone;
-    return (nDir == 1 && e.m_cMirrorOffsetY) ? -v : v;
-}
-
 cGameActor::cGameActor()
     : m_bKeepLinks(0), m_pParent(nullptr), m_bAttack(0), m_nAttackFlowId(0), m_nNextAnimKey(0),
       m_bGroupReleasePending(0), m_bFlowDeletePending(0), m_dPlaceX(0), m_dPlaceY(0), m_bAnimReq(0), m_nAnimReq(0),

@@ -201,7 +201,3 @@ const int MAX_UNROLLED_LOOPS = 256;
 void UnrollLoops(std::vector<cEdCmd>& vCmd);
 bool UnrollOneLoop(std::vector<cEdCmd>& vCmd);
 
-// The start offset of a clone: the offset plus clone x its step, mirrored when the entry is
-// placed facing right and asks for it.
-double CloneOffsetX(const cEdChara& e, int nClone, int nDir);
-double CloneOffsetY(const cEdChara& e, int nClone, int nDir);

@@ -2,6 +2,7 @@
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
+#include "game/data/PaletteAccess.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PlayRandom.h"
 #include "model/palette/Palette.h"
@@ -102,7 +103,7 @@ void cStageScene::CreatePlayer()
     p.InitFromPlacement(m_nNextCharaId++, cell, (x + 10) * 32 + 16, (y + 10) * 32 + 16, 0);
     p.SetCellPos(x, y, 1);
     int nDir = p.m_Chara.m_cFaceRight;
-    double ox = CloneOffsetX(p.m_Chara, 0, nDir), oy = CloneOffsetY(p.m_Chara, 0, nDir);
+    double ox = GetOffsetX(p.m_Chara, 0, nDir), oy = GetOffsetY(p.m_Chara, 0, nDir);
     p.m_dX += ox;
     p.m_dY += oy;
     p.m_dPlaceX += ox;
@@ -230,7 +231,7 @@ void cStageScene::CreateStageCharas(tCharaList& list, int nCol, int nRow, int& n
         c.InitFromEntry(nNextId, rec, pItem, (nCol + 10) * 32 + 16, (nRow + 10) * 32 + 16, i);
         c.SetStartCell(nCol, nRow);
         int nDir = rec.m_cFaceRight;
-        double ox = CloneOffsetX(rec, i, nDir), oy = CloneOffsetY(rec, i, nDir);
+        double ox = GetOffsetX(rec, i, nDir), oy = GetOffsetY(rec, i, nDir);
         c.m_dX += ox;
         c.m_dY += oy;
         c.RefreshEdges();
@@ -278,7 +279,7 @@ void cStageScene::SpawnChara(tCharaList& list, double x, double y, int nFaction,
         // The summon's position is the picture's top-left at scale 1.
         c.m_dX = x + c.m_nBaseBoxOfsX;
         c.m_dY = y + c.m_nBaseBoxOfsY;
-        double ox = CloneOffsetX(rec, i, rec.m_cFaceRight), oy = CloneOffsetY(rec, i, rec.m_cFaceRight);
+        double ox = GetOffsetX(rec, i, rec.m_cFaceRight), oy = GetOffsetY(rec, i, rec.m_cFaceRight);
         c.m_dX += ox;
         c.m_dY += oy;
         c.RefreshEdges();
