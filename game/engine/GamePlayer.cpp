@@ -6,10 +6,9 @@
 #include "model/system/EdSystem.h"
 #include <algorithm>
 
-cKeyHistory& PlayerInput(int nPlayerNo)
+cPadRecord& PlayerInput(int nPlayerNo)
 {
-    static cKeyHistory s_Input;  // the player has one input device
-    return s_Input;
+    return g_vPad[0];  // the player has one input device, whatever the hero's number
 }
 
 cGamePlayer::cGamePlayer()

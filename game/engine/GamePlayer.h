@@ -2,7 +2,7 @@
 // the view follows it unless the view scrolls by itself.
 #pragma once
 #include "game/engine/GameActor.h"
-#include "game/engine/KeyHistory.h"
+#include "game/shell/input/PadRecord.h"
 
 class cGamePlayer : public cGameActor {
 public:
@@ -24,7 +24,7 @@ public:
     void StoreFrameStart() { m_pPrevLandBlock = m_pLandBlock; }
 
     cHitBox m_ItemBox;
-    cKeyHistory* m_pInput;
+    cPadRecord* m_pInput;
     int m_nJumpHold;
     int m_bJumpReady;
     int m_bNoJump;
@@ -41,4 +41,4 @@ public:
 };
 
 // The input record of each player number (one player: entry 0).
-cKeyHistory& PlayerInput(int nPlayerNo);
+cPadRecord& PlayerInput(int nPlayerNo);

@@ -1,9 +1,9 @@
 #include "game/graphics/Cursor.h"
+#include "game/shell/input/PadRecord.h"
 
 cCursor g_Cursor;
 
 namespace {
-const WORD KEY_LEFT = 1, KEY_RIGHT = 2, KEY_UP = 4, KEY_DOWN = 8;
 
 void Wrap(int& n, int nCount)
 {

@@ -151,7 +151,7 @@ cPlayDriver::~cPlayDriver()
 
 bool cPlayDriver::Setup(uint32_t nSeed)
 {
-    PlayerInput(0).Reset();
+    ResetKeyStates(PlayerInput(0));
     m_nFrame = 0;
     return m_pScene->SetupPlay(nSeed);
 }
@@ -162,7 +162,13 @@ int cPlayDriver::RunFrames(int nFrames)
     for (int i = 0; i < nFrames; i++, m_nFrame++) {
         std::pair<unsigned short, unsigned short> k{0, 0};
         if ((size_t)m_nFrame < m_vKeys.size()) k = m_vKeys[(size_t)m_nFrame];
-        PlayerInput(0).Feed(k.first, k.second);
+        // As the stage scene's input part does in live play.
+        cPadRecord& pad = PlayerInput(0);
+        pad.m_wDir = k.first;
+        pad.m_wButton = k.second;
+        pad.m_nNumDir = DirToNumber(pad.m_wDir);
+        RecordRings(pad);
+        UpdateRuns(pad);
         nResult = m_pScene->UpdatePlay();
         if (nResult) break;
     }
