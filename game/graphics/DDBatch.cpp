@@ -104,6 +104,14 @@ bool SameGroup(const DDDRAWDATA& a, const DDDRAWDATA& b)
            a.dwColorOp == b.dwColorOp && a.dwAlphaOp == b.dwAlphaOp;
 }
 
+// Ascending by key, ties by the order of appending: a stable sort by key.
+void SortDraws(std::vector<DDDRAWDATA>& v)
+{
+    std::sort(v.begin(), v.end(), [](const DDDRAWDATA& a, const DDDRAWDATA& b) {
+        return a.nKey != b.nKey ? a.nKey < b.nKey : a.nIndex < b.nIndex;
+    });
+}
+
 void RemoveLastBatch()
 {
     if (s_lstBatch.empty()) return;
@@ -270,11 +278,7 @@ void DDFlushBatch()
     if (!s_pCurBatch) return;
     std::vector<DDDRAWDATA>& v = s_pCurBatch->vDraw;
     if (!v.empty() && lpDevice) {
-        if (s_pCurBatch->bSort) {
-            std::sort(v.begin(), v.end(), [](const DDDRAWDATA& a, const DDDRAWDATA& b) {
-                return a.nKey != b.nKey ? a.nKey < b.nKey : a.nIndex < b.nIndex;
-            });
-        }
+        if (s_pCurBatch->bSort) SortDraws(v);
         size_t i = 0;
         while (i < v.size()) {
             size_t j = i + 1;
@@ -310,6 +314,16 @@ void DDFlushBatch()
         }
     }
     RemoveLastBatch();
+}
+
+std::vector<int> DDBatchDrawOrder()
+{
+    std::vector<int> vOrder;
+    if (!s_pCurBatch) return vOrder;
+    std::vector<DDDRAWDATA> v = s_pCurBatch->vDraw;
+    if (s_pCurBatch->bSort) SortDraws(v);
+    for (const DDDRAWDATA& d : v) vOrder.push_back(d.nIndex);
+    return vOrder;
 }
 
 void DDDropBatches()

@@ -14,3 +14,5 @@ void DDMakeQuad(DDVERTEX* v, int x, int y, int w, int h, int sx, int sy, int sw,
 DWORD DDTargetClearColor(const DDSURFACEDATA* lpDst);
 // Records a draw of the null mode.
 void DDRecordNullDraw(const sDDDrawRecord& rec);
+// The appending positions of the current batch's draws in the order its flush draws them.
+std::vector<int> DDBatchDrawOrder();

@@ -96,6 +96,24 @@ TEST_F(Direct3D, ReleaseAndSecondInit)
     EXPECT_EQ(1, DDFlip(60, FALSE, nullptr));
 }
 
+TEST_F(Direct3D, RecordsOfAGrowingVectorStayInTheTargetList)
+{
+    std::vector<DDSURFACEDATA> vSD;
+    std::vector<DDSURFACEDEF> vDef;
+    for (int i = 0; i < 20; i++) ASSERT_TRUE(DDAddSurface(vSD, vDef, 8, 8, FALSE, 0, DTMEMORYTYPE_VIDEO_RT, nullptr));
+    // The vector moved its records as it grew: the list follows them.
+    int nInVector = 0;
+    for (DDSURFACEDATA* p : lstDTTarget) {
+        if (p >= vSD.data() && p < vSD.data() + vSD.size()) nInVector++;
+        else EXPECT_TRUE(p == &sdVirBackBuffer || p == &sdWorkSD);
+    }
+    EXPECT_EQ(20, nInVector);
+    EXPECT_STREQ("OffScreen", vSD[19].szName);
+    EXPECT_EQ(8, vSD[19].nTexWidth);
+    DDReleaseSurfaceVec(vSD);
+    EXPECT_EQ(2u, lstDTTarget.size());
+}
+
 TEST_F(Direct3D, DepthOtherThan16Or32FailsSetUp)
 {
     DDRelease();

@@ -131,6 +131,10 @@ TEST_F(NullMode, ReleaseForgetsTheModeAndASecondInitWorks)
     EXPECT_EQ(0, sdBackBuffer.nWidth);
     DDSURFACEDATA sd;
     EXPECT_FALSE(DDCreateSurface(&sd, 8, 8, FALSE, 0, 0, nullptr));  // no mode, no surface
+    std::vector<DDSURFACEDATA> vSD;
+    std::vector<DDSURFACEDEF> vDef;
+    EXPECT_TRUE(DDAddSurface(vSD, vDef, 8, 8, FALSE, 0, 0, nullptr)) << "reports success even so";
+    EXPECT_EQ(1u, vSD.size());
     ASSERT_TRUE(DDInitNull(320, 240, 16, nullptr, nullptr, 0));
     EXPECT_EQ(320, sdBackBuffer.nWidth);
     EXPECT_EQ(16, nDDBpp);
