@@ -1,6 +1,7 @@
 // The null mode that headless play draws through, and the surface containers.
 #include "common/log/Log.h"
 #include "game/graphics/DDLib.h"
+#include "game/graphics/DDSheetText.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 #include <iterator>
@@ -119,6 +120,33 @@ TEST_F(NullMode, SurfaceContainersKeepRecordsBesideTheirDefinitions)
     EXPECT_EQ(0, DDEraseSurface(lSD, lDef, &stranger));
     EXPECT_EQ(4u, lSD.size());
     DDReleaseSurfaceList(lSD);
+}
+
+TEST_F(NullMode, SheetTextDrawsOneCellPerByte)
+{
+    DDSURFACEDATA sheet;
+    DDCreateSurface(&sheet, 128, 160, TRUE, 0, 0, nullptr);
+    DDPrintSheetText(&sdBackBuffer, 0, 16, 8, 16, &sheet, "A%d\n%s", 7, "\xB1");
+    ASSERT_EQ(3u, m_draws.size());
+    struct {
+        int x, y, sx, sy;
+    } expected[] = {{0, 16, 8, 64}, {8, 16, 7 * 8, 48}, {0, 32, 1 * 8, 16}};
+    for (size_t i = 0; i < 3; i++) {
+        EXPECT_EQ(expected[i].x, m_draws[i].x) << i;
+        EXPECT_EQ(expected[i].y, m_draws[i].y) << i;
+        EXPECT_EQ(expected[i].sx, m_draws[i].sx) << i;
+        EXPECT_EQ(expected[i].sy, m_draws[i].sy) << i;
+        EXPECT_EQ(8, m_draws[i].w);
+        EXPECT_EQ(1, m_draws[i].nFlags) << "transparent cells";
+    }
+    // A text longer than the 256-byte buffer is cut, never run past it; data is no format.
+    m_draws.clear();
+    std::string strLong(600, 'x');
+    DDPrintSheetText(&sdBackBuffer, 0, 0, 8, 16, &sheet, "%s", strLong.c_str());
+    EXPECT_EQ(255u, m_draws.size());
+    m_draws.clear();
+    DDPrintSheetText(&sdBackBuffer, 0, 0, 8, 16, &sheet, "%s", "%s%n");
+    EXPECT_EQ(4u, m_draws.size());
 }
 
 TEST_F(NullMode, ReleaseForgetsTheModeAndASecondInitWorks)
