@@ -75,6 +75,13 @@ TEST_F(Direct3D, SetUpReportsTheDeviceAndTheDisplay)
     EXPECT_NE(std::string::npos, s.find("RE-SU")) << s;
     EXPECT_NE(std::string::npos, s.find("WR-TE")) << s;
     EXPECT_EQ(std::string::npos, s.find("VRAM Total")) << "no DirectDraw lines under Direct3D";
+
+    // The common library's boxes go through the drawing library once it runs.
+    cBoxCapture boxes;
+    EXPECT_EQ(1, DDMesBox("text", "caption", MB_OK));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(m_wnd.Wnd(), boxes.Boxes()[0].hOwner);
+    EXPECT_EQ("text", boxes.Boxes()[0].strText);
 }
 
 TEST_F(Direct3D, ReleaseAndSecondInit)
