@@ -150,6 +150,19 @@ TEST_F(Direct3D, SceneOfFillsAndBlitsReadsBackExactly)
     DDBlt(&sdBackBuffer, -4, 40, 8, 8, &tex, 0, 0, 1);                  // cut at the left
     DDFillRect(&sdBackBuffer, 200, 10, 20, 20, 5);
     DDBlt(&sdBackBuffer, 230, 10, 4, 4, &sys, 0, 0, 0);  // a system-memory picture: copied by pixels
+    // The same copies through a batch.
+    DDBeginBatch(TRUE);
+    DDBlt(&sdBackBuffer, 10, 60, 8, 8, &tex, 0, 0, 0);
+    DDBlt(&sdBackBuffer, 30, 60, 8, 8, &tex, 0, 0, 1);
+    DDFlushBatch();
+    // A draw colour modulates the picture for one draw only.
+    DDSURFACEDATA red;
+    ASSERT_TRUE(DDCreateSurface(&red, 4, 4, FALSE, 0, DTMEMORYTYPE_VIDEO_RT, nullptr));
+    DDFillSurfaceColor(&red, 0xFFFF0000);
+    DDBLENDPAIR half = {0xFF808080, D3DTOP_MODULATE};
+    DDBltBlend(&sdBackBuffer, 250, 10, 4, 4, &red, 0, 0, 0, &half);
+    EXPECT_EQ(0xFFFFFFFFu, lpDTCon->dwDrawColor);
+    DDBlt(&sdBackBuffer, 260, 10, 4, 4, &red, 0, 0, 0);
 
     cPixels px;
     ASSERT_TRUE(px.Read(&sdBackBuffer));
@@ -160,6 +173,8 @@ TEST_F(Direct3D, SceneOfFillsAndBlitsReadsBackExactly)
             DWORD dw = Rgb(PatternPixel(x, y));
             EXPECT_EQ(bTr ? kKeyColour : dw, px.At(10 + x, 10 + y)) << "opaque";
             EXPECT_EQ(bTr ? kBackground : dw, px.At(30 + x, 10 + y)) << "keyed";
+            EXPECT_EQ(bTr ? kKeyColour : dw, px.At(10 + x, 60 + y)) << "opaque in a batch";
+            EXPECT_EQ(bTr ? kBackground : dw, px.At(30 + x, 60 + y)) << "keyed in a batch";
             EXPECT_EQ(PatternTransparent(7 - x, y) ? kBackground : Rgb(PatternPixel(7 - x, y)), px.At(50 + x, 10 + y))
                 << "mirrored";
             for (int k = 0; k < 4; k++) {
@@ -182,6 +197,8 @@ TEST_F(Direct3D, SceneOfFillsAndBlitsReadsBackExactly)
     EXPECT_EQ(0x00FFFFu, px.At(230, 10));
     EXPECT_EQ(0x00FFFFu, px.At(233, 13));
     EXPECT_EQ(kBackground, px.At(234, 13));
+    EXPECT_EQ(0x800000u, px.At(251, 11)) << "modulated by the draw colour";
+    EXPECT_EQ(0xFF0000u, px.At(261, 11)) << "the next draw is plain again";
     EXPECT_EQ(1, DDFlip(60, FALSE, nullptr));
 
     DDReleaseSurface(&mirrored);
@@ -189,6 +206,7 @@ TEST_F(Direct3D, SceneOfFillsAndBlitsReadsBackExactly)
     EXPECT_NE(nullptr, tex.lpDT->lpTexture);
     DDReleaseSurface(&tex);
     DDReleaseSurface(&sys);
+    DDReleaseSurface(&red);
 }
 
 TEST_F(Direct3D, FillsOfATransparentTargetAndTheFillCollection)
