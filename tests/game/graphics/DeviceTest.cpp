@@ -1,6 +1,7 @@
 // Direct3D 9 and windowed DirectDraw 7 on a real window: set-up, the display report, a test
 // scene of fills and blits read back from the back buffer, and the draw batches.
 #include "common/log/Log.h"
+#include "common/log/MessageBox.h"
 #include "game/graphics/DDLib.h"
 #include "game/graphics/SysInfoDisplay.h"
 #include "tests/game/graphics/DeviceTestSupport.h"
@@ -442,4 +443,38 @@ TEST_F(DirectDrawWindow, SceneOfFillsAndBlitsReadsBackExactly)
     DDReleaseSurface(&tex);
 }
 
+}  // namespace
+
+namespace {
+TEST(DirectDrawFullScreen, FlipModeGivesTheBackBufferCount)
+{
+    ResetGlobalsForTest();
+    cBoxCapture boxes;
+    for (int nFlip : {1, 2}) {
+        SCOPED_TRACE(nFlip);
+        cTestWindow wnd;
+        StartReport();
+        // The test display has one mode only: full screen at its own size.
+        int nW = GetSystemMetrics(SM_CXSCREEN), nH = GetSystemMetrics(SM_CYSCREEN);
+        ASSERT_TRUE(DDInit(FALSE, wnd.Wnd(), nW, nH, 32, FALSE, 0, nFlip, 60, TRUE, nullptr, nullptr, 0))
+            << ReadReport();
+        DDSURFACEDESC2 desc;
+        memset(&desc, 0, sizeof(desc));
+        desc.dwSize = sizeof(desc);
+        ASSERT_EQ(DD_OK, sdPrimary.lpDDPart->lpSurface->GetSurfaceDesc(&desc));
+        EXPECT_EQ((DWORD)nFlip, desc.dwBackBufferCount);
+        EXPECT_EQ(WS_POPUP, GetWindowLongPtrA(wnd.Wnd(), GWL_STYLE) & WS_POPUP);
+        EXPECT_NE(nullptr, lpDDPalette);
+        EXPECT_EQ(nullptr, lpDDClipper);
+        if (nFlip == 2) {
+            // Over a full-screen picture the common library's boxes go through the dialog mode.
+            ErrorBox("full screen");
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_EQ(wnd.Wnd(), boxes.Boxes()[0].hOwner);
+            EXPECT_EQ("full screen", boxes.Boxes()[0].strText);
+        }
+        DDEnd();
+    }
+    EXPECT_EQ(1u, boxes.Boxes().size()) << "no box about surfaces left unreleased";
+}
 }  // namespace
