@@ -478,3 +478,27 @@ TEST(DirectDrawFullScreen, FlipModeGivesTheBackBufferCount)
     EXPECT_EQ(1u, boxes.Boxes().size()) << "no box about surfaces left unreleased";
 }
 }  // namespace
+
+namespace {
+TEST(Direct3DFullScreen, SetUpDrawAndBoxes)
+{
+    ResetGlobalsForTest();
+    cBoxCapture boxes;
+    cTestWindow wnd;
+    StartReport();
+    int nW = GetSystemMetrics(SM_CXSCREEN), nH = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_TRUE(DDInit(TRUE, wnd.Wnd(), nW, nH, 32, FALSE, 0, 1, 60, FALSE, nullptr, nullptr, 0)) << ReadReport();
+    EXPECT_FALSE(lpDTCon->d3dpp.Windowed);
+    EXPECT_EQ((UINT)nW, lpDTCon->d3dpp.BackBufferWidth);
+    EXPECT_EQ(60u, lpDTCon->d3dpp.FullScreen_RefreshRateInHz);
+    DDFillSurfaceColor(&sdBackBuffer, 0xFF406080);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    EXPECT_EQ(0x406080u, px.At(nW - 1, nH - 1));
+    EXPECT_EQ(1, DDFlip(60, FALSE, nullptr));
+    ErrorBox("full screen");
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(wnd.Wnd(), boxes.Boxes()[0].hOwner);
+    DDEnd();
+}
+}  // namespace
