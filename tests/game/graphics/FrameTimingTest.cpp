@@ -98,6 +98,23 @@ TEST_F(FrameTiming, FrameIsDueOnElapsedTime)
         EXPECT_EQ(c.bDue, FrameIsDue(c.dwStart, c.nFrame, c.nFps, c.dwNow)) << c.dwStart << " " << c.nFrame;
 }
 
+TEST_F(FrameTiming, RateDisplayAveragesSixteenSamples)
+{
+    DDSURFACEDATA sheet;  // the display draws from it; no device here, so nothing shows
+    s_dwNow = 1000;
+    InitTimer();
+    s_dwNow = 1007;
+    FrameTimeElapsed(TRUE);  // 7 ms of work
+    for (int i = 0; i < 16; i++) {
+        while (!DDFrameLimiter(60, TRUE, &sheet)) s_dwNow++;
+        if (i < 15) {
+            EXPECT_EQ(0u, GetFrameStats().dwFrameTimeAve) << "no average before 16 samples";
+        }
+    }
+    EXPECT_EQ(7u, GetFrameStats().dwFrameTimeAve);
+    EXPECT_EQ(0, DDBatchDepth()) << "the display's batch is closed again";
+}
+
 TEST_F(FrameTiming, FrameSkipGate)
 {
     FrameSkipGate(0, 3);
