@@ -1,5 +1,6 @@
 // The arithmetic of the drawing library: clipping, mirrored cells, texture sizes, result
 // codes, pixel formats and the report's small readings.
+#include "common/log/Log.h"
 #include "game/graphics/DDLib.h"
 #include "game/graphics/DDSheetText.h"
 #include "game/graphics/SysInfoDisplay.h"
@@ -105,6 +106,34 @@ TEST(DrawRules, FitTextureSize)
         EXPECT_EQ(c.outW, w) << c.w << "x" << c.h;
         EXPECT_EQ(c.outH, h) << c.w << "x" << c.h;
     }
+}
+
+TEST(DrawRules, TextureSizeOfTheDevice)
+{
+    ResetGlobalsForTest();
+    cTempDir dir;
+    char szReport[MAX_PATH];
+    GetFullPathNameA((dir / "Report_Game.txt").c_str(), sizeof(szReport), szReport, nullptr);
+    ASSERT_TRUE(SetReportFile(szReport));
+    DTCON con = {};
+    con.bPow2 = TRUE;
+    con.d3dCaps.MaxTextureWidth = 2048;
+    con.d3dCaps.MaxTextureHeight = 512;
+    lpDTCon = &con;
+    int w = 640, h = 480;
+    DDFitTextureSize(w, h);
+    EXPECT_EQ(1024, w);
+    EXPECT_EQ(512, h);
+    EXPECT_EQ(1, DDCheckTextureSize(2048, 512));
+    EXPECT_EQ(0, DDCheckTextureSize(1024, 1024));
+    EXPECT_EQ(0, DDCheckTextureSize(-1, 16)) << "compared unsigned";
+    lpDTCon = nullptr;
+    std::string s = ReadFileText(szReport);
+    EXPECT_NE(std::string::npos, s.find("このビデオカードでは縦幅512を超える画像はサポートされていません！")) << s;
+    EXPECT_NE(std::string::npos, s.find("このビデオカードでは横幅2048を超える画像はサポートされていません！")) << s;
+    w = 640;
+    DDFitTextureSize(w, h);  // no Direct3D: sizes as they are
+    EXPECT_EQ(640, w);
 }
 
 TEST(DrawRules, ResultCodes)
