@@ -502,3 +502,28 @@ TEST(Direct3DFullScreen, SetUpDrawAndBoxes)
     DDEnd();
 }
 }  // namespace
+
+namespace {
+// The test desktop cannot be set to 60 Hz: the window runs with VSync off and the limiter paces.
+TEST(Direct3DVSync, DesktopThatRefuses60HzTurnsVSyncOff)
+{
+    ResetGlobalsForTest();
+    cTestWindow wnd;
+    StartReport();
+    ASSERT_TRUE(DDInit(TRUE, wnd.Wnd(), 640, 480, 32, TRUE, 1, 1, 60, TRUE, nullptr, nullptr, 0));
+    std::string s = ReadReport();
+    size_t nAt = s.find("RefreshRate : ");
+    ASSERT_NE(std::string::npos, nAt) << s;
+    int nRate = atoi(s.c_str() + nAt + 14);
+    if (nRate == 60) {
+        EXPECT_TRUE(bDDVSync);
+        EXPECT_EQ((UINT)D3DPRESENT_INTERVAL_DEFAULT, lpDTCon->d3dpp.PresentationInterval);
+    } else {
+        EXPECT_FALSE(bDDVSync);
+        EXPECT_EQ((UINT)D3DPRESENT_INTERVAL_IMMEDIATE, lpDTCon->d3dpp.PresentationInterval);
+        EXPECT_NE(std::string::npos, s.find("リフレッシュレートの変更に失敗しました！垂直同期が無効になります！\n")) << s;
+    }
+    EXPECT_EQ(1, DDFlip(60, FALSE, nullptr));
+    DDEnd();
+}
+}  // namespace
