@@ -414,6 +414,12 @@ TEST_F(DirectDrawWindow, SceneOfFillsAndBlitsReadsBackExactly)
     DDBlt(&sdBackBuffer, 30, 10, 8, 8, &tex, 0, 0, 1);
     DDBlt(&sdBackBuffer, -4, 40, 8, 8, &tex, 0, 0, 1);
     DDBlt(&sdBackBuffer, 636, 40, 8, 8, &tex, 0, 0, 1);
+    // Stretched: the system's blit may filter, so a picture of one colour shows the geometry.
+    DDSURFACEDATA solid;
+    ASSERT_TRUE(DDCreateSurface(&solid, 4, 4, FALSE, 0, 0, nullptr));
+    DDFillSurfaceColor(&solid, 0xFF0000);
+    DDDrawTexture(&sdBackBuffer, 70, 10, 12, 8, &solid, 0, 0, 4, 4, 0);
+    DDDrawTexture(&sdBackBuffer, 630, 60, 20, 8, &solid, 0, 0, 4, 4, 0);  // cut at the right: half shows
     DDFillRect(&sdBackBuffer, 200, 10, 20, 20, 5);
     DDFillRect(&sdBackBuffer, -5, 470, 20, 20, 5);  // cut at the left and at the bottom
 
@@ -437,10 +443,17 @@ TEST_F(DirectDrawWindow, SceneOfFillsAndBlitsReadsBackExactly)
     EXPECT_EQ(0x4080C0u, px.At(200, 10));
     EXPECT_EQ(0x4080C0u, px.At(219, 29));
     EXPECT_EQ(kBackground, px.At(220, 30));
+    EXPECT_EQ(0xFF0000u, px.At(70, 10));
+    EXPECT_EQ(0xFF0000u, px.At(81, 17));
+    EXPECT_EQ(kBackground, px.At(82, 17));
+    EXPECT_EQ(kBackground, px.At(81, 18));
+    EXPECT_EQ(0xFF0000u, px.At(630, 60));
+    EXPECT_EQ(0xFF0000u, px.At(639, 67));
     EXPECT_EQ(0x4080C0u, px.At(0, 479));
     EXPECT_EQ(0x4080C0u, px.At(14, 470));
     EXPECT_EQ(kBackground, px.At(15, 470));
     DDReleaseSurface(&tex);
+    DDReleaseSurface(&solid);
 }
 
 }  // namespace
