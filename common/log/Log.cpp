@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-volatile int g_bFatal = 0;
+std::atomic<int> g_bFatal{0};
 HWND g_hMainWnd = nullptr;
 
 namespace {

@@ -1,9 +1,11 @@
 // Report log, error log and the fatal flag.
 #pragma once
 #include <windows.h>
+#include <atomic>
 
 // Once set, no record file is written any more and the program winds down.
-extern volatile int g_bFatal;
+// Set by any thread and read by every other: atomic.
+extern std::atomic<int> g_bFatal;
 // The window that the fatal paths close.
 extern HWND g_hMainWnd;
 

@@ -1,0 +1,140 @@
+// The player's drawing library: one set of DD functions over Direct3D 9 and DirectDraw 7,
+// and a null mode without window or device for headless play. Every function branches on
+// the mode; an operation of one mode does nothing in the other.
+#pragma once
+#include "game/graphics/DrawState.h"
+#include <list>
+#include <vector>
+
+// --- device set-up, presentation and release ---
+BYTE DDInit(BOOL bD3D, HWND hWnd, int nWidth, int nHeight, int nBpp, BOOL bVSync, int nWindowMode,
+            int nFlipMode, int nRefreshRate, BOOL bAskRefreshRate, DDSURFACEDATA* lpPictures,
+            DDSURFACEDEF* lpDefs, int nCount);
+void DDEnd();
+void DDRelease();
+// 0 when the Direct3D device is lost, else 1.
+int DDFlip(int nFps, BOOL bShowFps, DDSURFACEDATA* lpSheet);
+BYTE DDCheckInitError(int nCode);
+void DDSetRenderStates();
+
+void DDSetBackRedirect(BOOL bOn);
+int DDRedirectBack(DDSURFACEDATA*& lpSD);
+void DDUseBaseSurface(DDSURFACEDATA*& lpSD);
+void DDCopyBackRedirect(DDSURFACEDATA* lpDst, DDSURFACEDATA* lpSrc);
+
+void DDSetDrawColor(DWORD dwColor);
+void DDResetDrawColor();
+void DDSetColorOp(DWORD dwOp);
+void DDResetColorOp();
+void DDSetAlphaOp(DWORD dwOp);
+void DDResetAlphaOp();
+
+// The null mode: sets the library up without window or device at the given size and depth.
+BYTE DDInitNull(int nWidth, int nHeight, int nBpp, DDSURFACEDATA* lpPictures, DDSURFACEDEF* lpDefs,
+                int nCount);
+// What the null mode was asked to draw.
+struct sDDDrawRecord {
+    enum { BLT, FILL } nKind;
+    const DDSURFACEDATA* lpDst;
+    int x, y, w, h;
+    const DDSURFACEDATA* lpSrc;  // null for a fill
+    int sx, sy, sw, sh;
+    int nFlags;
+    DWORD dwColor;  // fill colour, or the draw colour of a blit
+};
+// Null: draws are forgotten.
+void DDSetNullRecorder(std::vector<sDDDrawRecord>* pRecords);
+
+// --- surfaces ---
+BYTE DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, BOOL bTransmit, int nMemoryType,
+                     int nD3DMemType, DDSURFACEDATA* lpBaseSD, BOOL bRecreate = FALSE);
+BYTE DDCheckError(int nCode);
+BYTE DDAddSurface(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDEF>& vDef, int nWidth,
+                  int nHeight, BOOL bTransmit, int nMemoryType, int nD3DMemType, DDSURFACEDATA* lpBaseSD);
+BYTE DDAddSurfaceToList(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, int nWidth,
+                        int nHeight, BOOL bTransmit, int nMemoryType, int nD3DMemType,
+                        DDSURFACEDATA* lpBaseSD);
+BYTE DDSetSurfaceInList(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, int n,
+                        int nWidth, int nHeight, BOOL bTransmit, int nMemoryType, int nD3DMemType,
+                        DDSURFACEDATA* lpBaseSD);
+int DDEraseSurface(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, DDSURFACEDATA* lpSD);
+void DDReleaseSurface(DDSURFACEDATA* lpSD);
+void DDReleaseSurfaceVec(std::vector<DDSURFACEDATA>& vSD);
+void DDReleaseSurfaceList(std::list<DDSURFACEDATA>& lSD);
+// Texture size rules of the device: powers of two and square textures when it asks for them.
+void DDFitTextureSize(int& nWidth, int& nHeight);
+void DDFitTextureSizeFor(int& nWidth, int& nHeight, BOOL bPow2, BOOL bSquareOnly);
+int DDCheckTextureSize(int nWidth, int nHeight);
+
+void DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD dwPalNum);
+void DDFillSurface(DDSURFACEDATA* lpSD, DWORD dwPalNum);
+void DDFillRectColor(DDSURFACEDATA* lpSD, int x, int y, int w, int h, DWORD dwColor);
+void DDFillSurfaceColor(DDSURFACEDATA* lpSD, DWORD dwColor);
+
+// --- palette colours and the pixel format ---
+DWORD PalNumToRGB(DWORD dwPalNum);
+WORD DDPalToRGB16(const PALETTEENTRY* pEntry);
+void DDAnalysePixelFormat(DDCOLORFMT* pFmt);
+// Channel shifts and maxima from the three channel masks (bits counted below nBitCount).
+void DDColorFmtFromMasks(DDCOLORFMT* pFmt, DWORD dwR, DWORD dwG, DWORD dwB, DWORD dwBitCount);
+
+// --- dialog mode ---
+BOOL DDSetDialogBoxMode(BOOL bOn);
+
+// --- scene, render target, draw batches and fills ---
+BOOL DDBeginScene();
+void DDEndScene();
+BOOL DDSetRenderTarget(DWORD dwReserved, DDSURFACEDATA* lpSD);
+void DDBeginBatch(BOOL bSort);
+void DDFlushBatch();
+void DDSuspendBatch();
+void DDResumeBatch();
+void DDBatchAddTexture(DDSURFACEDATA* lpSD);
+void DDBatchAddTextureEx(DDSURFACEDATA* lpSD, int x, int y);
+int DDBatchDepth();
+// Forgets every open batch and the fill collection without drawing (the release).
+void DDDropBatches();
+void DDBeginFills();
+void DDFlushFills();
+bool DDFillsCollecting();
+
+// --- blits, texture draws and locks ---
+struct DDBLENDPAIR {
+    DWORD dwColor;  // ARGB draw colour
+    DWORD dwOp;     // texture-stage colour operation
+};
+HRESULT DDBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+              int nFlags);
+HRESULT DDBltBlend(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx,
+                   int sy, int nFlags, const DDBLENDPAIR* pBlend);
+HRESULT DDBltStretchBlend(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc,
+                          int sx, int sy, int sw, int sh, int nFlags, const DDBLENDPAIR* pBlend);
+HRESULT DDDrawTexture(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx,
+                      int sy, int sw, int sh, int nFlags);
+BOOL DDClipBlt(DDSURFACEDATA* lpDst, int& x, int& y, int& w, int& h, DDSURFACEDATA* lpSrc, int& sx,
+               int& sy, int& sw, int& sh);
+// The clip rules on plain sizes; bD3D picks the Direct3D rules of a stretched draw.
+BOOL DDClipRect(bool bD3D, int nDstW, int nDstH, int nSrcW, int nSrcH, int& x, int& y, int& w, int& h,
+                int& sx, int& sy, int& sw, int& sh);
+void DDMirrorSourceRect(DDSURFACEDATA* lpSrc, int& sx, int& sy, int& sw, int& sh);
+// The mirror rule on plain cell sizes.
+void DDMirrorRect(int nMirrorW, int nMirrorH, int& sx, int& sy, int& sw, int& sh);
+BOOL DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2* pDesc, void** ppPixels, int nBpp);
+
+// A locked surface; Unlock runs on every way out through the destructor.
+class DDSurfaceLock {
+public:
+    DDSurfaceLock();
+    ~DDSurfaceLock();
+    BOOL Lock(DDSURFACEDATA* lpSD);
+    void Unlock();
+
+    DDSURFACEDATA* m_lpSD;
+    void* m_pBits;
+    int m_nBitsPerPixel;
+    int m_nBytesPerPixel;
+    int m_nPitch;  // in pixels
+private:
+    DDSurfaceLock(const DDSurfaceLock&) = delete;
+    DDSurfaceLock& operator=(const DDSurfaceLock&) = delete;
+};
