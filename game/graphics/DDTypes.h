@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <d3d9.h>
 #include <ddraw.h>
+#include "game/data/SurfaceDefs.h"  // DDSURFACEDEF, the picture slot definition
 
 // Per channel the bit position and the largest value (the mask moved down to bit 0).
 struct DDCOLORFMT {
@@ -63,20 +64,6 @@ struct DDSURFACEDATA {
 
     // Creates the part of the current drawing mode when it is missing.
     void DDAllocDevicePart();
-};
-
-// Definition of one picture slot; "E" as the file means an empty surface of nWidth x nHeight.
-struct DDSURFACEDEF {
-    char szFileName[MAX_PATH];
-    int nColorKey;  // 1: drawn with the transparent colour
-    int nSysMem;    // DirectDraw: 0 video memory (falling back to system), 1 system memory
-    int nMemType;   // Direct3D memory type
-    int nCopy;      // 1: shares the texture of a base record
-    int nFlag;
-    int nOptional;  // 1: a failure to load is no error
-    int nMirrorW;
-    int nMirrorH;
-    int nWidth, nHeight;
 };
 
 // The Direct3D context; its presence selects every Direct3D path.
