@@ -121,7 +121,7 @@ void WriteStringVector(const std::vector<std::string>& v, cRecFile* fp);
 
 // Optional record: uint32 1 and the record, or uint32 0 alone.
 template <class T>
-void ReadOptionalRecord(boost::shared_ptr<T>& p, cRecFile* fp)
+void ReadSharedRecord(boost::shared_ptr<T>& p, cRecFile* fp)
 {
     uint32_t nFlag = fp->ReadUInt32();
     if (fp->IsBad() || nFlag == 0) {
@@ -133,7 +133,7 @@ void ReadOptionalRecord(boost::shared_ptr<T>& p, cRecFile* fp)
 }
 
 template <class T>
-void WriteOptionalRecord(const boost::shared_ptr<T>& p, cRecFile* fp)
+void WriteSharedRecord(const boost::shared_ptr<T>& p, cRecFile* fp)
 {
     fp->WriteUInt32(p ? 1u : 0u);
     if (p) p->WriteFields(fp);

@@ -8,7 +8,7 @@
 // is; otherwise the list is resized to the count (new entries default, others kept) and each
 // entry is read. A count the rest of the file cannot hold marks the file bad.
 template <class T>
-void ReadRecordList(std::vector<T>& v, cRecFile* fp)
+void ReadDbList(std::vector<T>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
     if (fp->IsBad() || nCount <= 0) return;
@@ -22,7 +22,7 @@ void ReadRecordList(std::vector<T>& v, cRecFile* fp)
 }
 
 template <class T>
-void WriteRecordList(std::vector<T>& v, cRecFile* fp)
+void WriteDbList(std::vector<T>& v, cRecFile* fp)
 {
     fp->WriteInt32((int32_t)v.size());
     for (auto& e : v) e.WriteFields(fp);
@@ -36,7 +36,7 @@ int LoadListFile(std::vector<T>& v, const char* pszPath)
     cRecFile* fp = OpenRecordFile(pszPath);
     if (!fp) return 0;
     std::vector<T> vRead(v);
-    ReadRecordList(vRead, fp);
+    ReadDbList(vRead, fp);
     if (g_bStripCR)
         for (auto& e : vRead) e.StripCR();
     if (!CloseFile(fp)) return 0;
@@ -51,6 +51,6 @@ int SaveListFile(std::vector<T>& v, const char* pszPath)
 {
     cRecFile* fp = CreateRecordFile(pszPath);
     if (!fp) return 0;
-    WriteRecordList(v, fp);
+    WriteDbList(v, fp);
     return CloseFile(fp);
 }

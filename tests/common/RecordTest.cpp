@@ -69,7 +69,7 @@ public:
         ReadIntVector(m_vInts, fp);
         ReadFlagVector(m_vFlags, fp);
         ReadStringVector(m_vTexts, fp);
-        ReadOptionalRecord(m_pOpt, fp);
+        ReadSharedRecord(m_pOpt, fp);
     }
     void WriteFields(cRecFile* fp) override
     {
@@ -78,7 +78,7 @@ public:
         WriteIntVector(m_vInts, fp);
         WriteFlagVector(m_vFlags, fp);
         WriteStringVector(m_vTexts, fp);
-        WriteOptionalRecord(m_pOpt, fp);
+        WriteSharedRecord(m_pOpt, fp);
     }
 };
 

@@ -30,16 +30,16 @@ protected:
     static std::vector<unsigned char> Snapshot(cEdDatabase& db)
     {
         cRecFile* fp = cRecFile::CreateMemory();
-        WriteRecordList(db.m_vAnimeSet, fp);
-        WriteRecordList(db.m_vAnime, fp);
-        WriteRecordList(db.m_vCharaSp, fp);
-        WriteRecordList(db.m_vSwordType, fp);
-        WriteRecordList(db.m_vEffect, fp);
-        WriteRecordList(db.m_vCharaEffect, fp);
-        WriteRecordList(db.m_vScreenEffect, fp);
-        WriteRecordList(db.m_vPicture, fp);
-        WriteRecordList(db.m_vSound, fp);
-        WriteRecordList(db.m_vBgm, fp);
+        WriteDbList(db.m_vAnimeSet, fp);
+        WriteDbList(db.m_vAnime, fp);
+        WriteDbList(db.m_vCharaSp, fp);
+        WriteDbList(db.m_vSwordType, fp);
+        WriteDbList(db.m_vEffect, fp);
+        WriteDbList(db.m_vCharaEffect, fp);
+        WriteDbList(db.m_vScreenEffect, fp);
+        WriteDbList(db.m_vPicture, fp);
+        WriteDbList(db.m_vSound, fp);
+        WriteDbList(db.m_vBgm, fp);
         std::vector<unsigned char> v(fp->Bytes().begin(), fp->Bytes().end());
         delete fp;
         return v;
