@@ -2,6 +2,8 @@
 // entry's record. The database files and the common variable names use this layout.
 #pragma once
 #include "common/record/EdRecord.h"
+#include <cstddef>
+#include <new>
 #include <vector>
 
 // Reads the entries over the list as it stands: a count of 0 or less leaves the list as it
@@ -12,13 +14,17 @@ void ReadDbList(std::vector<T>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
     if (fp->IsBad() || nCount <= 0) return;
-    // Every entry holds at least its two field counts.
+    // Every entry holds at least its two field counts. Entries past the list's length are
+    // added one by one as they are read, so a count the file's bytes do not back costs no
+    // memory.
     if (!fp->CheckCount(nCount, 8)) return;
-    v.resize((size_t)nCount);
-    for (auto& e : v) {
-        e.ReadFields(fp);
+    const size_t n = (size_t)nCount;
+    for (size_t i = 0; i < n; i++) {
+        if (i == v.size()) v.emplace_back();
+        v[i].ReadFields(fp);
         if (fp->IsBad()) return;
     }
+    if (v.size() > n) v.erase(v.begin() + (std::ptrdiff_t)n, v.end());
 }
 
 template <class T>
@@ -35,10 +41,16 @@ int LoadListFile(std::vector<T>& v, const char* pszPath)
 {
     cRecFile* fp = OpenRecordFile(pszPath);
     if (!fp) return 0;
-    std::vector<T> vRead(v);
-    ReadDbList(vRead, fp);
-    if (g_bStripCR)
-        for (auto& e : vRead) e.StripCR();
+    std::vector<T> vRead;
+    try {
+        vRead = v;
+        ReadDbList(vRead, fp);
+        if (g_bStripCR)
+            for (auto& e : vRead) e.StripCR();
+    } catch (const std::bad_alloc&) {
+        // A file that asks for more than memory holds is damaged.
+        fp->SetBad();
+    }
     if (!CloseFile(fp)) return 0;
     v.swap(vRead);
     return 1;

@@ -1,3 +1,4 @@
+#include "common/log/Log.h"
 #include "model/database/Database.h"
 #include "model/flow/RecordHelpers.h"
 #include "model/palette/Inherit.h"
@@ -99,6 +100,11 @@ void cEdChara::ReadFields(cRecFile* fp)
     if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     ApplyInheritance();
+    if (InheritCopyLimitExceeded()) {
+        LogError("inherited flows beyond the limit of one file");
+        fp->SetBad();
+        return;
+    }
     Validate();
 }
 

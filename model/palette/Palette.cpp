@@ -1,5 +1,6 @@
 #include "model/palette/Palette.h"
 #include "model/system/PrjOption.h"
+#include <new>
 
 cEdPalette g_CommonPalette;
 
@@ -16,6 +17,8 @@ void cEdPalette::SetDefault()
 
 void cEdPalette::ReadFields(cRecFile* fp)
 {
+    // Entries that follow the common palette find their parents among the entries being read.
+    cCommonPaletteOverride over(*this);
     cEdRecord::ReadFields(fp);
     if (!fp->IsBad()) ReadLists(fp);
     if (fp->IsBad()) return;
@@ -80,7 +83,12 @@ int LoadStagePalette(const char* pszPath, int bStripCR)
         // Entries that inherit from the stage palette find their parents among the entries
         // being read, as they would if the file were read in place.
         cStagePaletteOverride over(read);
-        read.ReadLists(fp);
+        try {
+            read.ReadLists(fp);
+        } catch (const std::bad_alloc&) {
+            // A file that asks for more than memory holds is damaged.
+            fp->SetBad();
+        }
     }
     if (!CloseFile(fp)) return 0;
     if (bStripCR) read.StripEntryCR();

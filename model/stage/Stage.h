@@ -94,7 +94,9 @@ public:
     void ApplyStageItemInheritance();
 
     // Exchanges everything the file holds (and the editor's wheel setting) with another stage;
-    // the load state stays. The registered palette object keeps its place.
+    // the load state stays. The registered palette object keeps its place. Every member takes
+    // part except those SwapContents names as the load state, so a member added to the stage
+    // is exchanged without further edits.
     void SwapContents(cEdStage& o);
 
     std::string m_strName;  // "ステージ名"
@@ -193,6 +195,11 @@ public:
     std::vector<cEdItem> m_vCellItem;
     std::vector<cEdStageBack> m_vBack;
     std::vector<cValInfo> m_vVarInfo;
+
+protected:
+    // A load reads into a new stage, which this one takes only when the file was whole.
+    cEdRecord* NewForLoad() const override;
+    void TakeLoaded(cEdRecord& read) override { SwapContents(static_cast<cEdStage&>(read)); }
 
 private:
     void Upgrade(unsigned nVersion);
