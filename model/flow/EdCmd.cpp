@@ -20,7 +20,6 @@ cEdCmd::cEdCmd()
 
 cEdCmd::cEdCmd(const cEdCmd& src) : cEdRecord()
 {
-    RegisterFields(g_nDataVersion);
     *this = src;
 }
 

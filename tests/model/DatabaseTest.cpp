@@ -237,7 +237,11 @@ TEST_F(DatabaseFiles, ADamagedFileLeavesTheListItHad)
         {"bad field count", cBytes().I32(980).I32(1).I32(9).Get()},
         // Too short to hold a version.
         {"no version", cBytes().I8(1).Get()},
+        // 8 MB of zeros whose count is as large as its bytes allow: each entry is more than
+        // its two field counts, so the file ends first.
+        {"8 MB of zeros", cBytes().I32(980).I32((8 << 20) / 8 - 1).Get()},
     };
+    aDamaged[4].vBytes.resize((size_t)8 << 20, 0);
     aDamaged[0].vBytes.resize(aDamaged[0].vBytes.size() - 20);
     for (auto& d : aDamaged) {
         SCOPED_TRACE(d.pszName);
@@ -254,6 +258,7 @@ TEST_F(DatabaseFiles, ADamagedFileLeavesTheListItHad)
         EXPECT_EQ("セット", back.m_vAnimeSet[0].m_strName);
         EXPECT_FALSE(g_bFatal);
     }
+    EXPECT_LT(PeakCommittedBytes(), HOSTILE_FILE_MEMORY_BOUND);
 }
 
 TEST_F(DatabaseFiles, SavingOnlyOlderRewritesOnlyOlderFiles)

@@ -236,6 +236,26 @@ TEST_F(StageFile, DamagedFilesAreRefusedAndTheStageStaysAsItWas)
     wide.mFields = {{SF_WIDTH, 600}, {SF_PITCH, 1024}, {SF_SHIFT, 10}};
     sStageFile flat;
     flat.mFields = {{SF_HEIGHT, 0}};
+    // 2000 placed characters that take their flows from a stage palette character of 2000
+    // flows: 4 million flows from a file of some 400 KB.
+    sStageFile follow;
+    {
+        cEdChara parent = Chara(9, 1, "parent");
+        cEdFlow flow;
+        flow.m_strMemo = "f";
+        parent.m_vFlow.assign(2000, flow);
+        g_Stage.m_Palette.m_vChara.resize(2);
+        follow.vPalCharas = {Enc(cEdChara()), Enc(parent)};
+        cEdChara cell = Chara(9, 1);
+        cell.m_cInheritKind = INHERIT_STAGE;
+        cell.m_sInheritNo = 1;
+        cell.m_bbInherit.assign(CHARA_INHERIT_COUNT, 0);
+        cell.m_bbInherit[CHARA_INHERIT_FLOWS] = 1;
+        const std::vector<unsigned char> vCell = Enc(cell);
+        for (uint32_t i = 0; i < 2000; i++) follow.vCharas.push_back({i, vCell});
+        follow.mFields = {{SF_WIDTH, 100}, {SF_PITCH, 128}, {SF_SHIFT, 7}, {SF_HEIGHT, 20}};
+        g_Stage.Reset();
+    }
     const struct {
         std::vector<unsigned char> v;
         const char* pszWhat;
@@ -245,6 +265,7 @@ TEST_F(StageFile, DamagedFilesAreRefusedAndTheStageStaysAsItWas)
         {bad.Bytes(), "a cell index outside the grid"},
         {wide.Bytes(), "wider than a stage can be"},
         {flat.Bytes(), "of height 0"},
+        {follow.Bytes(), "cells that would copy millions of flows"},
     };
     cEdStage stage;
     stage.m_vCellBlock[40] = Block(5, "kept");
@@ -262,6 +283,13 @@ TEST_F(StageFile, DamagedFilesAreRefusedAndTheStageStaysAsItWas)
         EXPECT_EQ(77, stage.m_nBgm) << c.pszWhat;
         EXPECT_EQ(0, g_bFatal) << c.pszWhat;
     }
+    EXPECT_LT(PeakCommittedBytes(), HOSTILE_FILE_MEMORY_BOUND);
+
+    // Below the bound the same cells load: 200 of them take 400,000 flows.
+    follow.vCharas.resize(200);
+    ASSERT_TRUE(WriteFileBytes(Path(), follow.Bytes()));
+    ASSERT_EQ(1, stage.LoadFromFile(Path().c_str()));
+    EXPECT_EQ(2000u, stage.m_vCellChara[199].m_vFlow.size());
 }
 
 TEST_F(StageFile, MusicPastTheDatabaseIsDroppedAndPaletteListsAreFilledUp)
