@@ -572,9 +572,10 @@ void ReadStringVector(std::vector<std::string>& v, cRecFile* fp)
     uint32_t nCount = fp->ReadUInt32();
     v.clear();
     if (fp->IsBad() || !fp->CheckCount(nCount, 4)) return;
-    v.resize(nCount);
-    for (auto& s : v) {
-        ReadStringField(fp, s);
+    // Built one by one as they are read: a count the bytes do not back costs no memory.
+    for (uint32_t i = 0; i < nCount; i++) {
+        v.emplace_back();
+        ReadStringField(fp, v.back());
         if (fp->IsBad()) return;
     }
 }
