@@ -36,6 +36,9 @@ public:
     virtual ~cEdRecord();
 
     virtual void PrepareFields(int nVersion) {}
+    // Registers the members in file order for a version; what it registers depends on the
+    // version alone, as the table is shared. The generic operations call it once per class
+    // and version; a direct call makes a table for that one record, kept until it is gone.
     virtual void RegisterFields(int nVersion) {}
     virtual void ReadFields(cRecFile* fp);
     virtual void WriteFields(cRecFile* fp);
@@ -91,7 +94,6 @@ private:
     const sFieldTable& CurrentFields() const;
 
     friend int CompareRecords(cEdRecord& a, cEdRecord& b);
-    friend struct sFieldTable;
 };
 
 static_assert(sizeof(long) == 4, "stored integer fields are 32-bit");
