@@ -1,6 +1,7 @@
 #include "common/ctrl/Ctrl.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
+#include "common/util/FileDialog.h"
 #include "common/wnd/DlgWnd.h"
 #include <cstdarg>
 
@@ -84,6 +85,8 @@ int cCtrl::GetCheck() { return (int)SendMessageA(m_hWnd, BM_GETCHECK, 0, 0); }
 void cCtrl::SetCheck(int nState) { SendMessageA(m_hWnd, BM_SETCHECK, (WPARAM)nState, 0); }
 
 void cCtrl::SetText(const char* pszText) { SetWindowTextA(m_hWnd, pszText ? pszText : ""); }
+
+void cCtrl::SetDlgText(const std::string& str) { SetDlgItemStr(m_hOwner, m_nId, str); }
 
 void cCtrl::SetTextF(const char* pszFormat, ...)
 {

@@ -57,6 +57,8 @@ public:
     void SetCheck(int nState);
 
     void SetText(const char* pszText);
+    // The text of the bound dialog item, through its dialog and item number.
+    void SetDlgText(const std::string& str);
     void SetTextF(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
     void GetText(std::string& strOut);
 

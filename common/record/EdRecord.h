@@ -21,35 +21,48 @@ struct sStringField {
     std::string* pStr;
 };
 
+struct sFieldTable;
+
+// A record holds nothing but its members: the field table of its class for a data version is
+// built once, from the class's RegisterFields, and shared by every record of that class. The
+// table locates members by their offset in the record, so a copy, wherever it lies, always
+// reads and writes its own members; fields registered outside the record (the placeholders)
+// are kept by their address.
 class cEdRecord {
 public:
     cEdRecord() {}
-    // A copy gets its own table at its next use, never the source's.
-    cEdRecord(const cEdRecord&) {}
+    cEdRecord(const cEdRecord&) noexcept {}
     cEdRecord& operator=(const cEdRecord& src);
-    virtual ~cEdRecord() {}
+    virtual ~cEdRecord();
 
     virtual void PrepareFields(int nVersion) {}
+    // Registers the members in file order for a version; what it registers depends on the
+    // version alone, as the table is shared. The generic operations call it once per class
+    // and version; a direct call makes a table for that one record, kept until it is gone.
     virtual void RegisterFields(int nVersion) {}
     virtual void ReadFields(cRecFile* fp);
     virtual void WriteFields(cRecFile* fp);
 
     void Reset();
+    // Copies field i of the source into field i of this record, for every field of both.
     void CopyFrom(cEdRecord& src);
     void ReadStrings(cRecFile* fp);
     void WriteStrings(cRecFile* fp);
     void StripCR();
 
-    // 0 when the file is missing, newer, or damaged; the record is then as it was.
+    // 0 when the file is missing, newer, or damaged; the record is then exactly as it was.
     int LoadFromFile(const char* pszPath);
     // 0 while the fatal flag is set or when the file could not be written whole.
     int SaveToFile(const char* pszPath);
     int LoadNewestVersion(const char* pszPath, const char* pszExt);
 
-    int ValueFieldCount() const { return (int)m_vValues.size(); }
-    int StringFieldCount() const { return (int)m_vStrings.size(); }
-    const std::vector<sValueField>& ValueFields() const { return m_vValues; }
-    const std::vector<sStringField>& StringFields() const { return m_vStrings; }
+    // The table as it stands: the one a direct call of RegisterFields made, else the table of
+    // the current data version. The descriptors stay valid until the record's next call of
+    // these or its destruction (a record that never asks holds none).
+    int ValueFieldCount() const;
+    int StringFieldCount() const;
+    const std::vector<sValueField>& ValueFields() const;
+    const std::vector<sStringField>& StringFields() const;
 
 protected:
     void ClearFields();
@@ -66,16 +79,29 @@ protected:
     void AddFieldDouble(double* p, int nCount = 1) { AddValue(p, nCount, 8); }
     void AddFieldString(std::string& str, int n = 1);
 
+    // A load reads the file into a record that NewForLoad makes and hands it to TakeLoaded
+    // only when the whole file was read, so a failed load leaves this record untouched. A
+    // class that makes none (the default) is put back from a snapshot of its encoding instead,
+    // which is exact for records whose writing changes nothing.
+    virtual cEdRecord* NewForLoad() const { return nullptr; }
+    virtual void TakeLoaded(cEdRecord& read) {}
+
+    // This record's table for a data version (built on first use).
+    const sFieldTable& Fields(int nVersion);
+
 private:
     void AddValue(void* p, int nCount, int nSize);
-    std::vector<sValueField> m_vValues;
-    std::vector<sStringField> m_vStrings;
+    const sFieldTable& CurrentFields() const;
 
     friend int CompareRecords(cEdRecord& a, cEdRecord& b);
 };
 
 static_assert(sizeof(long) == 4, "stored integer fields are 32-bit");
 static_assert(sizeof(bool) == 1, "stored flags are one byte");
+
+// Reads a record file straight into the record: for a record made for the load, which the
+// caller drops when this returns 0 (missing, newer, damaged, or more than memory holds).
+int ReadFileInPlace(cEdRecord& rec, const char* pszPath);
 
 // 1 when every value field and string field is equal.
 int CompareRecords(cEdRecord& a, cEdRecord& b);
@@ -91,12 +117,13 @@ void ReadRecordVector(std::vector<T>& v, cRecFile* fp)
 {
     uint32_t nCount = fp->ReadUInt32();
     v.clear();
-    // Every element holds at least its two field counts.
+    // Every element holds at least its two field counts. The elements are built one by one
+    // as they are read, so a count that the file's bytes do not back costs no memory.
     if (fp->IsBad() || !fp->CheckCount(nCount, 8)) return;
-    T proto;
-    v.assign(nCount, proto);
-    for (auto& e : v) {
-        e.ReadFields(fp);
+    const T proto;
+    for (uint32_t i = 0; i < nCount; i++) {
+        v.push_back(proto);
+        v.back().ReadFields(fp);
         if (fp->IsBad()) return;
     }
 }
@@ -119,9 +146,9 @@ void WriteFlagVector(const std::vector<unsigned char>& v, cRecFile* fp);
 void ReadStringVector(std::vector<std::string>& v, cRecFile* fp);
 void WriteStringVector(const std::vector<std::string>& v, cRecFile* fp);
 
-// Optional record: uint32 1 and the record, or uint32 0 alone.
+// Optional record held by a shared pointer: uint32 1 and the record, or uint32 0 alone.
 template <class T>
-void ReadOptionalRecord(boost::shared_ptr<T>& p, cRecFile* fp)
+void ReadSharedRecord(boost::shared_ptr<T>& p, cRecFile* fp)
 {
     uint32_t nFlag = fp->ReadUInt32();
     if (fp->IsBad() || nFlag == 0) {
@@ -133,7 +160,7 @@ void ReadOptionalRecord(boost::shared_ptr<T>& p, cRecFile* fp)
 }
 
 template <class T>
-void WriteOptionalRecord(const boost::shared_ptr<T>& p, cRecFile* fp)
+void WriteSharedRecord(const boost::shared_ptr<T>& p, cRecFile* fp)
 {
     fp->WriteUInt32(p ? 1u : 0u);
     if (p) p->WriteFields(fp);

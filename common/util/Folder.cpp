@@ -67,6 +67,31 @@ bool RemoveIfPresent(const std::string& strFolder)
     return false;
 }
 
+// True when every file of the source folder's tree is in the copy with the same size: a
+// copy that skipped a file it could not read is no backup, whatever the file operation said.
+bool CopiedWhole(const std::string& strSrc, const std::string& strCopy)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((strSrc + "\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool bWhole = true;
+    do {
+        if (!strcmp(fd.cFileName, ".") || !strcmp(fd.cFileName, "..")) continue;
+        const std::string strFrom = strSrc + "\\" + fd.cFileName;
+        const std::string strTo = strCopy + "\\" + fd.cFileName;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            bWhole = CopiedWhole(strFrom, strTo);
+        } else {
+            WIN32_FILE_ATTRIBUTE_DATA ad;
+            bWhole = GetFileAttributesExA(strTo.c_str(), GetFileExInfoStandard, &ad) &&
+                     !(ad.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && ad.nFileSizeLow == fd.nFileSizeLow &&
+                     ad.nFileSizeHigh == fd.nFileSizeHigh;
+        }
+    } while (bWhole && FindNextFileA(h, &fd));
+    FindClose(h);
+    return bWhole;
+}
+
 bool ShellCopy(HWND hOwner, const std::string& strDest, const std::string& strSrc)
 {
     // Both lists end with two terminators.
@@ -78,8 +103,10 @@ bool ShellCopy(HWND hOwner, const std::string& strDest, const std::string& strSr
     op.wFunc = FO_COPY;
     op.pFrom = strFrom.c_str();
     op.pTo = strTo.c_str();
-    op.fFlags = FOF_MULTIDESTFILES | FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-    return SHFileOperationA(&op) == 0 && !op.fAnyOperationsAborted && FolderExists(strDest.c_str());
+    // No FOF_NOERRORUI: a copy that fails tells the user why in the system's own words.
+    op.fFlags = FOF_MULTIDESTFILES | FOF_SILENT | FOF_NOCONFIRMATION;
+    return SHFileOperationA(&op) == 0 && !op.fAnyOperationsAborted && FolderExists(strDest.c_str()) &&
+           CopiedWhole(strSrc, strDest);
 }
 }
 

@@ -159,7 +159,7 @@ void cWaitBox::OnInit(WPARAM wParam, LPARAM lParam)
     SetWindowTextA(m_hWnd, m_strTitle.c_str());
     AddCtrl(m_Label);
     DataToCtrls();
-    m_Label.m_Ctrl.SetText(m_strMessage.c_str());
+    m_Label.m_Ctrl.SetDlgText(m_strMessage);
     m_bReady = 1;
 }
 
@@ -187,7 +187,7 @@ void RunWaitBox(cWaitBox* pNew)
         return;
     }
     g_pWaitBox->Create(RUNFLAG_DISABLEALL, 1);
-    g_pWaitBox->m_Label.m_Ctrl.SetText(g_pWaitBox->m_strMessage.c_str());
+    g_pWaitBox->m_Label.m_Ctrl.SetDlgText(g_pWaitBox->m_strMessage);
 }
 }
 

@@ -2,27 +2,33 @@
 // entry's record. The database files and the common variable names use this layout.
 #pragma once
 #include "common/record/EdRecord.h"
+#include <cstddef>
+#include <new>
 #include <vector>
 
 // Reads the entries over the list as it stands: a count of 0 or less leaves the list as it
 // is; otherwise the list is resized to the count (new entries default, others kept) and each
 // entry is read. A count the rest of the file cannot hold marks the file bad.
 template <class T>
-void ReadRecordList(std::vector<T>& v, cRecFile* fp)
+void ReadDbList(std::vector<T>& v, cRecFile* fp)
 {
     int32_t nCount = fp->ReadInt32();
     if (fp->IsBad() || nCount <= 0) return;
-    // Every entry holds at least its two field counts.
+    // Every entry holds at least its two field counts. Entries past the list's length are
+    // added one by one as they are read, so a count the file's bytes do not back costs no
+    // memory.
     if (!fp->CheckCount(nCount, 8)) return;
-    v.resize((size_t)nCount);
-    for (auto& e : v) {
-        e.ReadFields(fp);
+    const size_t n = (size_t)nCount;
+    for (size_t i = 0; i < n; i++) {
+        if (i == v.size()) v.emplace_back();
+        v[i].ReadFields(fp);
         if (fp->IsBad()) return;
     }
+    if (v.size() > n) v.erase(v.begin() + (std::ptrdiff_t)n, v.end());
 }
 
 template <class T>
-void WriteRecordList(std::vector<T>& v, cRecFile* fp)
+void WriteDbList(std::vector<T>& v, cRecFile* fp)
 {
     fp->WriteInt32((int32_t)v.size());
     for (auto& e : v) e.WriteFields(fp);
@@ -35,10 +41,16 @@ int LoadListFile(std::vector<T>& v, const char* pszPath)
 {
     cRecFile* fp = OpenRecordFile(pszPath);
     if (!fp) return 0;
-    std::vector<T> vRead(v);
-    ReadRecordList(vRead, fp);
-    if (g_bStripCR)
-        for (auto& e : vRead) e.StripCR();
+    std::vector<T> vRead;
+    try {
+        vRead = v;
+        ReadDbList(vRead, fp);
+        if (g_bStripCR)
+            for (auto& e : vRead) e.StripCR();
+    } catch (const std::bad_alloc&) {
+        // A file that asks for more than memory holds is damaged.
+        fp->SetBad();
+    }
     if (!CloseFile(fp)) return 0;
     v.swap(vRead);
     return 1;
@@ -51,6 +63,6 @@ int SaveListFile(std::vector<T>& v, const char* pszPath)
 {
     cRecFile* fp = CreateRecordFile(pszPath);
     if (!fp) return 0;
-    WriteRecordList(v, fp);
+    WriteDbList(v, fp);
     return CloseFile(fp);
 }

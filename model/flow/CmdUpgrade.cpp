@@ -5,6 +5,7 @@
 // command does not hold leaves the command as it is.
 #include "model/flow/CmdKinds.h"
 #include "model/flow/EdCmd.h"
+#include "model/flow/RecordHelpers.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ public:
         return m_v[(size_t)i];
     }
     void Resize(int n) { m_v.resize((size_t)n, 0); }
-    // Makes room at i: the later parameters move up one place and the last is lost; p[i]
-    // keeps its value until the step sets it.
-    void Insert(int i)
-    {
-        for (size_t j = m_v.size(); j-- > (size_t)i + 1;) m_v[j] = m_v[j - 1];
-    }
+    std::vector<int>& Vec() { return m_v; }
 
 private:
     std::vector<int>& m_v;
@@ -58,9 +54,9 @@ const sUpgradeStep s_aSteps[] = {
     {145, 17, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(11); }},
     {166, 35, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(2); c.p[1] = 1; }},
     {168, 22, 0, BOTH_SETS, [](sOldCmd& c) { ShiftStatusOp(c, 9); }},
-    {189, 21, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(17); c.p.Insert(2); c.p[2] = 0; }},
-    {194, 31, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(16); c.p.Insert(6); c.p[6] = 1; }},
-    {195, 29, 30, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(3); c.p.Insert(1); c.p[1] = 0; }},
+    {189, 21, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(17); InsertParamSlot(c.p.Vec(), 2); c.p[2] = 0; }},
+    {194, 31, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(16); InsertParamSlot(c.p.Vec(), 6); c.p[6] = 1; }},
+    {195, 29, 30, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(3); InsertParamSlot(c.p.Vec(), 1); c.p[1] = 0; }},
     {203, 14, 15, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(0); }},
     {203, 16, 0, FLOW_ONLY, [](sOldCmd& c) { c.p.Resize(5); }},
     {203, 22, 0, BOTH_SETS, [](sOldCmd& c) { ShiftStatusOp(c, 4); }},
@@ -121,7 +117,7 @@ const sUpgradeStep s_aSteps[] = {
     {767, 20, 0, BOTH_SETS, [](sOldCmd& c) {
          if (c.cmd.m_pMove && c.cmd.m_pMove->m_cSpecType > 1) c.cmd.m_pMove->m_cSpecType += 3;
      }},
-    {767, 21, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(17); c.p.Insert(0); c.p[0] = 0; }},
+    {767, 21, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(17); InsertParamSlot(c.p.Vec(), 0); c.p[0] = 0; }},
     {767, 22, 0, BOTH_SETS, [](sOldCmd& c) {
          if (c.p[0] == 0 && c.p[3] > 1) c.p[3] += 3;
          if (c.p[6] == 2 && c.p[12] > 1) c.p[12] += 3;
@@ -168,9 +164,9 @@ const sUpgradeStep s_aSteps[] = {
      }},
     {915, 17, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(11); }},
     {944, 17, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(11); c.p[10] = 1; }},
-    {965, 29, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(10); c.p.Insert(6); c.p[6] = 1; }},
+    {965, 29, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(10); InsertParamSlot(c.p.Vec(), 6); c.p[6] = 1; }},
     {969, 19, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(21); c.p[19] = 0; }},
-    {969, 22, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(25); c.p.Insert(14); c.p[14] = 0; }},
+    {969, 22, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(25); InsertParamSlot(c.p.Vec(), 14); c.p[14] = 0; }},
     {971, 16, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(5); c.p[4] = 0; }},
     {971, 19, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(21); c.p[20] = 0; }},
     {971, 20, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(1); c.p[0] = 0; }},
@@ -181,7 +177,7 @@ const sUpgradeStep s_aSteps[] = {
     // The item-effect "フローの変更" kept only its operation and ID.
     {972, 16, 0, ITEM_ONLY, [](sOldCmd& c) { c.p.Resize(2); }},
     // p[5] keeps its value, which now also stands in p[6].
-    {973, 22, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(25); c.p.Insert(5); }},
+    {973, 22, 0, BOTH_SETS, [](sOldCmd& c) { c.p.Resize(25); InsertParamSlot(c.p.Vec(), 5); }},
 };
 
 bool StepApplies(const sUpgradeStep& s, unsigned nVersion, bool bItem, int nKind)

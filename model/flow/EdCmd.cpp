@@ -20,7 +20,6 @@ cEdCmd::cEdCmd()
 
 cEdCmd::cEdCmd(const cEdCmd& src) : cEdRecord()
 {
-    RegisterFields(g_nDataVersion);
     *this = src;
 }
 
@@ -73,9 +72,9 @@ void cEdCmd::RegisterFields(int)
 void cEdCmd::ReadFields(cRecFile* fp)
 {
     cEdRecord::ReadFields(fp);
-    if (!fp->IsBad()) ReadOptionalRecord(m_pMove, fp);
-    if (!fp->IsBad()) ReadOptionalRecord(m_pShot, fp);
-    if (!fp->IsBad() && (unsigned)g_nFileVersion >= 764) ReadOptionalRecord(m_pCondList, fp);
+    if (!fp->IsBad()) ReadSharedRecord(m_pMove, fp);
+    if (!fp->IsBad()) ReadSharedRecord(m_pShot, fp);
+    if (!fp->IsBad() && (unsigned)g_nFileVersion >= 764) ReadSharedRecord(m_pCondList, fp);
     if (!fp->IsBad()) {
         if (t_nCmdNesting >= MAX_CMD_NESTING) {
             fp->SetBad();
@@ -96,9 +95,9 @@ void cEdCmd::WriteFields(cRecFile* fp)
 {
     Normalize();
     cEdRecord::WriteFields(fp);
-    WriteOptionalRecord(m_pMove, fp);
-    WriteOptionalRecord(m_pShot, fp);
-    WriteOptionalRecord(m_pCondList, fp);
+    WriteSharedRecord(m_pMove, fp);
+    WriteSharedRecord(m_pShot, fp);
+    WriteSharedRecord(m_pCondList, fp);
     WriteRecordVector(m_vFlow, fp);
     WriteIntVector(m_vParam, fp);
 }

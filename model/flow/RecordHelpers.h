@@ -1,6 +1,7 @@
 // Helpers shared by the records of the model.
 #pragma once
 #include "common/record/EdRecord.h"
+#include <vector>
 
 // Equality of two records of one class by their registered fields (the record comparison
 // registers their tables afresh, so it takes them unqualified).
@@ -34,4 +35,15 @@ inline bool IndexOutside(long long nIndex, size_t nCount)
 inline int FallbackIndex(size_t nCount)
 {
     return nCount > 1 ? 1 : 0;
+}
+
+// Makes room at k in a list that keeps its length: entries k to the one before the last move
+// up one place, the last is lost, and entry k keeps its value until the caller sets it. The
+// upgrades of commands (integer parameters) and of the System record (flags, texts, records)
+// insert with it.
+template <class T>
+void InsertParamSlot(std::vector<T>& v, int k)
+{
+    if (k < 0) return;
+    for (size_t j = v.size(); j-- > (size_t)k + 1;) v[j] = v[j - 1];
 }

@@ -1,3 +1,4 @@
+#include "common/log/Log.h"
 #include "model/database/Database.h"
 #include "model/flow/RecordHelpers.h"
 #include "model/palette/Inherit.h"
@@ -100,6 +101,11 @@ void cEdChara::ReadFields(cRecFile* fp)
     if (DropTestPlayFlowsOnRead()) RemoveTestPlayFlows(m_vFlow);
     if (ReadingOlderData()) Upgrade((unsigned)g_nFileVersion);
     ApplyInheritance();
+    if (InheritCopyLimitExceeded()) {
+        LogError("inherited flows beyond the limit of one file");
+        fp->SetBad();
+        return;
+    }
     Validate();
 }
 

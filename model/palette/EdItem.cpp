@@ -1,3 +1,4 @@
+#include "common/log/Log.h"
 #include "model/database/Database.h"
 #include "model/flow/RecordHelpers.h"
 #include "model/palette/Inherit.h"
@@ -47,6 +48,11 @@ void cEdItem::ReadFields(cRecFile* fp)
     if (fp->IsBad()) return;
     if (ReadingOlderData() && (unsigned)g_nFileVersion < 219) UpgradeShotGraphic(m_cGraphicKind, m_sGraphicNo);
     ApplyInheritance();
+    if (InheritCopyLimitExceeded()) {
+        LogError("inherited commands beyond the limit of one file");
+        fp->SetBad();
+        return;
+    }
     Validate();
 }
 

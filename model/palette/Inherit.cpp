@@ -9,6 +9,42 @@
 #define COPY(...) [](auto& e, const auto& p) { CopyFields(e, p, __VA_ARGS__); }
 
 namespace {
+struct sCopyCount {
+    bool bActive;
+    bool bExceeded;
+    size_t nCopied;
+};
+thread_local sCopyCount t_Copy = {false, false, 0};
+
+size_t Weight(const std::vector<cEdCmd>& v);
+size_t Weight(const std::vector<cEdFlow>& v)
+{
+    size_t n = v.size();
+    for (const auto& f : v) n += f.m_vCond.size() + f.m_vKeyCond.size() + Weight(f.m_vCmd);
+    return n;
+}
+size_t Weight(const std::vector<cEdCmd>& v)
+{
+    size_t n = v.size();
+    for (const auto& c : v) n += Weight(c.m_vFlow);
+    return n;
+}
+
+// Takes the parent's list unless a running read has copied too much already.
+template <class V>
+void CopyCounted(V& to, const V& from)
+{
+    if (t_Copy.bActive) {
+        const size_t n = Weight(from);
+        if (t_Copy.bExceeded || n > INHERIT_COPY_LIMIT - t_Copy.nCopied) {
+            t_Copy.bExceeded = true;
+            return;
+        }
+        t_Copy.nCopied += n;
+    }
+    to = from;
+}
+
 // The members may be declared by the entry's class or by the common base.
 template <class E, class... M, class... B>
 void CopyFields(E& e, const E& p, M B::*... pm)
@@ -71,7 +107,7 @@ const sInheritGroup<cEdChara> CharaInheritGroups[CHARA_INHERIT_COUNT] = {
     {"アイテムを所持", COPY(&cEdChara::m_cTakeItemHere)},
     // A character always has a flow to show: a parent without flows gives one default flow.
     {"行動", [](cEdChara& e, const cEdChara& p) {
-         e.m_vFlow = p.m_vFlow;
+         CopyCounted(e.m_vFlow, p.m_vFlow);
          if (e.m_vFlow.empty()) e.m_vFlow.resize(1);
      }},
 };
@@ -89,8 +125,20 @@ const sInheritGroup<cEdItem> ItemInheritGroups[ITEM_INHERIT_COUNT] = {
     {"取得タイプ", COPY(&cEdItem::m_cTakeType)},
     {"キャラの頭上にアイテム表示", COPY(&cEdItem::m_cShowOverHead)},
     {"効果音", COPY(&cEdItem::m_sSound)},
-    {"効果", COPY(&cEdItem::m_vCmd)},
+    {"効果", [](cEdItem& e, const cEdItem& p) { CopyCounted(e.m_vCmd, p.m_vCmd); }},
 };
+
+cInheritCopyLimit::cInheritCopyLimit() : m_bOuter(!t_Copy.bActive)
+{
+    if (m_bOuter) t_Copy = sCopyCount{true, false, 0};
+}
+
+cInheritCopyLimit::~cInheritCopyLimit()
+{
+    if (m_bOuter) t_Copy = sCopyCount{false, false, 0};
+}
+
+bool InheritCopyLimitExceeded() { return t_Copy.bActive && t_Copy.bExceeded; }
 
 namespace {
 

@@ -24,6 +24,22 @@ const char* InheritGroupLabel(int nListType, int nGroup);
 template <class T>
 void ApplyEntryInheritance(T& e);
 
+// While a file is read, the flows, commands and conditions that entries take from their
+// parents are counted: a file whose placed or palette entries would hold more than
+// INHERIT_COPY_LIMIT of them through inheritance asks for memory out of all proportion to its
+// size, and is refused. Outside a read nothing is counted. Scopes nest: the outermost counts.
+const size_t INHERIT_COPY_LIMIT = 1000000;
+class cInheritCopyLimit {
+public:
+    cInheritCopyLimit();
+    ~cInheritCopyLimit();
+
+private:
+    bool m_bOuter;
+};
+// True once a copy of the running read went past the limit (the copy was not made).
+bool InheritCopyLimitExceeded();
+
 // Gives an entry its parent and default flags, then applies the inheritance. A parent past
 // the list of nListType in the chosen palette gives no inheritance and all flags 0.
 template <class T>

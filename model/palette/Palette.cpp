@@ -1,6 +1,7 @@
 #include "model/palette/Palette.h"
 #include "model/system/PrjOption.h"
 #include "model/PlayDataOrder.h"
+#include <new>
 
 cEdPalette g_CommonPalette GLOBAL_ORDER(ORDER_COMMON_PALETTE);
 
@@ -17,6 +18,8 @@ void cEdPalette::SetDefault()
 
 void cEdPalette::ReadFields(cRecFile* fp)
 {
+    // Entries that follow the common palette find their parents among the entries being read.
+    cCommonPaletteOverride over(*this);
     cEdRecord::ReadFields(fp);
     if (!fp->IsBad()) ReadLists(fp);
     if (fp->IsBad()) return;
@@ -81,7 +84,12 @@ int LoadStagePalette(const char* pszPath, int bStripCR)
         // Entries that inherit from the stage palette find their parents among the entries
         // being read, as they would if the file were read in place.
         cStagePaletteOverride over(read);
-        read.ReadLists(fp);
+        try {
+            read.ReadLists(fp);
+        } catch (const std::bad_alloc&) {
+            // A file that asks for more than memory holds is damaged.
+            fp->SetBad();
+        }
     }
     if (!CloseFile(fp)) return 0;
     if (bStripCR) read.StripEntryCR();

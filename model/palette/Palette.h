@@ -18,6 +18,12 @@ public:
     // Applies every entry's inheritance; with bSecondPass once more, so that an entry whose
     // parent took its values in the first pass passes them on.
     void ApplyInheritanceAll(int bSecondPass);
+
+protected:
+    // A load reads into a new palette (its entries find their parents in it), which replaces
+    // this one only when the file was whole.
+    cEdRecord* NewForLoad() const override { return new cEdPalette(); }
+    void TakeLoaded(cEdRecord& read) override { SwapLists(static_cast<cEdPalette&>(read)); }
 };
 
 extern cEdPalette g_CommonPalette;

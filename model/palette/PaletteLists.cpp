@@ -1,9 +1,11 @@
 #include "model/palette/PaletteLists.h"
+#include "model/palette/Inherit.h"
 #include "model/palette/Palette.h"
 
 namespace {
 cPaletteLists s_NoStagePalette;
 cPaletteLists* s_pStagePalette = nullptr;
+cPaletteLists* s_pCommonPalette = nullptr;  // an override of the common palette
 void (*s_pfnAfterImport)() = nullptr;
 
 // Calls f on each list in file order: blocks, characters, items.
@@ -26,10 +28,34 @@ size_t cPaletteLists::ListCount(int nListType) const
     }
 }
 
+namespace {
+// The smallest stored entry: its two field counts, its cell, its flag and condition counts.
+const long long MIN_ENTRY_BYTES = 20;
+
+// A list of entries: uint32 count, then each entry. An entry read may take values from a
+// later one of its own palette, which is then still the class defaults; so every entry is
+// there from the start, but as a bare entry until it is read, and a count the file's bytes
+// cannot back is refused before anything is built.
+template <class T>
+void ReadEntryList(std::vector<T>& v, cRecFile* fp)
+{
+    const uint32_t nCount = fp->ReadUInt32();
+    v.clear();
+    if (fp->IsBad() || !fp->CheckCount(nCount, MIN_ENTRY_BYTES)) return;
+    v.assign(nCount, BareEntry<T>());
+    for (auto& e : v) {
+        e = T();
+        e.ReadFields(fp);
+        if (fp->IsBad()) return;
+    }
+}
+} // namespace
+
 void cPaletteLists::ReadLists(cRecFile* fp)
 {
+    cInheritCopyLimit limit;
     ForEachList(*this, [fp](auto& v) {
-        if (!fp->IsBad()) ReadRecordVector(v, fp);
+        if (!fp->IsBad()) ReadEntryList(v, fp);
     });
 }
 
@@ -74,10 +100,7 @@ void cPaletteLists::ValidateAll(int bRefs)
 void cPaletteLists::StripEntryCR()
 {
     ForEachList(*this, [](auto& v) {
-        for (auto& e : v) {
-            e.RegisterFields(g_nDataVersion);
-            e.StripCR();
-        }
+        for (auto& e : v) e.StripCR();
     });
 }
 
@@ -90,7 +113,7 @@ void cPaletteLists::SwapLists(cPaletteLists& o)
 
 cPaletteLists& CommonPalette()
 {
-    return g_CommonPalette;
+    return s_pCommonPalette ? *s_pCommonPalette : g_CommonPalette;
 }
 
 cPaletteLists& StagePalette()
@@ -117,6 +140,16 @@ cStagePaletteOverride::cStagePaletteOverride(cPaletteLists& palette) : m_pOld(s_
 cStagePaletteOverride::~cStagePaletteOverride()
 {
     s_pStagePalette = m_pOld;
+}
+
+cCommonPaletteOverride::cCommonPaletteOverride(cPaletteLists& palette) : m_pOld(s_pCommonPalette)
+{
+    s_pCommonPalette = &palette;
+}
+
+cCommonPaletteOverride::~cCommonPaletteOverride()
+{
+    s_pCommonPalette = m_pOld;
 }
 
 cPaletteLists* PaletteBySource(int nSource)

@@ -48,6 +48,20 @@ inline std::vector<cEdItem>& cPaletteLists::List<cEdItem>()
     return m_vItem;
 }
 
+// An entry with the class defaults but no inherit flags, so that it holds nothing outside
+// its own object: the empty cells of the placement grids, and the entries of a list being
+// read until their turn comes.
+template <class T>
+const T& BareEntry()
+{
+    static const T s_Bare = [] {
+        T e;
+        cFlagVector().swap(e.m_bbInherit);
+        return e;
+    }();
+    return s_Bare;
+}
+
 // The common palette's lists.
 cPaletteLists& CommonPalette();
 // The open stage's palette; an empty palette while no stage has registered one.
@@ -63,6 +77,17 @@ class cStagePaletteOverride {
 public:
     explicit cStagePaletteOverride(cPaletteLists& palette);
     ~cStagePaletteOverride();
+
+private:
+    cPaletteLists* m_pOld;
+};
+
+// While alive, entries take another palette as the common palette: a load of the common
+// palette reads into a new palette before it replaces the old.
+class cCommonPaletteOverride {
+public:
+    explicit cCommonPaletteOverride(cPaletteLists& palette);
+    ~cCommonPaletteOverride();
 
 private:
     cPaletteLists* m_pOld;

@@ -3,6 +3,7 @@
 #include "common/util/Container.h"
 #include "model/database/Database.h"
 #include "model/flow/RecordHelpers.h"
+#include "model/palette/Inherit.h"
 #include "model/stage/Grid.h"
 #include "model/system/PrjOption.h"
 #include <algorithm>
@@ -309,7 +310,11 @@ void cEdStage::ReadGrid(std::vector<T>& vGrid, cRecFile* fp)
             fp->SetBad();
             return;
         }
-        vGrid[nIndex].ReadFields(fp);
+        // An empty cell holds no inherit flags: it is read from the class defaults, as a
+        // placed entry is.
+        T& e = vGrid[nIndex];
+        if (e.IsEmptyEntry()) e = T();
+        e.ReadFields(fp);
         if (fp->IsBad()) return;
     }
 }
@@ -339,6 +344,7 @@ void cEdStage::ReadFields(cRecFile* fp)
 {
     // Entries that follow the stage palette find their parents in the palette being read.
     cStagePaletteOverride over(m_Palette);
+    cInheritCopyLimit limit;
     const unsigned v = (unsigned)g_nFileVersion;
     cEdRecord::ReadFields(fp);
     if (!fp->IsBad()) ReadIntVector(m_vRankItem, fp);
@@ -518,37 +524,53 @@ void cEdStage::WriteFields(cRecFile* fp)
     fp->WriteUInt32(STAGE_END_MARK);
 }
 
-namespace {
-// Exchanges the registered fields of two records of one class.
-void SwapFieldValues(cEdRecord& a, cEdRecord& b)
-{
-    a.RegisterFields(g_nDataVersion);
-    b.RegisterFields(g_nDataVersion);
-    const std::vector<sValueField>& va = a.ValueFields();
-    const std::vector<sValueField>& vb = b.ValueFields();
-    for (size_t i = 0; i < va.size() && i < vb.size(); i++) {
-        const size_t nBytes = (size_t)va[i].nSize * (size_t)va[i].nCount;
-        std::swap_ranges(static_cast<char*>(va[i].pAddr), static_cast<char*>(va[i].pAddr) + nBytes,
-                         static_cast<char*>(vb[i].pAddr));
-    }
-    const std::vector<sStringField>& sa = a.StringFields();
-    const std::vector<sStringField>& sb = b.StringFields();
-    for (size_t i = 0; i < sa.size() && i < sb.size(); i++) sa[i].pStr->swap(*sb[i].pStr);
-}
-} // namespace
-
 void cEdStage::SwapContents(cEdStage& o)
 {
-    SwapFieldValues(*this, o);
-    std::swap(m_nStepRate, o.m_nStepRate);
-    std::swap(m_nWheelDir, o.m_nWheelDir);
-    std::swap(m_bPlacedList, o.m_bPlacedList);
-    m_vRankItem.swap(o.m_vRankItem);
-    for (int k = 0; k < VANISH_KIND_COUNT; k++) SwapFieldValues(m_aVanish[k], o.m_aVanish[k]);
-    m_Palette.SwapLists(o.m_Palette);
-    m_vCellBlock.swap(o.m_vCellBlock);
-    m_vCellChara.swap(o.m_vCellChara);
-    m_vCellItem.swap(o.m_vCellItem);
-    m_vBack.swap(o.m_vBack);
-    m_vVarInfo.swap(o.m_vVarInfo);
+    // The load state of each stage stays with it.
+    struct sLoadState {
+        std::string strFile;
+        int bFindNewest, bLoaded, bCancelRead;
+    };
+    sLoadState a{m_strFile, m_bFindNewest, m_bLoaded, m_bCancelRead};
+    sLoadState b{o.m_strFile, o.m_bFindNewest, o.m_bLoaded, o.m_bCancelRead};
+    // The members move: the grids and lists change hands without being copied.
+    cEdStage tmp(std::move(o));
+    o = std::move(*this);
+    *this = std::move(tmp);
+    m_strFile.swap(a.strFile);
+    m_bFindNewest = a.bFindNewest;
+    m_bLoaded = a.bLoaded;
+    m_bCancelRead = a.bCancelRead;
+    o.m_strFile.swap(b.strFile);
+    o.m_bFindNewest = b.bFindNewest;
+    o.m_bLoaded = b.bLoaded;
+    o.m_bCancelRead = b.bCancelRead;
+}
+
+cEdRecord* cEdStage::NewForLoad() const
+{
+    // The read starts from this stage's values, as a read in place would (an older file keeps
+    // what it does not store); the grids and palette lists, which a read rebuilds whole, are
+    // set aside instead of copied.
+    cEdStage& self = const_cast<cEdStage&>(*this);
+    cPaletteLists lists;
+    std::vector<cEdBlock> vBlock;
+    std::vector<cEdChara> vChara;
+    std::vector<cEdItem> vItem;
+    auto swapAside = [&] {
+        self.m_Palette.SwapLists(lists);
+        vBlock.swap(self.m_vCellBlock);
+        vChara.swap(self.m_vCellChara);
+        vItem.swap(self.m_vCellItem);
+    };
+    swapAside();
+    cEdStage* p = nullptr;
+    try {
+        p = new cEdStage(self);
+    } catch (...) {
+        swapAside();
+        throw;
+    }
+    swapAside();
+    return p;
 }

@@ -95,7 +95,9 @@ public:
     void ApplyStageItemInheritance();
 
     // Exchanges everything the file holds (and the editor's wheel setting) with another stage;
-    // the load state stays. The registered palette object keeps its place.
+    // the load state stays. The registered palette object keeps its place. Every member takes
+    // part except those SwapContents names as the load state, so a member added to the stage
+    // is exchanged without further edits.
     void SwapContents(cEdStage& o);
 
     // The three placed-cell lists in the player's layout: each a uint32 count, then per cell 0
@@ -203,6 +205,11 @@ public:
     std::vector<cEdItem> m_vCellItem;
     std::vector<cEdStageBack> m_vBack;
     std::vector<cValInfo> m_vVarInfo;
+
+protected:
+    // A load reads into a new stage, which this one takes only when the file was whole.
+    cEdRecord* NewForLoad() const override;
+    void TakeLoaded(cEdRecord& read) override { SwapContents(static_cast<cEdStage&>(read)); }
 
 private:
     void Upgrade(unsigned nVersion);

@@ -26,6 +26,15 @@ sSpan KeptSpan(int nOld, int nNew, int nAnchor)
     return s;
 }
 
+// Empty cells as cheap as a record can be: a grid of them holds nothing outside its vector.
+// A cell is given its inherit flags when something is placed or read into it.
+template <class T>
+void FillEmpty(std::vector<T>& v, size_t n)
+{
+    std::vector<T>().swap(v);
+    v.assign(n, BareEntry<T>());
+}
+
 template <class T>
 void CopyKept(std::vector<T>& vNew, int nNewShift, std::vector<T>& vOld, int nOldShift, const sSpan& sx, const sSpan& sy)
 {
@@ -78,9 +87,9 @@ int cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
     m_nPixelHeight = nHeight * STAGE_BLOCK_DOTS;
     CalcPitch(nWidth, m_nPitch, m_nPitchShift);
     const size_t nCells = (size_t)m_nPitch * (size_t)m_nHeight;
-    VecClearResize(m_vCellBlock, nCells);
-    VecClearResize(m_vCellChara, nCells);
-    VecClearResize(m_vCellItem, nCells);
+    FillEmpty(m_vCellBlock, nCells);
+    FillEmpty(m_vCellChara, nCells);
+    FillEmpty(m_vCellItem, nCells);
 
     if (bKeep) {
         CopyKept(m_vCellBlock, m_nPitchShift, vOldBlock, nOldShift, sx, sy);

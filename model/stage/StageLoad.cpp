@@ -19,7 +19,8 @@ struct sStageLoad {
 unsigned __stdcall LoadStageThreadProc(void* pArg)
 {
     sStageLoad* p = static_cast<sStageLoad*>(pArg);
-    p->bLoaded = p->pStage->LoadFromFile(p->strPath.c_str());
+    // The stage was made for this load: it is read in place and dropped when the read fails.
+    p->bLoaded = ReadFileInPlace(*p->pStage, p->strPath.c_str());
     p->bDone = 1;
     return 0;
 }

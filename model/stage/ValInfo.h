@@ -27,7 +27,7 @@ extern std::vector<cValInfo> g_CommonVarList;
 // 0 when the file is missing, newer or damaged: the list then stays as it was. A count of 0
 // keeps the list too.
 inline int LoadValInfoList(std::vector<cValInfo>& v, const char* pszPath) { return LoadListFile(v, pszPath); }
-inline void ReadValInfoList(std::vector<cValInfo>& v, cRecFile* fp) { ReadRecordList(v, fp); }
+inline void ReadValInfoList(std::vector<cValInfo>& v, cRecFile* fp) { ReadDbList(v, fp); }
 
 // Loads the common variable names and brings the list to exactly VAR_COUNT entries (new
 // names empty), as the project load does. 0 when the file could not be read.

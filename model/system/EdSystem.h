@@ -31,6 +31,13 @@ public:
     void ReadFields(cRecFile* fp) override;
     void WriteFields(cRecFile* fp) override;
 
+protected:
+    // A load reads into a copy, which replaces this record only when the file was whole.
+    cEdRecord* NewForLoad() const override { return new cEdSystem(*this); }
+    void TakeLoaded(cEdRecord& read) override { *this = static_cast<cEdSystem&>(read); }
+
+public:
+
     // Every default of a new project; each list sized to exactly its default length.
     void SetDefault();
     // Music numbers past the database's music list become 0.

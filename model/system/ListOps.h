@@ -2,6 +2,7 @@
 // added at a fixed position pushes the last one out.
 #pragma once
 #include "common/util/Container.h"
+#include "model/flow/RecordHelpers.h"
 #include <cstddef>
 #include <vector>
 
@@ -12,19 +13,11 @@ void ResizeList(std::vector<T>& v, int n)
     v.resize((size_t)n);
 }
 
-// Entries k to the one before the last move up one place; the last is lost and entry k keeps
-// its old value.
-template <class T>
-void ShiftUp(std::vector<T>& v, int k)
-{
-    for (int i = (int)v.size() - 2; i >= k; i--) v[(size_t)i + 1] = v[(size_t)i];
-}
-
-// ShiftUp, then entry k set. The entry is taken by value: it may be a copy of an entry of v.
+// InsertParamSlot, then entry k set. The entry is taken by value: it may be a copy of an entry of v.
 template <class T>
 void InsertEntry(std::vector<T>& v, int k, typename std::vector<T>::value_type entry)
 {
-    ShiftUp(v, k);
+    InsertParamSlot(v, k);
     VecAt(v, k) = entry;
 }
 

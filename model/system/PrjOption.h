@@ -27,6 +27,13 @@ public:
     cPrjOption();
     void RegisterFields(int nVersion) override;
     void ReadFields(cRecFile* fp) override;
+
+protected:
+    // A load reads into a copy, which replaces this record only when the file was whole.
+    cEdRecord* NewForLoad() const override { return new cPrjOption(*this); }
+    void TakeLoaded(cEdRecord& read) override { *this = static_cast<cPrjOption&>(read); }
+
+public:
     void WriteFields(cRecFile* fp) override;
     void SetDefault();
 

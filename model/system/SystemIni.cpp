@@ -38,8 +38,9 @@ void ApplyOption(SystemIniSettings& s, const std::vector<cEdIniOption>& vOptions
         if (i < (size_t)SYS_INI_OPTION_COUNT && IniOptionTargets[i]) {
             s.*IniOptionTargets[i] = StrToIntSat(strValue.c_str());
         } else if (i == (size_t)INI_FREESTAGE_ENTRY) {
-            // One character names no stage.
-            if (strValue.size() >= 2) SetFreeStage(s, strValue);
+            // One character names no stage; a value too long for the buffer stores nothing, so
+            // the project's own default stays.
+            if (strValue.size() >= 2 && strValue.size() < (size_t)INI_FREESTAGE_SIZE) SetFreeStage(s, strValue);
         }
         return;
     }

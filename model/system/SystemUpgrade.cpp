@@ -9,7 +9,7 @@
 namespace {
 void InsertOption(std::vector<cEdIniOption>& v, int k, const char* pszKey, int nDefault)
 {
-    ShiftUp(v, k);
+    InsertParamSlot(v, k);
     VecAt(v, k).SetNumber(pszKey, nDefault);
 }
 }

@@ -89,11 +89,13 @@ void cEdWorld::Validate()
             const size_t n = (size_t)CellIndex(x, y);
             if (n < m_vCells.size() && (unsigned)m_vCells[n] >= m_vChips.size()) m_vCells[n] = 0;
         }
-    for (size_t i = 0; i < m_vEvents.size();) {
-        cEdWorldEvent& e = m_vEvents[i];
+    for (auto& e : m_vEvents) {
         e.m_nX = std::max(0, e.m_nX);
         e.m_nY = std::max(0, e.m_nY);
-        if (e.m_nX >= m_nWidth || e.m_nY >= m_nHeight) m_vEvents.erase(m_vEvents.begin() + (long)i);
-        else i++;
     }
+    // One pass that keeps the order: erasing one event at a time moves the rest each time.
+    const int nWidth = m_nWidth, nHeight = m_nHeight;
+    m_vEvents.erase(std::remove_if(m_vEvents.begin(), m_vEvents.end(),
+                                   [=](const cEdWorldEvent& e) { return e.m_nX >= nWidth || e.m_nY >= nHeight; }),
+                    m_vEvents.end());
 }

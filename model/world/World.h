@@ -26,6 +26,13 @@ public:
     void RegisterFields(int nVersion) override;
     void ReadFields(cRecFile* fp) override;
     void WriteFields(cRecFile* fp) override;
+
+protected:
+    // A load reads into a copy, which replaces this record only when the file was whole.
+    cEdRecord* NewForLoad() const override { return new cEdWorld(*this); }
+    void TakeLoaded(cEdRecord& read) override { *this = static_cast<cEdWorld&>(read); }
+
+public:
     // A 20 x 15 map of chip 0, start (9, 7), no placed events, one template "デフォルト". The
     // chips stay as they are.
     void SetDefault();

@@ -111,3 +111,43 @@ TEST(Folder, DoubleByteNamesKeepTheirSeparators)
     EXPECT_FALSE(FileExistsT(dir / "data_backup\\ソ"));
     EXPECT_FALSE(FileExistsT(dir / "data_backup.old~"));
 }
+
+// A copy that fails part-way, and a swap that fails, leave the previous backup whole and no
+// folder of the copy behind.
+TEST(Folder, FailedCopyOrSwapKeepsThePreviousBackupWhole)
+{
+    cTempDir dir;
+    MakeTree(dir / "data", "N");
+    MakeTree(dir / "data_backup", "O");
+    const auto expectOldBackup = [&] {
+        EXPECT_EQ((std::vector<unsigned char>{'a', 'O'}), ReadFileBytes(dir / "data_backup\\a.dat"));
+        EXPECT_EQ((std::vector<unsigned char>{'b', 'O'}), ReadFileBytes(dir / "data_backup\\sub\\表.dat"));
+        EXPECT_TRUE(FileExistsT(dir / "data_backup\\sub\\deep\\c.txt"));
+        EXPECT_FALSE(FileExistsT(dir / "data_backup.new~"));
+        EXPECT_FALSE(FileExistsT(dir / "data_backup.old~"));
+    };
+
+    // A file of the source that nobody may read.
+    HANDLE hLocked = CreateFileA((dir / "data\\sub\\deep\\c.txt").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hLocked);
+    EXPECT_EQ(0, CopyFolder(nullptr, (dir / "data_backup\\").c_str(), (dir / "data\\").c_str()));
+    CloseHandle(hLocked);
+    expectOldBackup();
+
+    // The old backup cannot be moved aside: a folder of its name-to-be holds a read-only file
+    // that cannot be removed.
+    CreateDirectoryA((dir / "data_backup.old~").c_str(), nullptr);
+    WriteFileBytes(dir / "data_backup.old~\\ro.dat", {1});
+    SetFileAttributesA((dir / "data_backup.old~\\ro.dat").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(0, CopyFolder(nullptr, (dir / "data_backup\\").c_str(), (dir / "data\\").c_str()));
+    EXPECT_EQ((std::vector<unsigned char>{'a', 'O'}), ReadFileBytes(dir / "data_backup\\a.dat"));
+    EXPECT_FALSE(FileExistsT(dir / "data_backup.new~"));
+    SetFileAttributesA((dir / "data_backup.old~\\ro.dat").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(1, DeleteFolderTree((dir / "data_backup.old~").c_str()));
+    expectOldBackup();
+
+    // With nothing in the way the copy replaces it.
+    ASSERT_EQ(1, CopyFolder(nullptr, (dir / "data_backup\\").c_str(), (dir / "data\\").c_str()));
+    EXPECT_EQ((std::vector<unsigned char>{'a', 'N'}), ReadFileBytes(dir / "data_backup\\a.dat"));
+}

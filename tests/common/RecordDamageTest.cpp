@@ -175,3 +175,29 @@ TEST(RecordDamage, AbandonedWriteLeavesNothing)
     EXPECT_FALSE(FileExistsT(dir / "a.dat.tmp~"));
 }
 
+
+namespace {
+// Sets the fatal flag while its file is still being written, as a checked access that fails
+// during a save does.
+class cFatalMidWrite : public cHolder {
+public:
+    void WriteFields(cRecFile* fp) override
+    {
+        cHolder::WriteFields(fp);
+        g_bFatal = 1;
+        fp->WriteInt32(0);
+    }
+};
+} // namespace
+
+TEST(RecordDamage, TheFatalFlagSetDuringAWriteKeepsTheOldFile)
+{
+    cTempDir dir;
+    ASSERT_TRUE(WriteFileBytes(dir / "f.dat", GoodFile()));
+    cFatalMidWrite rec;
+    rec.Fill();
+    EXPECT_EQ(0, rec.SaveToFile((dir / "f.dat").c_str()));
+    EXPECT_EQ(GoodFile(), ReadFileBytes(dir / "f.dat"));
+    EXPECT_FALSE(FileExistsT(dir / "f.dat.tmp~"));
+    g_bFatal = 0;
+}

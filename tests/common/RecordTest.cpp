@@ -3,6 +3,7 @@
 #include "common/record/EdRecord.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -69,7 +70,7 @@ public:
         ReadIntVector(m_vInts, fp);
         ReadFlagVector(m_vFlags, fp);
         ReadStringVector(m_vTexts, fp);
-        ReadOptionalRecord(m_pOpt, fp);
+        ReadSharedRecord(m_pOpt, fp);
     }
     void WriteFields(cRecFile* fp) override
     {
@@ -78,7 +79,7 @@ public:
         WriteIntVector(m_vInts, fp);
         WriteFlagVector(m_vFlags, fp);
         WriteStringVector(m_vTexts, fp);
-        WriteOptionalRecord(m_pOpt, fp);
+        WriteSharedRecord(m_pOpt, fp);
     }
 };
 
@@ -347,4 +348,135 @@ TEST(RecordEncodings, FailedLoadPutsBackEmptyVectors)
     EXPECT_TRUE(rec.m_vInts.empty());
     EXPECT_TRUE(rec.m_vFlags.empty());
     EXPECT_TRUE(rec.m_vTexts.empty());
+}
+
+namespace {
+// A record with a placeholder: a field registered outside the record.
+class cDummyRec : public cEdRecord {
+public:
+    int m_n = 0;
+    cDummyRec() { Reset(); }
+    void RegisterFields(int) override
+    {
+        ClearFields();
+        AddFieldInt(&m_n);
+        AddFieldInt(&g_nDummy);
+    }
+};
+
+cTestRec s_StaticRec;  // a record in static storage, as the program's global records are
+} // namespace
+
+// Field tables are shared by the records of a class: every record, wherever it lies, reads
+// and writes its own members, and a copy never touches its source.
+TEST(RecordBase, ACopyKeepsItsOwnFields)
+{
+    cTestRec rec;
+    rec.Fill();
+    const std::vector<unsigned char> golden = Encode(rec);
+    cTestRec copy = rec;
+    // The source changes after the copy; the copy saves what it was given.
+    rec.m_n = 5;
+    rec.m_a[1] = 9;
+    rec.m_str = "changed";
+    EXPECT_EQ(golden, Encode(copy));
+    rec.Fill();
+    EXPECT_EQ(golden, Encode(rec));
+
+    // A record in static storage, one on the heap and one on the stack, used in turn, keep
+    // apart; copying between them matches field by field.
+    s_StaticRec.Reset();
+    std::unique_ptr<cTestRec> pHeap(new cTestRec());
+    pHeap->CopyFrom(rec);
+    EXPECT_EQ(golden, Encode(*pHeap));
+    s_StaticRec.CopyFrom(*pHeap);
+    pHeap->Reset();
+    EXPECT_EQ(golden, Encode(s_StaticRec));
+    EXPECT_EQ(0, pHeap->m_n);
+    EXPECT_EQ("", pHeap->m_str);
+    EXPECT_EQ(1, CompareRecords(s_StaticRec, rec));
+    EXPECT_EQ(0, CompareRecords(s_StaticRec, *pHeap));
+    cTestRec fromStatic(s_StaticRec);
+    s_StaticRec.Reset();
+    EXPECT_EQ(golden, Encode(fromStatic));
+
+    // Copies in a vector that moves its elements still write their own values.
+    std::vector<cTestRec> v(1, rec);
+    for (int i = 0; i < 100; i++) {
+        v.push_back(rec);
+        v.back().m_n = i;
+    }
+    for (int i = 0; i < 100; i++) EXPECT_EQ(i, v[(size_t)i + 1].m_n);
+    EXPECT_EQ(golden, Encode(v[0]));
+    std::vector<unsigned char> one = Encode(v[50]);
+    EXPECT_EQ(49, one[7] | (one[8] << 8));
+}
+
+TEST(RecordBase, PlaceholdersStayOutsideTheRecord)
+{
+    cTempDir dir;
+    ASSERT_TRUE(WriteFileBytes(dir / "d.dat", cBytes().I32(980).I32(2).I32(7).I32(1234).I32(0).Get()));
+    g_nDummy = 0;
+    cDummyRec a, b;
+    ASSERT_EQ(1, a.LoadFromFile((dir / "d.dat").c_str()));
+    EXPECT_EQ(7, a.m_n);
+    EXPECT_EQ(0, b.m_n);
+    EXPECT_EQ(1234, g_nDummy);
+    // The writer writes the placeholder's current content.
+    std::vector<unsigned char> v = Encode(b);
+    EXPECT_EQ((std::vector<unsigned char>{2, 0, 0, 0, 0, 0, 0, 0, 0xD2, 0x04, 0, 0, 0, 0, 0, 0}), v);
+    b.CopyFrom(a);
+    EXPECT_EQ(7, b.m_n);
+    ASSERT_EQ(2u, a.ValueFields().size());
+    EXPECT_EQ(&a.m_n, a.ValueFields()[0].pAddr);
+    EXPECT_EQ(&g_nDummy, a.ValueFields()[1].pAddr);
+    EXPECT_EQ(&b.m_n, b.ValueFields()[0].pAddr);
+    g_nDummy = 0;
+}
+
+namespace {
+// A record that normalises itself when written, and loads through a record of its own class.
+class cNormalisingRec : public cTestRec {
+public:
+    int m_nWrites = 0;
+    void WriteFields(cRecFile* fp) override
+    {
+        m_nWrites++;
+        if (m_n > 100) m_n = 100;
+        cTestRec::WriteFields(fp);
+    }
+
+protected:
+    cEdRecord* NewForLoad() const override { return new cNormalisingRec(*this); }
+    void TakeLoaded(cEdRecord& read) override { static_cast<cTestRec&>(*this) = static_cast<cTestRec&>(read); }
+};
+} // namespace
+
+// A failed load leaves the record exactly as it was (not normalised) and writes nothing; a
+// load that succeeds reads the file once, over the record's own values.
+TEST(RecordFile, AFailedLoadLeavesTheRecordUntouched)
+{
+    cTempDir dir;
+    std::vector<unsigned char> whole = Golden(150);
+    const long nNewAt = 4 + 4 + 1 + 2 + 4 + 8 + 12;  // version, count, then the fields before m_nNew
+    whole.erase(whole.begin() + nNewAt, whole.begin() + nNewAt + 4);
+    whole[4] = 5;  // version 150: five value fields, no m_nNew
+    ASSERT_TRUE(WriteFileBytes(dir / "whole.dat", whole));
+    ASSERT_TRUE(WriteFileBytes(dir / "cut.dat", std::vector<unsigned char>(whole.begin(), whole.end() - 3)));
+
+    cNormalisingRec rec;
+    rec.m_n = 500;
+    rec.m_nNew = 42;
+    rec.m_str = "mine";
+    EXPECT_EQ(0, rec.LoadFromFile((dir / "cut.dat").c_str()));
+    EXPECT_EQ(500, rec.m_n);
+    EXPECT_EQ("mine", rec.m_str);
+    EXPECT_EQ(42, rec.m_nNew);
+    EXPECT_EQ(0, rec.m_nWrites);
+
+    EXPECT_EQ(1, rec.LoadFromFile((dir / "whole.dat").c_str()));
+    EXPECT_EQ(123456, rec.m_n);
+    EXPECT_EQ("abc", rec.m_str);
+    EXPECT_EQ(42, rec.m_nNew);  // not stored at 150: kept
+    EXPECT_EQ(0, rec.m_nWrites);
 }

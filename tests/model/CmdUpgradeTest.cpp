@@ -197,3 +197,73 @@ TEST_F(CmdUpgrade, NestedFlowsAreUpgradedWithTheirVersion)
     ASSERT_EQ(1u, c.m_vFlow[0].m_vCmd.size());
     EXPECT_EQ(9, c.m_vFlow[0].m_vCmd[0].m_vParam[0]);
 }
+
+// One row per upgrade step: the same stored command read as data just below the step's gate
+// and at it. The later steps of the chain apply to both, so the two results differ exactly
+// by the step; the checks name parameters where they end after the later insertions.
+TEST_F(CmdUpgrade, EachStepAppliesBelowItsGateOnly)
+{
+    struct sCheck {
+        int nIndex, nBelow, nAt;
+    };
+    struct sRow {
+        int nGate, nKind;  // the kind as stored, in the numbering of its time
+        std::vector<int> vIn;
+        std::vector<sCheck> vChecks;
+    };
+    auto With = [](int nCount, std::vector<std::pair<int, int>> vSet) {
+        std::vector<int> v((size_t)nCount, 0);
+        for (const auto& s : vSet) v[(size_t)s.first] = s.second;
+        return v;
+    };
+    const sRow aRows[] = {
+        // Status operation: entries past 9 (168) and past 4 (203) moved up; 767 and 882 moved
+        // the kinds and entries again; 969 and 973 inserted at 14 and 5.
+        {168, 22, With(25, {{4, 10}, {6, 2}, {13, 10}}), {{4, 14, 13}, {14, 14, 13}, {7, 2, 2}}},
+        {203, 22, With(25, {{4, 5}}), {{4, 8, 5}}},
+        {767, 22, With(25, {{3, 2}}), {{3, 5, 2}}},
+        {882, 22, With(25, {{4, 6}, {18, 1}}), {{4, 8, 6}, {20, 0, 1}}},
+        // Shot: a slot at 2 (189), later one at 0 (767); 747 set three switches.
+        {189, 21, std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 1, 1, 1, 1, 1, 1}, {{3, 0, 2}, {7, 5, 6}}},
+        {747, 21, With(17, {{10, 1}, {14, 1}}), {{11, 0, 1}, {12, 1, 0}, {15, 0, 1}}},
+        {767, 21, With(17, {{0, 1}, {5, 1}}), {{0, 0, 1}, {1, 1, 0}, {5, 0, 1}, {6, 1, 0}}},
+        // Picture (31 before 734): a slot at 6 (194), then 545, 547 and 723 cleared 11 to 14.
+        {194, 31, With(16, {{6, 1}, {7, 0}}), {{6, 1, 1}, {7, 1, 0}}},
+        {545, 31, With(16, {{11, 1}}), {{11, 0, 1}}},
+        {547, 31, With(16, {{12, 1}, {13, 1}}), {{12, 0, 1}, {13, 0, 1}}},
+        {723, 31, With(16, {{14, 1}}), {{14, 0, 1}}},
+        {891, 32, With(16, {{1, 4}}), {{1, 5, 4}}},
+        // Character and screen effects (29 and 30 before 734): a slot at 1.
+        {195, 29, std::vector<int>{1, 1, 0}, {{1, 0, 1}, {2, 1, 0}}},
+        {195, 30, std::vector<int>{1, 1, 0}, {{1, 0, 1}, {2, 1, 0}}},
+        // Status operation 2: a status past 5 moved up.
+        {210, 23, With(6, {{1, 6}}), {{1, 7, 6}}},
+        // Message: 546 set the wait switch by the kind, 547, 556 and 723 set later switches.
+        {546, 19, With(21, {{0, 3}, {10, 1}}), {{10, 0, 1}}},
+        {547, 19, With(21, {{11, 1}, {12, 1}, {13, 1}, {15, 1}}), {{11, 0, 1}, {12, 0, 1}, {13, 0, 1}, {14, 1, 0}, {15, 0, 1}}},
+        {556, 19, With(21, {}), {{16, 1, 0}}},
+        {723, 19, With(21, {{17, 1}}), {{17, 0, 1}}},
+        // Turn: directions past 3 moved up by six.
+        {767, 9, std::vector<int>{4}, {{0, 10, 4}}},
+        {879, 28, std::vector<int>{1, 1}, {{1, 0, 1}}},
+        {891, 29, With(10, {{1, 4}}), {{1, 5, 4}}},
+        {965, 29, std::vector<int>{0, 1, 0, 0, 0, 0, 0, 1, 0, 0}, {{6, 1, 0}, {7, 0, 1}}},
+        // Arrangement: the parameter numbers of kinds 32, 11 and 22 moved.
+        {898, 38, std::vector<int>{32, 3, 0, 0, 1}, {{1, 4, 3}}},
+        {899, 38, std::vector<int>{11, 14, 0, 0, 1}, {{1, 15, 14}}},
+        {899, 38, std::vector<int>{22, 0, 0, 0, 1}, {{1, 2, 0}}},
+    };
+    for (const sRow& r : aRows) {
+        for (int bAt = 0; bAt < 2; bAt++) {
+            const int nVersion = bAt ? r.nGate : r.nGate - 1;
+            SCOPED_TRACE(testing::Message() << "gate " << r.nGate << " kind " << r.nKind << " read at " << nVersion);
+            cEdCmd cmd;
+            ASSERT_TRUE(DecodeRecord(cmd, OldCmd(nVersion, 0, r.nKind, r.vIn), nVersion));
+            for (const sCheck& c : r.vChecks) {
+                ASSERT_LT((size_t)c.nIndex, cmd.m_vParam.size());
+                EXPECT_EQ(bAt ? c.nAt : c.nBelow, cmd.m_vParam[(size_t)c.nIndex]) << "p[" << c.nIndex << "]";
+            }
+            EXPECT_EQ(0, g_bFatal);
+        }
+    }
+}

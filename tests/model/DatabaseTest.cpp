@@ -30,16 +30,16 @@ protected:
     static std::vector<unsigned char> Snapshot(cEdDatabase& db)
     {
         cRecFile* fp = cRecFile::CreateMemory();
-        WriteRecordList(db.m_vAnimeSet, fp);
-        WriteRecordList(db.m_vAnime, fp);
-        WriteRecordList(db.m_vCharaSp, fp);
-        WriteRecordList(db.m_vSwordType, fp);
-        WriteRecordList(db.m_vEffect, fp);
-        WriteRecordList(db.m_vCharaEffect, fp);
-        WriteRecordList(db.m_vScreenEffect, fp);
-        WriteRecordList(db.m_vPicture, fp);
-        WriteRecordList(db.m_vSound, fp);
-        WriteRecordList(db.m_vBgm, fp);
+        WriteDbList(db.m_vAnimeSet, fp);
+        WriteDbList(db.m_vAnime, fp);
+        WriteDbList(db.m_vCharaSp, fp);
+        WriteDbList(db.m_vSwordType, fp);
+        WriteDbList(db.m_vEffect, fp);
+        WriteDbList(db.m_vCharaEffect, fp);
+        WriteDbList(db.m_vScreenEffect, fp);
+        WriteDbList(db.m_vPicture, fp);
+        WriteDbList(db.m_vSound, fp);
+        WriteDbList(db.m_vBgm, fp);
         std::vector<unsigned char> v(fp->Bytes().begin(), fp->Bytes().end());
         delete fp;
         return v;
@@ -237,7 +237,11 @@ TEST_F(DatabaseFiles, ADamagedFileLeavesTheListItHad)
         {"bad field count", cBytes().I32(980).I32(1).I32(9).Get()},
         // Too short to hold a version.
         {"no version", cBytes().I8(1).Get()},
+        // 8 MB of zeros whose count is as large as its bytes allow: each entry is more than
+        // its two field counts, so the file ends first.
+        {"8 MB of zeros", cBytes().I32(980).I32((8 << 20) / 8 - 1).Get()},
     };
+    aDamaged[4].vBytes.resize((size_t)8 << 20, 0);
     aDamaged[0].vBytes.resize(aDamaged[0].vBytes.size() - 20);
     for (auto& d : aDamaged) {
         SCOPED_TRACE(d.pszName);
@@ -254,6 +258,7 @@ TEST_F(DatabaseFiles, ADamagedFileLeavesTheListItHad)
         EXPECT_EQ("セット", back.m_vAnimeSet[0].m_strName);
         EXPECT_FALSE(g_bFatal);
     }
+    EXPECT_LT(PeakCommittedBytes(), HOSTILE_FILE_MEMORY_BOUND);
 }
 
 TEST_F(DatabaseFiles, SavingOnlyOlderRewritesOnlyOlderFiles)

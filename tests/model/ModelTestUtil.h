@@ -47,3 +47,22 @@ bool DecodeRecord(T& rec, const std::vector<unsigned char>& vBytes, int nVersion
     delete fp;
     return bOk;
 }
+
+// The most memory the test program has committed so far, in bytes (0 when the system cannot
+// tell). A file that asks for gigabytes shows here; a test never times anything.
+inline size_t PeakCommittedBytes()
+{
+    struct sCounters {
+        DWORD cb;
+        DWORD PageFaultCount;
+        SIZE_T PeakWorkingSetSize, WorkingSetSize, QuotaPeakPagedPoolUsage, QuotaPagedPoolUsage,
+            QuotaPeakNonPagedPoolUsage, QuotaNonPagedPoolUsage, PagefileUsage, PeakPagefileUsage;
+    } c = {};
+    c.cb = sizeof(c);
+    typedef BOOL(WINAPI * tGet)(HANDLE, void*, DWORD);
+    tGet pfn = (tGet)(void*)GetProcAddress(GetModuleHandleA("kernel32.dll"), "K32GetProcessMemoryInfo");
+    if (!pfn || !pfn(GetCurrentProcess(), &c, sizeof(c))) return 0;
+    return c.PeakPagefileUsage;
+}
+// What the tests allow a hostile file to make the program commit.
+const size_t HOSTILE_FILE_MEMORY_BOUND = (size_t)512 << 20;

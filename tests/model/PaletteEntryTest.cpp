@@ -491,3 +491,39 @@ TEST_F(PaletteEntries, FlagHelpers)
     ASSERT_EQ(4u, vList.size());
     EXPECT_EQ(0, vList[0].m_sGraphicNo);
 }
+
+// A copy writes its own values, whatever happens to its source after the copy: characters
+// with their flows and commands, items with their effect commands.
+TEST_F(PaletteEntries, ACopySavesItsOwnValues)
+{
+    cEdChara c;
+    c.m_sGraphicNo = 7;
+    c.m_strName = "copied";
+    c.m_nHp = 55;
+    c.m_vFlow.resize(1);
+    c.m_vFlow[0].m_strMemo = "flow";
+    c.m_vFlow[0].m_vCmd.push_back(MakeCmd(CMDSET_FLOW, 1, {30}));
+    const std::vector<unsigned char> vChara = EncodeRecord(c);
+    cEdChara copy(c);
+    std::vector<cEdChara> v(3, c);
+    c.m_nHp = 1;
+    c.m_strName = "changed";
+    c.m_vFlow[0].m_vCmd[0].m_strText = "changed";
+    c.m_vFlow[0].m_vCmd[0].m_vParam[0] = 99;
+    EXPECT_EQ(vChara, EncodeRecord(copy));
+    for (auto& e : v) EXPECT_EQ(vChara, EncodeRecord(e));
+
+    cEdItem item;
+    item.m_sGraphicNo = 3;
+    item.m_strName = "item";
+    item.m_vCmd.push_back(MakeCmd(CMDSET_ITEM, 3, {1}));
+    const std::vector<unsigned char> vItem = EncodeRecord(item);
+    cEdItem itemCopy;
+    itemCopy = item;
+    cEdCmd cmdCopy(item.m_vCmd[0]);
+    const std::vector<unsigned char> vCmd = EncodeRecord(cmdCopy);
+    item.m_sOffsetX = 9;
+    item.m_vCmd[0].m_sTime = 77;
+    EXPECT_EQ(vItem, EncodeRecord(itemCopy));
+    EXPECT_EQ(vCmd, EncodeRecord(cmdCopy));
+}

@@ -2,6 +2,7 @@
 // export.
 #include "model/flow/CmdKinds.h"
 #include "tests/model/PaletteTestUtil.h"
+#include <cstring>
 
 namespace {
 
@@ -196,6 +197,37 @@ TEST_F(PaletteFiles, ImportStripsCarriageReturnsWhenAsked)
     EXPECT_EQ("a\nb", m_Stage.m_vItem[1].m_strName);
 }
 
+namespace {
+// A stage palette file of nBytes: no blocks, one character whose flows hold commands whose
+// flows hold commands, nDepth levels of flows, each count the largest the bytes after it
+// could hold at 8 bytes an element; zeros after the deepest count.
+std::vector<unsigned char> NestedCountsAtTheBound(size_t nBytes, int nDepth)
+{
+    cBytes b;
+    b.I32(980).I32(0);                     // version, no blocks
+    b.I32(1).I32(0).I32(0);                // one character: no value fields, no strings
+    b.I16(0).I16(0).I32(-1).I32(0).I32(0); // cell, carried item, flags, conditions
+    std::vector<size_t> vCounts;
+    for (int d = 0; d < nDepth; d++) {
+        vCounts.push_back(b.Get().size());
+        b.I32(0);                          // flows: patched below
+        b.I32(0).I32(0).I32(0).I32(0);     // flow: fields, strings, conditions, key conditions
+        vCounts.push_back(b.Get().size());
+        b.I32(0);                          // commands: patched below
+        b.I32(0).I32(0).I32(0).I32(0).I32(0);  // command: fields, strings, move, shot, list
+    }
+    vCounts.push_back(b.Get().size());
+    b.I32(0);                              // the deepest flows
+    std::vector<unsigned char> v = b.Get();
+    v.resize(nBytes, 0);
+    for (size_t at : vCounts) {
+        const uint32_t n = (uint32_t)((nBytes - at - 4) / 8);
+        memcpy(&v[at], &n, 4);
+    }
+    return v;
+}
+} // namespace
+
 TEST_F(PaletteFiles, AFailedImportLeavesThePaletteAndSaysSo)
 {
     const std::string strPath = m_Dir / "stage.pltk";
@@ -218,6 +250,14 @@ TEST_F(PaletteFiles, AFailedImportLeavesThePaletteAndSaysSo)
     ASSERT_TRUE(WriteFileBytes(strPath, vBad));
     EXPECT_EQ(0, LoadStagePalette(strPath.c_str(), 0));
     ExpectSamePalette(before, m_Stage);
+
+    // Flows and commands nested 30 deep, every count as large as the bytes after it allow,
+    // in 4 MB: the counts are backed by no entries, and reading them builds what was read.
+    ASSERT_TRUE(WriteFileBytes(strPath, NestedCountsAtTheBound(4 << 20, 30)));
+    EXPECT_EQ(0, LoadStagePalette(strPath.c_str(), 0));
+    ExpectSamePalette(before, m_Stage);
+    EXPECT_EQ(0, g_bFatal);
+    EXPECT_LT(PeakCommittedBytes(), HOSTILE_FILE_MEMORY_BOUND);
 
     EXPECT_EQ(0, LoadStagePalette((m_Dir / "missing.pltk").c_str(), 0));
     std::vector<unsigned char> vNewer = v;

@@ -33,7 +33,7 @@ template <class T>
 std::vector<unsigned char> EncodeList(std::vector<T>& v)
 {
     cRecFile* fp = cRecFile::CreateMemory();
-    WriteRecordList(v, fp);
+    WriteDbList(v, fp);
     std::vector<unsigned char> vOut(fp->Bytes().begin(), fp->Bytes().end());
     delete fp;
     return vOut;

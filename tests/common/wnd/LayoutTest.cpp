@@ -366,6 +366,12 @@ TEST_F(WndTest, ControlTextHelpers)
     button.SetText("表");
     button.GetText(strText);
     EXPECT_EQ("表", strText);
+    button.SetDlgText(std::string("裏"));
+    button.GetText(strText);
+    EXPECT_EQ("裏", strText);
+    button.SetDlgText(std::string());
+    button.GetText(strText);
+    EXPECT_EQ("", strText);
     // The stored position is in the owner's client area.
     RECT rc = ChildRect(button.m_hWnd);
     EXPECT_EQ(rc.left, button.m_nX);

@@ -101,6 +101,44 @@ TEST_F(StageFile, AFilledStageRoundTrips)
     EXPECT_EQ(vFirst, ReadFileBytes(Path()));
 }
 
+// Everything a stage file holds changes hands; the load state stays with each stage.
+TEST_F(StageFile, SwapContentsExchangesEveryStoredMember)
+{
+    g_Stage.SetSize(40, 20, 1, 1);
+    g_Stage.m_strName = "filled";
+    g_Stage.SetHitLevel(13);
+    g_Stage.m_vRankItem = {1, 0, 1, 0, 1};
+    g_Stage.m_aVanish[VANISH_ENEMY_SHOT].SetValues(0, 1, 0, 1, 2, 3, 4, 5);
+    g_Stage.m_Palette.m_vItem.resize(3);
+    g_Stage.m_Palette.m_vItem[2] = Item(4, "stage item");
+    g_Stage.m_vCellBlock[(size_t)g_Stage.CellIndex(3, 4)] = Block(3, "b");
+    g_Stage.SetCharaCellXY(1, 2, Chara(5, 0, "hero"));
+    g_Stage.m_vCellItem[(size_t)g_Stage.CellIndex(7, 2)] = Item(2, "coin");
+    g_Stage.m_vBack.resize(3);
+    g_Stage.m_vBack[2].m_strImage = "sky.bmp";
+    g_Stage.m_vVarInfo[5].m_strName = "扉";
+    g_Stage.m_nWheelDir = 1;
+    g_Stage.m_strFile = "open.stgk_980";
+    g_Stage.m_bLoaded = 1;
+    cEdStage other;
+    other.m_strFile = "other.stgk_980";
+
+    const std::vector<unsigned char> vFilled = EncodeRecord(g_Stage);
+    const std::vector<unsigned char> vOther = EncodeRecord(other);
+    ASSERT_NE(vFilled, vOther);
+    cPaletteLists* pRegistered = &g_Stage.m_Palette;
+    g_Stage.SwapContents(other);
+    EXPECT_EQ(vOther, EncodeRecord(g_Stage));
+    EXPECT_EQ(vFilled, EncodeRecord(other));
+    EXPECT_EQ(0, g_Stage.m_nWheelDir);
+    EXPECT_EQ(1, other.m_nWheelDir);
+    EXPECT_EQ(pRegistered, &g_Stage.m_Palette);
+    EXPECT_EQ("open.stgk_980", g_Stage.m_strFile);
+    EXPECT_EQ(1, g_Stage.m_bLoaded);
+    EXPECT_EQ("other.stgk_980", other.m_strFile);
+    EXPECT_EQ(0, other.m_bLoaded);
+}
+
 TEST_F(StageFile, GridsStoreOnlyTheOccupiedCellsWithTheirIndexes)
 {
     g_Stage.m_vCellBlock[(size_t)g_Stage.CellIndex(19, 14)] = Block(1);
@@ -198,6 +236,26 @@ TEST_F(StageFile, DamagedFilesAreRefusedAndTheStageStaysAsItWas)
     wide.mFields = {{SF_WIDTH, 600}, {SF_PITCH, 1024}, {SF_SHIFT, 10}};
     sStageFile flat;
     flat.mFields = {{SF_HEIGHT, 0}};
+    // 2000 placed characters that take their flows from a stage palette character of 2000
+    // flows: 4 million flows from a file of some 400 KB.
+    sStageFile follow;
+    {
+        cEdChara parent = Chara(9, 1, "parent");
+        cEdFlow flow;
+        flow.m_strMemo = "f";
+        parent.m_vFlow.assign(2000, flow);
+        g_Stage.m_Palette.m_vChara.resize(2);
+        follow.vPalCharas = {Enc(cEdChara()), Enc(parent)};
+        cEdChara cell = Chara(9, 1);
+        cell.m_cInheritKind = INHERIT_STAGE;
+        cell.m_sInheritNo = 1;
+        cell.m_bbInherit.assign(CHARA_INHERIT_COUNT, 0);
+        cell.m_bbInherit[CHARA_INHERIT_FLOWS] = 1;
+        const std::vector<unsigned char> vCell = Enc(cell);
+        for (uint32_t i = 0; i < 2000; i++) follow.vCharas.push_back({i, vCell});
+        follow.mFields = {{SF_WIDTH, 100}, {SF_PITCH, 128}, {SF_SHIFT, 7}, {SF_HEIGHT, 20}};
+        g_Stage.Reset();
+    }
     const struct {
         std::vector<unsigned char> v;
         const char* pszWhat;
@@ -207,16 +265,31 @@ TEST_F(StageFile, DamagedFilesAreRefusedAndTheStageStaysAsItWas)
         {bad.Bytes(), "a cell index outside the grid"},
         {wide.Bytes(), "wider than a stage can be"},
         {flat.Bytes(), "of height 0"},
+        {follow.Bytes(), "cells that would copy millions of flows"},
     };
     cEdStage stage;
     stage.m_vCellBlock[40] = Block(5, "kept");
+    // Values that a save would normalise: a failed load must not touch them either.
+    stage.m_nHitLevel = 50;
+    stage.m_nScrollMaxX = 400;
+    stage.m_nBgm = 77;
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFileBytes(Path(), c.v));
         EXPECT_EQ(0, stage.LoadFromFile(Path().c_str())) << c.pszWhat;
         EXPECT_EQ("kept", stage.m_vCellBlock[40].m_strName) << c.pszWhat;
         EXPECT_EQ(20, stage.m_nWidth) << c.pszWhat;
+        EXPECT_EQ(50, stage.m_nHitLevel) << c.pszWhat;
+        EXPECT_EQ(400, stage.m_nScrollMaxX) << c.pszWhat;
+        EXPECT_EQ(77, stage.m_nBgm) << c.pszWhat;
         EXPECT_EQ(0, g_bFatal) << c.pszWhat;
     }
+    EXPECT_LT(PeakCommittedBytes(), HOSTILE_FILE_MEMORY_BOUND);
+
+    // Below the bound the same cells load: 200 of them take 400,000 flows.
+    follow.vCharas.resize(200);
+    ASSERT_TRUE(WriteFileBytes(Path(), follow.Bytes()));
+    ASSERT_EQ(1, stage.LoadFromFile(Path().c_str()));
+    EXPECT_EQ(2000u, stage.m_vCellChara[199].m_vFlow.size());
 }
 
 TEST_F(StageFile, MusicPastTheDatabaseIsDroppedAndPaletteListsAreFilledUp)

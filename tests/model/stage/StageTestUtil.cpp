@@ -77,7 +77,12 @@ std::vector<unsigned char> sStageFile::Bytes() const
     for (int n : vRank) b.I32(n);
     for (const auto& p : vParts) b.Raw(PartBytes(nVersion, p));
     b.I32(1).Raw(EncodeAt(cEdBlock(), nVersion));
-    b.I32(1).Raw(EncodeAt(cEdChara(), nVersion));
+    if (vPalCharas.empty()) {
+        b.I32(1).Raw(EncodeAt(cEdChara(), nVersion));
+    } else {
+        b.I32((long long)vPalCharas.size());
+        for (const auto& e : vPalCharas) b.Raw(e);
+    }
     b.I32(1).Raw(EncodeAt(cEdItem(), nVersion));
     for (const auto* pGrid : {&vBlocks, &vCharas, &vItems}) {
         b.I32((long long)pGrid->size());

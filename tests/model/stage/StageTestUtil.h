@@ -47,6 +47,8 @@ struct sStageFile {
     std::vector<int> vRank = {1, 1, 1, 1, 1};
     std::vector<std::vector<int>> vParts = {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0},
                                             {1, 1, 1, 1, 0, 0, 0, 0}, {1, 1, 1, 1, 10, 10, 10, 10}};
+    // Stage palette characters as stored (none: the empty entry alone).
+    std::vector<std::vector<unsigned char>> vPalCharas;
     // Grids: index and entry bytes.
     std::vector<std::pair<uint32_t, std::vector<unsigned char>>> vBlocks, vCharas, vItems;
     std::vector<sBack> vBacks = {sBack()};

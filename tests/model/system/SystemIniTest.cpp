@@ -237,3 +237,28 @@ TEST(SystemIni, LoadFallsBackToTheDefaults)
     EXPECT_EQ(1, LoadSystemIni(strPath.c_str(), s, sys.m_vIniOption));
     EXPECT_EQ(16, s.Bpp);
 }
+
+// A FreeStage value the 260-byte buffer cannot hold is not stored: the project's own default
+// stays, and a value that fits still replaces it.
+TEST(SystemIni, OverlongFreeStageKeepsTheProjectsDefault)
+{
+    cTempDir dir;
+    const std::string strPath = dir / "System.ini";
+    cEdSystem sys;
+    sys.m_vIniOption[8].SetText("FreeStage", "first.stgk");
+    const struct {
+        std::string strValue;
+        const char* pszExpected;
+    } aCases[] = {
+        {std::string(260, 'b'), "first.stgk"},
+        {std::string(4000, 'b'), "first.stgk"},
+        {s_str259, s_str259.c_str()},
+    };
+    for (const auto& c : aCases) {
+        const std::string strText = "FreeStage=" + c.strValue + "\nExit\n";
+        ASSERT_TRUE(WriteFileBytes(strPath, std::vector<unsigned char>(strText.begin(), strText.end())));
+        SystemIniSettings s = Defaults(sys.m_vIniOption);
+        EXPECT_EQ(1, LoadSystemIni(strPath.c_str(), s, sys.m_vIniOption)) << c.strValue.size();
+        EXPECT_STREQ(c.pszExpected, s.FreeStage) << c.strValue.size();
+    }
+}

@@ -216,6 +216,22 @@ TEST_F(WorldFile, CellsStartAndEventsAreKeptOnTheMap)
     EXPECT_EQ(0, r.m_nStartY);
 }
 
+// Events off the map are dropped in one pass that keeps the order of the rest: a file of
+// 100,000 events, most of them outside the map, loads with the few inside.
+TEST_F(WorldFile, ManyEventsOffTheMapAreDroppedInOrder)
+{
+    sWorldFile f;
+    for (int i = 0; i < 100000; i++) f.vEvents.push_back(i % 25000 == 0 ? std::make_pair(i / 25000, 1) : std::make_pair(20 + i % 7, i % 30));
+    ASSERT_TRUE(WriteFileBytes(Path(), f.Bytes()));
+    cEdWorld w;
+    ASSERT_EQ(1, w.LoadFromFile(Path().c_str()));
+    ASSERT_EQ(4u, w.m_vEvents.size());
+    for (int k = 0; k < 4; k++) {
+        EXPECT_EQ(k, w.m_vEvents[(size_t)k].m_nX);
+        EXPECT_EQ(1, w.m_vEvents[(size_t)k].m_nY);
+    }
+}
+
 TEST_F(WorldFile, StoredCellsMustFitTheStoredSize)
 {
     // Refused, with the world as it was.
