@@ -490,8 +490,17 @@ cPixelArt Title()
     const sColors& c = C();
     cPixelArt a(640, 480);
     Scenery(a);
-    DrawHero(a, 300, 352, 0);
-    DrawSlime(a, 420, 352, 1);
+    // The hero and a slime at twice their size, facing each other on the ground.
+    cPixelArt cast(64, 32);
+    DrawHero(cast, 0, 0, 0);
+    DrawSlime(cast, 32, 0, 1);
+    for (int j = 0; j < 32; j++)
+        for (int i = 0; i < 64; i++) {
+            int v = cast.Get(i, j);
+            if (v == PX_CLEAR) continue;
+            int x = i < 32 ? 280 + 2 * (31 - i) : 400 + 2 * (i - 32);  // the hero turned to the slime
+            a.Rect(x, 320 + 2 * j, 2, 2, v);
+        }
     // The game's name, large, on a dark plate.
     const char* pszName = "KORVANE";
     const int nScale = 10;

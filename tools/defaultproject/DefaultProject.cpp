@@ -39,12 +39,11 @@ std::vector<cEdIniOption> DefaultIniOptions(const std::vector<cEdIniOption>& vOp
 {
     // A new game starts in a window through Direct3D without the start dialog's question,
     // and without waiting for the display's refresh.
+    // The entries are in the table's fixed order (0 Direct3D, 1 WindowMode, 3 VSync).
     std::vector<cEdIniOption> v = vOptions;
-    for (cEdIniOption& o : v) {
-        if (o.m_strKey == "Direct3D") o.m_nDefault = 1;
-        if (o.m_strKey == "WindowMode") o.m_nDefault = 1;
-        if (o.m_strKey == "VSync") o.m_nDefault = 0;
-    }
+    const int anEntry[3][2] = {{0, 1}, {1, 1}, {3, 0}};
+    for (const auto& e : anEntry)
+        if ((size_t)e[0] < v.size()) v[(size_t)e[0]].m_nDefault = e[1];
     return v;
 }
 
