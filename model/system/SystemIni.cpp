@@ -127,6 +127,9 @@ int ReadSystemIni(const char* pszPath, SystemIniSettings& s, const std::vector<c
             if (c == EOF || c == ' ' || c == '\t' || c == '/' || c == '\n' || c == '\0') break;
             if (strValue.size() < (size_t)INI_FIELD_SIZE - 1) strValue += (char)c;
         }
+        // A file saved with CR LF line ends leaves the CR on the last value of a line; a stage
+        // path would then name no file. Numbers stop reading at it anyway.
+        if (!strValue.empty() && strValue.back() == '\r') strValue.pop_back();
         if (bTooLong) continue;
         ApplyOption(s, vOptions, strKey, strValue);
         ApplyReplay(s, strKey, strValue);

@@ -10,10 +10,14 @@
 #include "model/stage/StageFile.h"
 #include "model/system/SystemIni.h"
 #include "tests/model/ModelTestUtil.h"
+#include "game/data/SurfaceDefs.h"
+#include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultProject.h"
+#include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,6 +55,8 @@ std::vector<std::string> ProjectFiles()
     v.push_back(DefaultStageTemplatePath());
     v.push_back(PALETTE_BMP_PATH);
     v.push_back(SYSTEM_INI_PATH);
+    for (int i = 0; i < DEFAULT_PICTURE_COUNT; i++) v.push_back(g_DefaultPictures[i].pszPath);
+    for (const char* psz : g_apszDefaultSoundFiles) v.push_back(psz);
     return v;
 }
 
@@ -181,11 +187,12 @@ TEST_F(DefaultProject, LoadsInProjectOrderAsSaved)
     EXPECT_EQ(0, g_BmpSettings.nTransIndex);
     EXPECT_EQ(15, g_BmpSettings.nMaskIndex);
 
-    // System.ini is read to its end and gives every option its default.
+    // System.ini is read to its end and gives every option the default project's value: the
+    // System record's defaults but a Direct3D window without VSync.
     SystemIniSettings expected, read;
     memset(&expected, 0, sizeof(expected));
     memset(&read, 0x55, sizeof(read));
-    SetSystemIniDefaults(expected, g_System.m_vIniOption);
+    SetSystemIniDefaults(expected, DefaultIniOptions(g_System.m_vIniOption));
     EXPECT_EQ(1, LoadSystemIni(SYSTEM_INI_PATH, read, g_System.m_vIniOption));
     for (int i = 0; i < 11; i++)
         if (IniOptionTargets[i]) {
@@ -277,4 +284,182 @@ TEST(SampleSystemIni, EveryKeyWithItsDefault)
     EXPECT_STREQ("data\\stgk\\first.stgk_980", settings.FreeStage);
     EXPECT_EQ(0, settings.Replay_On.bFound);
     EXPECT_EQ(0, settings.Replay_AutomaticMessageProgress.bFound);
+}
+
+namespace {
+
+unsigned Le16(const std::vector<unsigned char>& v, size_t n) { return v[n] | (unsigned)v[n + 1] << 8; }
+unsigned Le32(const std::vector<unsigned char>& v, size_t n) { return Le16(v, n) | Le16(v, n + 2) << 16; }
+
+// The picture of a BMP file the build wrote, top-down, with its colour table.
+struct sPicture {
+    sBmpLayout layout;
+    std::vector<unsigned char> vTable;   // 1024 bytes
+    std::vector<unsigned char> vPixels;  // width x height
+};
+
+bool ReadPicture(const std::string& strPath, sPicture& pic)
+{
+    std::vector<unsigned char> v = ReadFileBytes(strPath);
+    if (v.size() < 14 + 40 + 1024) return false;
+    if (CheckBmpHeaders(v.data(), v.size(), (long long)v.size(), pic.layout) != BMP_OK) return false;
+    if (pic.layout.nBitCount != 8) return false;
+    pic.vTable.assign(v.begin() + 54, v.begin() + 54 + 1024);
+    pic.vPixels.clear();
+    for (int y = 0; y < pic.layout.nHeight; y++) {
+        size_t nRow = (size_t)pic.layout.nDataOffset + (size_t)(pic.layout.nHeight - 1 - y) * (size_t)pic.layout.nFileStride;
+        pic.vPixels.insert(pic.vPixels.end(), v.begin() + (long)nRow, v.begin() + (long)nRow + pic.layout.nWidth);
+    }
+    return true;
+}
+
+const sDefaultPicture* FindPicture(const char* pszPath)
+{
+    for (int i = 0; i < DEFAULT_PICTURE_COUNT; i++)
+        if (strcmp(g_DefaultPictures[i].pszPath, pszPath) == 0) return &g_DefaultPictures[i];
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(DefaultProject, EveryRequiredPictureSlotHasItsFile)
+{
+    InitSurfaceDefs();
+    for (int i = 1; i < SURFACE_SLOTS; i++) {
+        const DDSURFACEDEF& def = g_SurfaceDef[i];
+        if (def.nOptional || strcmp(def.szFileName, SURFACE_EMPTY_NAME) == 0) continue;
+        EXPECT_TRUE(FindPicture(def.szFileName)) << "slot " << i << " " << def.szFileName;
+        EXPECT_TRUE(FileExistsT(m_strRoot + def.szFileName)) << def.szFileName;
+    }
+    // The optional pictures the title menu and the start-up show.
+    EXPECT_TRUE(FindPicture(g_SurfaceDef[45].szFileName));  // loading
+    EXPECT_TRUE(FindPicture(g_SurfaceDef[49].szFileName));  // title menu
+}
+
+TEST_F(DefaultProject, PicturesAreWholeSheetsOnThePalette)
+{
+    sPicture palette;
+    ASSERT_TRUE(ReadPicture(m_strRoot + PALETTE_BMP_PATH, palette));
+    // The extent the player reads of each sheet, where it reads more than one cell.
+    struct sReach {
+        const char* pszPath;
+        int nWidth, nHeight;
+    };
+    const sReach aReach[] = {
+        {"bmp\\Title.bmp", 640, 480},          {"bmp\\Loading.bmp", 640, 480},
+        {"bmp\\Window.bmp", 640, 480},         {"bmp\\StatusWindow.bmp", 640, 20},
+        {"bmp\\Word.bmp", 320, 192},           {"bmp\\Accessory.bmp", 128, 218},
+        {"bmp\\Symbol.bmp", 26 * 16, 16},      {"bmp\\WorldMapChip.bmp", 160, 64},
+        {"bmp\\Block.bmp", 256, 480},          {"bmp\\Character1.bmp", 640, 480},
+        {"bmp\\Shot.bmp", 128, 480},           {"bmp\\Item.bmp", 512, 480},
+        {"bmp\\Mark.bmp", 256, 480},           {"bmp\\GameMode.bmp", 32, 7 * 32},
+    };
+    for (int i = 0; i < DEFAULT_PICTURE_COUNT; i++) {
+        const sDefaultPicture& p = g_DefaultPictures[i];
+        sPicture pic;
+        ASSERT_TRUE(ReadPicture(m_strRoot + p.pszPath, pic)) << p.pszPath;
+        EXPECT_EQ(0, pic.layout.nWidth % p.nCellWidth) << p.pszPath;
+        EXPECT_EQ(0, pic.layout.nHeight % p.nCellHeight) << p.pszPath;
+        EXPECT_TRUE(pic.vTable == palette.vTable) << p.pszPath;
+        for (const sReach& r : aReach)
+            if (strcmp(r.pszPath, p.pszPath) == 0) {
+                EXPECT_GE(pic.layout.nWidth, r.nWidth) << p.pszPath;
+                EXPECT_GE(pic.layout.nHeight, r.nHeight) << p.pszPath;
+            }
+        // Something is drawn: no sheet is all transparent or all one colour.
+        size_t nDrawn = 0;
+        for (unsigned char c : pic.vPixels) nDrawn += c != 0;
+        EXPECT_GT(nDrawn, pic.vPixels.size() / 100) << p.pszPath;
+    }
+    // Pictures drawn without the transparent colour cover their whole area.
+    for (const char* psz : {"bmp\\Title.bmp", "bmp\\Window.bmp", "bmp\\StatusWindow.bmp"}) {
+        sPicture pic;
+        ASSERT_TRUE(ReadPicture(m_strRoot + psz, pic));
+        for (unsigned char c : pic.vPixels) ASSERT_NE(0, c) << psz;
+    }
+    // The cells the player reads by position hold a picture: the menu cursor, the status icons
+    // and the gauges, the banners and digits, the first block, hero frame, item, mark and chip.
+    struct sCell {
+        const char* pszPath;
+        int x, y, w, h;
+    };
+    const sCell aCells[] = {
+        {"bmp\\Accessory.bmp", 64, 0, 16, 16},  {"bmp\\Accessory.bmp", 0, 32, 16, 16},
+        {"bmp\\Accessory.bmp", 64, 32, 16, 16}, {"bmp\\Accessory.bmp", 0, 128, 50, 16},
+        {"bmp\\Accessory.bmp", 64, 144, 50, 16}, {"bmp\\Accessory.bmp", 0, 160, 50, 16},
+        {"bmp\\Word.bmp", 0, 0, 128, 32},       {"bmp\\Word.bmp", 160, 0, 80, 32},
+        {"bmp\\Word.bmp", 0, 96, 144, 32},      {"bmp\\Word.bmp", 288, 128, 32, 32},
+        {"bmp\\Word.bmp", 0, 160, 32, 32},      {"bmp\\Block.bmp", 0, 0, 32, 32},
+        {"bmp\\Character1.bmp", 0, 0, 32, 32},  {"bmp\\Character1.bmp", 0, 32, 32, 32},
+        {"bmp\\Item.bmp", 32, 0, 32, 32},       {"bmp\\Item_Mini.bmp", 0, 0, 16, 16},
+        {"bmp\\Shot.bmp", 16, 0, 16, 16},       {"bmp\\Mark.bmp", 0, 0, 32, 32},
+        {"bmp\\Symbol.bmp", 25 * 16, 0, 16, 16}, {"bmp\\WorldMapChip.bmp", 128, 32, 32, 32},
+        {"bmp\\WorldEvent.bmp", 32, 0, 32, 32},
+    };
+    for (const sCell& cell : aCells) {
+        sPicture pic;
+        ASSERT_TRUE(ReadPicture(m_strRoot + cell.pszPath, pic)) << cell.pszPath;
+        int nDrawn = 0;
+        for (int y = cell.y; y < cell.y + cell.h; y++)
+            for (int x = cell.x; x < cell.x + cell.w; x++) nDrawn += pic.vPixels[(size_t)y * (size_t)pic.layout.nWidth + (size_t)x] != 0;
+        EXPECT_GT(nDrawn, cell.w * cell.h / 8) << cell.pszPath << " " << cell.x << "," << cell.y;
+    }
+}
+
+TEST_F(DefaultProject, SystemSoundsArePcmWaves)
+{
+    cEdSystem sys;
+    sys.SetDefault();
+    cDefaultProject project;
+    ASSERT_EQ((size_t)DEFAULT_SOUND_COUNT, project.m_System.m_vSoundFile.size());
+    for (int n = 0; n < DEFAULT_SOUND_COUNT; n++) {
+        const std::string& strFile = project.m_System.m_vSoundFile[(size_t)n];
+        EXPECT_EQ(g_apszDefaultSoundFiles[n], strFile);
+        std::vector<unsigned char> v = ReadFileBytes(m_strRoot + strFile);
+        ASSERT_GE(v.size(), 46u) << strFile;
+        // The layout the sound loader reads: a RIFF WAVE, a 16-byte PCM format, then the data.
+        EXPECT_EQ(0, memcmp(v.data(), "RIFF", 4)) << strFile;
+        EXPECT_EQ(v.size() - 8, Le32(v, 4)) << strFile;
+        EXPECT_EQ(0, memcmp(v.data() + 8, "WAVEfmt ", 8)) << strFile;
+        EXPECT_EQ(16u, Le32(v, 16));
+        EXPECT_EQ(1u, Le16(v, 20));                               // PCM
+        EXPECT_EQ(1u, Le16(v, 22));                               // mono
+        EXPECT_EQ((unsigned)DEFAULT_SOUND_RATE, Le32(v, 24));
+        EXPECT_EQ((unsigned)DEFAULT_SOUND_RATE * 2, Le32(v, 28));
+        EXPECT_EQ(2u, Le16(v, 32));
+        EXPECT_EQ(16u, Le16(v, 34));
+        EXPECT_EQ(0, memcmp(v.data() + 36, "data", 4)) << strFile;
+        EXPECT_EQ(v.size() - 44, Le32(v, 40)) << strFile;
+        // Short, audible, and starting and ending quietly (no click).
+        size_t nSamples = (v.size() - 44) / 2;
+        EXPECT_GT(nSamples, (size_t)DEFAULT_SOUND_RATE / 100) << strFile;
+        EXPECT_LT(nSamples, (size_t)DEFAULT_SOUND_RATE * 2) << strFile;
+        int nPeak = 0;
+        for (size_t i = 0; i < nSamples; i++) nPeak = std::max(nPeak, abs((int)(short)Le16(v, 44 + 2 * i)));
+        EXPECT_GT(nPeak, 3000) << strFile;
+        EXPECT_LT(nPeak, 32767) << strFile;
+        EXPECT_LT(abs((int)(short)Le16(v, 44)), 100) << strFile;
+        EXPECT_LT(abs((int)(short)Le16(v, v.size() - 2)), 1000) << strFile;
+    }
+    // A new project's own System record names no sound; the default project's names them all.
+    for (const std::string& s : sys.m_vSoundFile) EXPECT_TRUE(s.empty());
+}
+
+TEST_F(DefaultProject, SystemIniStartsWindowedDirect3DWithoutVSync)
+{
+    cDefaultProject project;
+    SystemIniSettings settings;
+    memset(&settings, 0, sizeof(settings));
+    ASSERT_EQ(1, LoadSystemIni((m_strRoot + SYSTEM_INI_PATH).c_str(), settings, project.m_System.m_vIniOption));
+    EXPECT_EQ(1, settings.Direct3D);
+    EXPECT_EQ(1, settings.WindowMode);
+    EXPECT_EQ(0, settings.VSync);
+    // The other options keep the System record's defaults.
+    SystemIniSettings defaults;
+    memset(&defaults, 0, sizeof(defaults));
+    SetSystemIniDefaults(defaults, project.m_System.m_vIniOption);
+    EXPECT_EQ(defaults.Bpp, settings.Bpp);
+    EXPECT_EQ(defaults.ShowFps, settings.ShowFps);
+    EXPECT_EQ(defaults.Midi_DirectMusic, settings.Midi_DirectMusic);
+    EXPECT_STREQ("", settings.FreeStage);
 }

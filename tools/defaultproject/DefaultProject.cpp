@@ -2,6 +2,8 @@
 #include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
 #include "model/stage/StageFile.h"
+#include "tools/defaultproject/DefaultPictures.h"
+#include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
 #include <windows.h>
@@ -9,7 +11,7 @@
 namespace {
 
 // The folders the files go to, parents first.
-const char* const s_apszFolders[] = {"default", "default\\database", "default\\stgk", "bmp", "bmp\\plt"};
+const char* const s_apszFolders[] = {"default", "default\\database", "default\\stgk", "bmp", "bmp\\plt", "wave", "wave\\system"};
 
 bool MakeFolders()
 {
@@ -30,6 +32,19 @@ cDefaultProject::cDefaultProject() : m_vCommonVars((size_t)VAR_COUNT)
     // As the database saves itself: the first character and screen effects are "no effect".
     m_Database.FixFirstEntries();
     m_World.SetOldChips();
+    m_System.m_vSoundFile.assign(g_apszDefaultSoundFiles, g_apszDefaultSoundFiles + DEFAULT_SOUND_COUNT);
+}
+
+std::vector<cEdIniOption> DefaultIniOptions(const std::vector<cEdIniOption>& vOptions)
+{
+    // A new game starts in a window through Direct3D without the start dialog's question,
+    // and without waiting for the display's refresh.
+    // The entries are in the table's fixed order (0 Direct3D, 1 WindowMode, 3 VSync).
+    std::vector<cEdIniOption> v = vOptions;
+    const int anEntry[3][2] = {{0, 1}, {1, 1}, {3, 0}};
+    for (const auto& e : anEntry)
+        if ((size_t)e[0] < v.size()) v[(size_t)e[0]].m_nDefault = e[1];
+    return v;
 }
 
 int cDefaultProject::Write()
@@ -41,5 +56,6 @@ int cDefaultProject::Write()
            m_PrjOption.SaveToFile(g_PathNames[PATH_DEF_PRJOPTION]) &&
            m_World.SaveToFile(g_PathNames[PATH_DEF_WORLDMAP]) &&
            m_StageTemplate.SaveToFile(DefaultStageTemplatePath().c_str()) &&
-           WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteSampleSystemIni(SYSTEM_INI_PATH, m_System.m_vIniOption);
+           WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
+           WriteDefaultPictures() && WriteDefaultSounds();
 }

@@ -34,5 +34,9 @@ public:
 const char* const PALETTE_BMP_PATH = "bmp\\plt\\Palette.bmp";
 const char* const SYSTEM_INI_PATH = "System.ini";
 
+// The System.ini options of a new project: the System record's, with a window, Direct3D and
+// no VSync.
+std::vector<cEdIniOption> DefaultIniOptions(const std::vector<cEdIniOption>& vOptions);
+
 // default\stgk\Default.stgk_980: the stage template path of this data version.
 std::string DefaultStageTemplatePath();
