@@ -119,7 +119,7 @@ TEST_F(FlowRunner, TheTryMarkFollowsTheCompatibilitySwitches)
         int b523, b734, b860;
         int bStartsInStep2;
     } cases[] = {
-        {0, 0, 0, 1}, {0, 0, 1, 0}, {0, 1, 0, 0}, {1, 0, 0, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 0},
+        {0, 0, 0, 1}, {0, 0, 1, 0}, {0, 1, 0, 0}, {1, 0, 0, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 0}, {1, 1, 1, 1},
     };
     for (auto& c : cases) {
         g_System.m_bCompat523FlowCheck = c.b523;
@@ -266,6 +266,27 @@ TEST_F(FlowRunner, ATimingTargetIsKeptOnlyWhenTheFlowStarts)
     EXPECT_FALSE(b.m_vFlowState[0].m_bRunning);
     b.TriggerFlowsArg(9, nullptr, 4);
     EXPECT_TRUE(b.m_vFlowState[0].m_bRunning);
+}
+
+TEST_F(FlowRunner, PlayFramesRunTheFlowsOfTheCharacters)
+{
+    fx.PlaceChara(3, 5, cPlayFixture::MakeHero());
+    cEdChara c = cPlayFixture::MakeChara(1);
+    std::vector<int> p(25, 0);
+    p[0] = 1;  // stage variable 1, plus 1
+    p[1] = 1;
+    p[2] = 1;
+    p[6] = 1;
+    p[8] = 1;
+    c.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::StatusOp, p)})};
+    fx.PlaceChara(6, 5, c);
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(3);
+    // Started, run and ended in the first step of each frame; not started again in that frame.
+    EXPECT_EQ(3, d.Scene().m_vStageVar[1]);
+    EXPECT_EQ(nullptr, d.Scene().m_pCurActor);
+    EXPECT_EQ(nullptr, d.Scene().m_pCurFlow);
 }
 
 }  // namespace
