@@ -7,6 +7,8 @@
 class cEdCmd;
 class cEdFlow;
 class cEdKeyCond;
+class cFlowState;
+class cGameActor;
 
 // An animation that a command names, started early so that its frame that runs the command
 // is shown when the command begins.
@@ -22,6 +24,13 @@ struct cAnimCue {
 class cCmdRun {
 public:
     cCmdRun();
+
+    // A new run of the command: its full duration, the first-step work values cleared and the
+    // flow's pending arrangements applied to the actor's copy of the command (not for an
+    // arrangement itself).
+    void Begin(cGameActor& actor, cFlowState& flow);
+    // One step through the executor table; 1 when the command has finished.
+    int Run(cGameActor& actor);
 
     cEdCmd* m_pCmd;
     int m_bDone;
@@ -46,6 +55,18 @@ public:
 class cFlowState {
 public:
     cFlowState();
+
+    int Timing() const;
+    int Group() const;  // 0 none, 1..26
+    // Runs from the next flow step on; a stage-start flow runs its instant commands at once and
+    // stops.
+    void Start(cGameActor& actor);
+    void Stop(cGameActor& actor);
+    // One step of the running flow; 1 when its last command has finished.
+    int Step(cGameActor& actor);
+    void Suspend() { m_bSuspended = 1; }
+    void Resume() { m_bSuspended = 0; }
+    void EndForever(cGameActor& actor);
 
     unsigned m_nIndex;
     unsigned m_nAnimKey;

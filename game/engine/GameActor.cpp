@@ -422,12 +422,6 @@ void cGameActor::UnlinkTargets()
     m_pParent = nullptr;
 }
 
-void cGameActor::TriggerFlowsArg(int nEvent, cGameObj* pOther, int nId)
-{
-    // The flow runner starts the flows of this timing; the notice lets the shell's log and the
-    // tests follow the events.
-    PlayHooks().OnFlowEvent(*this, nEvent, pOther);
-}
 
 // --- movement and collision ---------------------------------------------------------------
 

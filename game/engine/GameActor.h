@@ -100,9 +100,19 @@ public:
     // Clears every pointer that other objects hold to this actor and drops its own links.
     void UnlinkTargets();
 
-    // Starts every flow of the actor whose timing is the event (the flow runner's entry).
+    // Starts every flow of the actor whose timing is the event (the flow runner's entry):
+    // pOther is the other party of the event, nId 1..26 admits only flows of that id.
     void TriggerFlows(int nEvent) { TriggerFlowsArg(nEvent, nullptr, 0); }
     void TriggerFlowsArg(int nEvent, cGameObj* pOther, int nId);
+    // The flow loop of a flow step: steps every running flow (with nFlag 1 only the defeat
+    // flows). 1 when it stopped early (a removed character, or no HP left); then the pending
+    // deletions and group releases wait for the next flow step. Otherwise it finishes the
+    // step (FinishFlowStep) and returns 0; the current pointers are cleared either way.
+    int RunFlowLoop(int nFlag);
+    // After the loop: pending flow deletions and group releases.
+    void FinishFlowStep();
+    // Puts an object into a target slot (0..3), keeping the back links.
+    void SetTarget(int nSlot, cGameObj* pObj);
 
     // --- movement and collision ---
     void ApplyGravity();

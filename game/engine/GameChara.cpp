@@ -170,8 +170,7 @@ int cGameChara::RunFlow(int nFlag)
     m_bBrakeX = m_bBrakeY = 1;
     m_bAnimReq = m_nAnimReq = m_nAnimReqPrio = 0;
     if (m_nPostureSteps > 0) m_nPostureSteps--;
-    // The flow loop of the flow runner goes here.
-    f.m_pCurActor = nullptr;
+    if (RunFlowLoop(nFlag)) return 1;
     if (m_bEndPlay) return 1;
     if (!(m_dAccelX != 0 || m_dAccelY != 0)) m_Anime.Start(m_bFly ? MOTION_FLY : MOTION_STAND, false);
     return m_nCurHp < 1 ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "game/engine/PlayField.h"
 #include "common/util/Container.h"
+#include "game/engine/Conditions.h"
+#include "game/engine/GameActor.h"
 #include <new>
 
 static cPlayField* s_pField = nullptr;
@@ -41,8 +43,7 @@ bool cPlayField::CheckBlockConds(cPlayCell& cell)
     cEdBlock& b = cell.m_Block;
     if (b.m_vAppearCond.empty()) return true;
     if (b.m_cAppearLatch && cell.m_bCondMet) return true;
-    // The condition evaluator of play takes the block's conditions; until a scene installs
-    // one (an override), conditions count as holding.
+    if (!CheckCondList(*this, b.m_vAppearCond, b.m_cAppearJudge, FirstPlayer(), nullptr)) return false;
     cell.m_bCondMet = 1;
     return true;
 }

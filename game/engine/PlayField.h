@@ -6,6 +6,8 @@
 #include "model/palette/PaletteEntry.h"
 #include <vector>
 
+class cCmdRun;
+class cFlowState;
 class cGameActor;
 
 // One cell of the play grid: a copy of its block entry and whether the block's appearance
@@ -51,6 +53,21 @@ public:
     // another actor or empty its HP (cleared at the start of every flow run).
     cGameActor* m_pCurActor = nullptr;
     int m_nDefeatCheck = 0;
+    // The flow whose command runs now and that command's entry (null outside a flow step).
+    cFlowState* m_pCurFlow = nullptr;
+    cCmdRun* m_pCurCmd = nullptr;
+    // Forgets the current actor, flow and command: before any actor may go away, and at every
+    // return from a flow run, so that nothing later writes through a stale pointer.
+    void ClearCurrent()
+    {
+        m_pCurActor = nullptr;
+        m_pCurFlow = nullptr;
+        m_pCurCmd = nullptr;
+    }
+    // The stage variables and the stage's clock, which conditions and status operations read.
+    std::vector<int> m_vStageVar;
+    int m_nTimeLeft = 999;
+    int m_bNoTimeLimit = 1;
     std::vector<cPlayCell> m_vGrid;
     int m_nGridRows;
 };

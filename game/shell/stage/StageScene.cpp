@@ -3,8 +3,10 @@
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
 #include "game/data/PaletteAccess.h"
+#include "game/engine/Conditions.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PlayRandom.h"
+#include "game/engine/Values.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
@@ -12,10 +14,9 @@
 cStageScene* g_pStageScene = nullptr;
 
 cStageScene::cStageScene()
-    : m_nNextCharaId(0), m_nNextItemId(0), m_nNextShotId(0), m_nTimeLeft(999), m_bNoTimeLimit(1), m_nEndRequest(0),
+    : m_nNextCharaId(0), m_nNextItemId(0), m_nNextShotId(0), m_nEndRequest(0),
       m_bEventSkip(0), m_bEraseChara(0), m_bEraseBlockChara(0), m_bEraseItem(0), m_nStep(0),
-      m_nStepCount(0), m_nFrame(0), m_nSeed(0), m_pCurFlow(nullptr), m_pCurCmd(nullptr),
-      m_nResult(0), m_bEndFrame(0)
+      m_nStepCount(0), m_nFrame(0), m_nSeed(0), m_nResult(0), m_bEndFrame(0)
 {
     g_pStageScene = this;
     SetPlayField(this);
@@ -71,6 +72,9 @@ void cStageScene::SetupAxes()
     y.m_nExtent = st.m_nHeight + 10 > 0 ? (st.m_nHeight + 10) * 32 : 0;
     y.SetAutoScroll(st.m_nScrollTypeY == 1, st.m_nAutoScrollY, nSteps);
     y.SetRange(st.m_nScrollMinY, st.m_nScrollMaxY, st.m_bScrollMinY, st.m_bScrollMaxY);
+    // The speeds that status operations read and change.
+    g_anScrollSpeed[0] = st.m_nAutoScrollX;
+    g_anScrollSpeed[1] = st.m_nAutoScrollY;
 }
 
 bool cStageScene::BuildPlayGrid()
@@ -459,6 +463,8 @@ cGameActor* cStageScene::FindObjectById(int nId)
 void cStageScene::EraseChara(cGameChara& c)
 {
     if (c.m_bErasePending) return;
+    // The current pointers never outlive the actor they name.
+    if (m_pCurActor == &c) ClearCurrent();
     c.UnlinkTargets();
     c.m_bErasePending = 1;
     PlayHooks().OnErase(c);
@@ -466,6 +472,8 @@ void cStageScene::EraseChara(cGameChara& c)
 
 void cStageScene::SweepErased()
 {
+    // Nodes go away here: no flow of this step may still be named as current.
+    ClearCurrent();
     m_lChara.remove_if([](const cGameChara& c) { return c.m_bErasePending != 0; });
 }
 
@@ -510,8 +518,7 @@ int cStageScene::PickUpItem(cGameItem& item, cGamePlayer& p)
 
 bool cStageScene::EvalConds(const std::vector<cCond>& vCond, int nJudge, cGameObj& subject)
 {
-    // Until the condition evaluator of play is installed, conditions count as holding.
-    return true;
+    return CheckCondList(*this, vCond, nJudge, &subject, nullptr);
 }
 
 static bool AppearHolds(cStageScene& s, cEdPaletteEntry& e, cGameObj& obj, cGameObj& subject)

@@ -121,9 +121,6 @@ public:
     int m_nNextCharaId;
     int m_nNextItemId;
     int m_nNextShotId;
-    std::vector<int> m_vStageVar;
-    int m_nTimeLeft;
-    int m_bNoTimeLimit;
     int m_nEndRequest;      // 1 the stage is cleared, 2 the hero has no HP left
     int m_bEventSkip;
     std::vector<signed char> m_vGroupFlag;
@@ -134,8 +131,6 @@ public:
     int m_nStepCount;
     int m_nFrame;
     uint32_t m_nSeed;
-    cFlowState* m_pCurFlow;
-    cCmdRun* m_pCurCmd;
     int m_nResult;          // result of the last frame
     int m_bEndFrame;        // the frame's remaining steps are not run
 };

@@ -1,6 +1,10 @@
 #include "tests/game/harness/PlayHarness.h"
 #include "common/log/Log.h"
 #include "common/record/RecordFile.h"
+#include "game/data/PlayGlobals.h"
+#include "game/data/PlayWords.h"
+#include "game/engine/Values.h"
+#include "model/flow/CmdKinds.h"
 #include "model/database/Database.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -42,6 +46,10 @@ cPlayFixture::cPlayFixture(int nWidth, int nHeight, int nHitLevel, double dGravi
     g_Stage.SetSize(nWidth, nHeight, 0, 0);
     g_Stage.m_dGravity = dGravity;
     g_Stage.SetHitLevel(nHitLevel);
+    g_Session.ResetSession(0);
+    g_bTestPlay = 0;
+    g_nModeIndex = 0;
+    g_anScrollSpeed[0] = g_anScrollSpeed[1] = 0;
 }
 
 cPlayFixture::~cPlayFixture()
@@ -186,4 +194,83 @@ cGameChara& cPlayDriver::FirstChara()
 {
     if (m_pScene->m_lChara.empty()) throw std::runtime_error("no character");
     return m_pScene->m_lChara.front();
+}
+
+// --- flows and executors ---------------------------------------------------------------------
+
+cEdCmd MakeCmd(int nKind, std::vector<int> vParam, int nTime, int bParallel)
+{
+    cEdCmd c;
+    c.m_cSet = CMDSET_FLOW;
+    c.m_cKind = (signed char)nKind;
+    c.m_vParam = vParam;
+    c.m_sTime = (short)nTime;
+    c.m_cParallel = (signed char)bParallel;
+    return c;
+}
+
+cEdFlow MakeFlow(int nTiming, std::vector<cEdCmd> vCmd, int nGroup, int nId)
+{
+    cEdFlow f;
+    f.SetDefault();
+    f.m_cTiming = (signed char)nTiming;
+    f.m_cGroup = (signed char)nGroup;
+    f.m_cId = (signed char)nId;
+    f.m_vCmd = vCmd;
+    return f;
+}
+
+void InstallFlows(cGameActor& a, const std::vector<cEdFlow>& vFlows)
+{
+    a.SetupFlows(vFlows, false, -1);
+    a.m_nCurHp = a.m_Chara.m_nHp = 100;
+}
+
+cExecLog* cExecLog::s_pActive = nullptr;
+
+cExecLog::cExecLog()
+{
+    for (int k = 0; k < FlowCmd::Count; k++) {
+        m_aSaved[k] = g_aCmdExecutor[k];
+        g_aCmdExecutor[k] = Record;
+    }
+    s_pActive = this;
+}
+
+cExecLog::~cExecLog()
+{
+    for (int k = 0; k < FlowCmd::Count; k++) g_aCmdExecutor[k] = m_aSaved[k];
+    s_pActive = nullptr;
+}
+
+void cExecLog::Record(cGameActor& actor, cCmdRun& entry)
+{
+    cExecLog* p = s_pActive;
+    if (!p) return;
+    cFlowState* pFlow = PlayField().m_pCurFlow;
+    int nCmd = -1;
+    if (pFlow)
+        for (size_t j = 0; j < pFlow->m_vCmdRun.size(); j++)
+            if (&pFlow->m_vCmdRun[j] == &entry) nCmd = (int)j;
+    int nKind = entry.m_pCmd->m_cKind;
+    p->m_vCall.push_back({actor.m_nObjId, nKind, pFlow ? (int)pFlow->m_nIndex : -1, nCmd});
+    if (nKind >= 0 && nKind < FlowCmd::Count && p->m_apAction[nKind]) p->m_apAction[nKind](actor, entry);
+}
+
+std::vector<int> cExecLog::Kinds() const
+{
+    std::vector<int> v;
+    for (const sExecCall& c : m_vCall) v.push_back(c.nKind);
+    return v;
+}
+
+void FeedKeys(cPadRecord& pad, const std::vector<sKeySpan>& vSpans)
+{
+    for (const sKeySpan& k : vSpans) {
+        for (int i = 0; i < k.nFrames; i++) {
+            pad.m_wDir = k.wDir;
+            pad.m_wButton = k.wButton;
+            UpdateRuns(pad);
+        }
+    }
 }

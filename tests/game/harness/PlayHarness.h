@@ -6,6 +6,7 @@
 // (sounds, music, boxes) and the events it raised (flow events, defeats, erasures).
 #pragma once
 #include "common/log/Log.h"
+#include "game/engine/FlowRunner.h"
 #include "game/engine/PlayHooks.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/stage/OpenStage.h"
@@ -106,3 +107,44 @@ private:
     std::vector<std::pair<unsigned short, unsigned short>> m_vKeys;
     int m_nFrame = 0;
 };
+
+// Commands and flows for tests: a flow command of the kind (time in tenths), and a flow of a
+// timing with its commands.
+cEdCmd MakeCmd(int nKind, std::vector<int> vParam = {}, int nTime = 0, int bParallel = 0);
+cEdFlow MakeFlow(int nTiming, std::vector<cEdCmd> vCmd, int nGroup = 0, int nId = 0);
+// A stage-less actor with flows installed and HP to run them; durations in steps are set on
+// the entries by the test where it needs exact ones.
+void InstallFlows(cGameActor& a, const std::vector<cEdFlow>& vFlows);
+
+// While alive, every entry of the executor table records its calls instead of acting; a test
+// may hand one kind an action of its own.
+struct sExecCall {
+    int nObjId;
+    int nKind;
+    int nFlow;  // index of the current flow, -1 without one
+    int nCmd;   // index of the command in its flow
+};
+class cExecLog {
+public:
+    cExecLog();
+    ~cExecLog();
+    // Runs after the call of that kind is recorded.
+    void OnKind(int nKind, void (*pfn)(cGameActor&, cCmdRun&)) { m_apAction[nKind] = pfn; }
+    std::vector<int> Kinds() const;
+    std::vector<sExecCall> m_vCall;
+
+private:
+    static void Record(cGameActor& actor, cCmdRun& entry);
+    static cExecLog* s_pActive;
+    tCmdExecutor m_aSaved[FlowCmd::Count];
+    void (*m_apAction[FlowCmd::Count])(cGameActor&, cCmdRun&) = {};
+};
+
+// Key histories as the input part builds them: each span holds a direction word and a button
+// word for a number of frames, fed frame by frame through UpdateRuns.
+struct sKeySpan {
+    unsigned short wDir;
+    unsigned short wButton;
+    int nFrames;
+};
+void FeedKeys(cPadRecord& pad, const std::vector<sKeySpan>& vSpans);
