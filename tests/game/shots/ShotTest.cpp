@@ -2,6 +2,8 @@
 // end of a range, homing and aiming, the wave's start, block hits, the sword's positions, and
 // the shot list with its faction lists and links.
 #include "game/engine/ShotList.h"
+#include "game/engine/ShotSummon.h"
+#include "model/palette/Palette.h"
 #include "model/database/Database.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <cmath>
@@ -278,6 +280,68 @@ TEST_F(Shots, ShotListFactionsAndLinks)
     EXPECT_EQ(nullptr, sc.m_lShot.back().m_pTarget);
     sc.ClearShots();
     EXPECT_TRUE(hero.m_vShotLink.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class Summons : public testing::Test {
+protected:
+    Summons() { fx.PlaceChara(1, 5, cPlayFixture::MakeHero(1)); }
+    void SetUp() override
+    {
+        fx.WriteAndReload();
+        ASSERT_TRUE(d.Setup());
+        r.SetDefault();
+        r.m_cCount = 2;
+        r.m_sFormParam[0] = 0;
+        r.m_cDirection = 6;  // up: the objects stand side by side
+        r.m_cPalette = 0;
+    }
+    int AddChara(int nControl, int nSize)
+    {
+        cEdChara c = cPlayFixture::MakeChara(1);
+        c.m_cControl = (signed char)nControl;
+        c.m_cSize = (signed char)nSize;
+        g_CommonPalette.m_vChara.push_back(c);
+        return (int)g_CommonPalette.m_vChara.size() - 1;
+    }
+    cPlayFixture fx;
+    cPlayDriver d;
+    cEdShot r;
+};
+
+TEST_F(Summons, EntrySizeControlAndPaletteRange)
+{
+    cStageScene& sc = d.Scene();
+    size_t n0 = sc.m_lChara.size();
+    // A size-2 character takes 64 x 64 pixels in the formation's spacing.
+    r.m_sEntry = (short)AddChara(1, 2);
+    LaunchSummonChara(sc, d.Hero(), r, 0);
+    ASSERT_EQ(n0 + 2, sc.m_lChara.size());
+    auto it = sc.m_lChara.rbegin();
+    cGameChara& b = *it++;
+    cGameChara& a = *it;
+    EXPECT_EQ(64, (int)(b.m_dX - a.m_dX));
+    EXPECT_EQ(a.m_dY, b.m_dY);
+    // A player-controlled entry and a number outside the palette create nothing.
+    r.m_sEntry = (short)AddChara(0, 1);
+    LaunchSummonChara(sc, d.Hero(), r, 0);
+    r.m_sEntry = 30000;
+    LaunchSummonChara(sc, d.Hero(), r, 0);
+    r.m_sEntry = -1;
+    LaunchSummonChara(sc, d.Hero(), r, 0);
+    EXPECT_EQ(n0 + 2, sc.m_lChara.size());
+
+    // Items likewise.
+    size_t nItems = sc.m_lItem.size();
+    r.m_sEntry = (short)fx.AddCommonItem(cPlayFixture::MakeItem());
+    LaunchSummonItem(sc, d.Hero(), r, 0);
+    EXPECT_EQ(nItems + 2, sc.m_lItem.size());
+    r.m_sEntry = 30000;
+    LaunchSummonItem(sc, d.Hero(), r, 0);
+    EXPECT_EQ(nItems + 2, sc.m_lItem.size());
 }
 
 }  // namespace
