@@ -160,6 +160,27 @@ TEST_F(Shots, AimingAndHoming)
     }
 }
 
+TEST_F(Shots, FallStartsAfterItsDistance)
+{
+    // 1 half block at 0.2 pixels a step: the fall starts at step 80 with the own Y speed.
+    r.m_cMoveType = TRAJ_FALL;
+    r.m_sSpeed = 20;
+    r.m_sMoveParam[0] = 1;
+    L.m_dShotSpeed = 2;
+    L.m_dVX = 2;
+    L.m_dVY = -1;
+    cGameShot s = Make();
+    EXPECT_EQ(1, s.m_bFly);
+    Fly(s, 80);
+    EXPECT_EQ(80, s.m_nTurnStep);
+    EXPECT_EQ(1, s.m_bFly);
+    EXPECT_EQ(0, s.m_bTrajDone);
+    EXPECT_EQ(0, s.Step());
+    EXPECT_EQ(0, s.m_bFly);
+    EXPECT_EQ(1, s.m_bTrajDone);
+    EXPECT_DOUBLE_EQ(-0.1, s.m_dSpeedY);
+}
+
 TEST_F(Shots, WaveStartsHalfAPeriodLaterFacingLeft)
 {
     r.m_cMoveType = TRAJ_WAVE;
