@@ -1,4 +1,5 @@
 #include "game/engine/GameActor.h"
+#include "game/engine/Shot.h"
 #include "common/log/Log.h"
 #include "common/util/Container.h"
 #include "game/engine/PlayHooks.h"
@@ -408,6 +409,12 @@ void cGameActor::UnlinkTargets()
         }
     }
     m_vLinkedBy.clear();
+    // Shots aiming at this actor lose their target; shots it made lose their owner.
+    for (const cShotLink& l : m_vShotLink) {
+        if (!l.m_pShot) continue;
+        if (l.m_nKind == 0 && l.m_pShot->m_pTarget == this) l.m_pShot->m_pTarget = nullptr;
+        if (l.m_nKind == 4 && l.m_pShot->m_pOwner == this) l.m_pShot->m_pOwner = nullptr;
+    }
     m_vShotLink.clear();
     // And the actors this one points at drop their back links to it.
     auto drop = [this](cGameObj* p) {

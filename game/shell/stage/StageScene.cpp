@@ -22,11 +22,13 @@ cStageScene::cStageScene()
     SetPlayField(this);
     m_vStageVar.assign(STAGE_VAR_COUNT, 0);
     m_vGroupFlag.assign(GROUP_FLAG_COUNT, 0);
+    m_vFactionShot.assign(SHOT_FACTION_COUNT, std::vector<cGameShot*>());
 }
 
 cStageScene::~cStageScene()
 {
     // The actors unlink each other as they go; the lists go before the field they refer to.
+    ClearShots();
     m_lChara.clear();
     m_lItem.clear();
     m_vPlayer.clear();
@@ -174,6 +176,7 @@ void cStageScene::BuildShotHitSteps()
 
 bool cStageScene::SetupPlay(uint32_t nSeed)
 {
+    ClearShots();
     m_lChara.clear();
     m_lItem.clear();
     m_vPlayer.clear();
@@ -450,6 +453,12 @@ bool cStageScene::CheckBlockAt(cGameActor& actor)
 }
 
 // --- the play frame --------------------------------------------------------------------------
+
+void cStageScene::ClearShots()
+{
+    m_lShot.clear();
+    m_vFactionShot.assign(SHOT_FACTION_COUNT, std::vector<cGameShot*>());
+}
 
 cGameActor* cStageScene::FindObjectById(int nId)
 {

@@ -8,6 +8,7 @@
 #include "game/engine/GameItem.h"
 #include "game/engine/GamePlayer.h"
 #include "game/engine/PlayField.h"
+#include "game/engine/Shot.h"
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -21,6 +22,7 @@ enum ePlayResult { PLAY_GOON = 0, PLAY_CLEAR = 1, PLAY_DEATH = 2 };
 
 const int STAGE_VAR_COUNT = 1000;
 const int GROUP_FLAG_COUNT = 60;
+const int SHOT_FACTION_COUNT = 8;
 
 class cStageScene : public cPlayField {
 public:
@@ -114,10 +116,15 @@ public:
     bool HeroStands() { return !m_vPlayer.empty() && !Hero().m_bDefeated; }
     // The hero or character with the id; null when none (items and shots are not searched).
     cGameActor* FindObjectById(int nId);
+    // Removes every shot (before the actors they point at go).
+    void ClearShots();
 
     std::vector<cGamePlayer> m_vPlayer;
     tCharaList m_lChara;
     tItemList m_lItem;
+    // The shots and swords, and per faction (0..7) pointers to that faction's shots.
+    tShotList m_lShot;
+    std::vector<std::vector<cGameShot*>> m_vFactionShot;
     int m_nNextCharaId;
     int m_nNextItemId;
     int m_nNextShotId;
