@@ -3,6 +3,7 @@
 #include "common/log/Log.h"
 #include "common/util/Container.h"
 #include "game/engine/PlayHooks.h"
+#include "game/engine/MovePrep.h"
 #include "model/database/Database.h"
 #include "model/flow/CmdKinds.h"
 #include "model/stage/OpenStage.h"
@@ -333,13 +334,7 @@ void cGameActor::SetupFlows(const std::vector<cEdFlow>& vFlows, bool bInsert, in
                 if (mv.m_cInertia) e.m_dMaxSpeed = mv.m_sMaxSpeed * 0.1 / b;
                 e.m_nMoveDir = mv.m_cDirection;
             }
-            if (cmd.m_cSet == CMDSET_FLOW && cmd.m_cKind == FlowCmd::Jump) {
-                // The jump's speed and its time follow from its height in half blocks.
-                int nHeight = cmd.m_vParam.size() > 2 ? cmd.m_vParam[2] : 0;
-                e.m_dMoveSpeed = JumpSpeedForSteps(nHeight);
-                cmd.m_sTime = (short)JumpTimeForSteps(nHeight);
-                e.m_nDuration = cmd.m_sTime * b * 6;
-            }
+            PrepareCmdRun(e, *this);
         }
         s.m_bKeyHeld = (bInsert && !f.m_cHoldRepeat) ? 1 : 0;
     }

@@ -1,6 +1,8 @@
 // Installing flows into an actor: loops unrolled, durations, flow removal, links and copies.
 #include "model/database/Database.h"
 #include "model/flow/CmdKinds.h"
+#include "model/flow/EdMove.h"
+#include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
 
@@ -193,3 +195,113 @@ TEST_F(FlowSetup, AnimationCuesStartEarlyEnoughForTheCommandFrame)
 }
 
 }  // namespace
+
+namespace {
+
+cEdCmd MoveCmd(int nKind, int nTime, int nSpeedSpec, int nSpeed, int nDistance, int nUnit = 0)
+{
+    cEdCmd c = Cmd(nKind, {}, nTime);
+    c.m_pMove.reset(new cEdMove());
+    c.m_pMove->SetDefault();
+    c.m_pMove->m_cSpeedSpec = (signed char)nSpeedSpec;
+    c.m_pMove->m_sSpeed = (short)nSpeed;
+    c.m_pMove->m_sDistance = (short)nDistance;
+    c.m_pMove->m_cDistanceUnit = (signed char)nUnit;
+    return c;
+}
+
+}  // namespace
+
+// Moves given by distance work out their speed or their duration once, at installation (b = 4).
+TEST_F(FlowSetup, MovesByDistanceTakeTheirSpeedOrDuration)
+{
+    struct sCase {
+        int nSpeedSpec, nTime, nSpeed, nDistance, nUnit;
+        double dSpeed;  // pixels per step
+        int nDuration;  // steps
+    } aCase[] = {
+        {0, 2, 30, 99, 0, 30 * 0.1 / 4, 2 * 6 * 4},           // time and speed: as given
+        {1, 2, 30, 3, 0, 3 * 16.0 / (2 * 6 * 4), 2 * 6 * 4},  // time and distance (half blocks)
+        {1, 2, 30, 48, 1, 48.0 / (2 * 6 * 4), 2 * 6 * 4},     // ... in pixels
+        {1, 0, 30, 48, 1, 0, 0},                              // no time: no speed, no division
+        {2, 9, 20, 5, 0, 20 * 0.1 / 4, 160},                  // speed and distance: 80 / 0.5
+        {2, 9, -20, 5, 0, -20 * 0.1 / 4, 160},                // a negative duration turns positive
+        {2, 9, 0, 5, 0, 0, 0},                                // no speed: no steps
+    };
+    for (const sCase& c : aCase) {
+        SCOPED_TRACE(testing::Message() << c.nSpeedSpec << "/" << c.nTime << "/" << c.nSpeed << "/" << c.nDistance);
+        cGameActor a;
+        a.SetupFlows({Flow(1, {MoveCmd(FlowCmd::LineMove, c.nTime, c.nSpeedSpec, c.nSpeed, c.nDistance, c.nUnit)})},
+                     false, -1);
+        const cCmdRun& e = a.m_vFlowState[0].m_vCmdRun[0];
+        EXPECT_DOUBLE_EQ(c.dSpeed, e.m_dMoveSpeed);
+        EXPECT_EQ(c.nDuration, e.m_nDuration);
+    }
+    // Under the switch of 6.94 a negative duration stays as it was computed.
+    g_System.m_bCompat694MoveSpeed = 1;
+    cGameActor a;
+    a.SetupFlows({Flow(1, {MoveCmd(FlowCmd::RushMove, 9, 2, -20, 5)})}, false, -1);
+    EXPECT_EQ(-160, a.m_vFlowState[0].m_vCmdRun[0].m_nDuration);
+    g_System.m_bCompat694MoveSpeed = 0;
+
+    // A clone's distance grows by its step only when the step is set; homing keeps its delay.
+    cEdCmd homing = MoveCmd(FlowCmd::HomingMove, 2, 1, 10, 2);
+    homing.m_pMove->m_sDistanceClone = 1;
+    homing.m_pMove->m_sAccuracy = 3;
+    homing.m_pMove->m_sAccuracyClone = 2;
+    cGameActor h;
+    h.m_nClone = 2;
+    h.SetupFlows({Flow(1, {homing})}, false, -1);
+    const cCmdRun& eh = h.m_vFlowState[0].m_vCmdRun[0];
+    EXPECT_EQ((3 + 2 * 2) * 4, eh.m_nRadius);
+    EXPECT_DOUBLE_EQ((2 + 2 * 1) * 16.0 / (2 * 6 * 4), eh.m_dMoveSpeed);
+}
+
+// The circle: radius, angles and span in units of b, the turning direction mirrored for an entry
+// placed facing right, and the speed or the duration from the span.
+TEST_F(FlowSetup, CircleMovesTakeRadiusAnglesAndTurning)
+{
+    cEdCmd circle = MoveCmd(FlowCmd::CircleMove, 1, 0, 0, 270);
+    circle.m_pMove->m_sAngle = 90;
+    circle.m_pMove->m_sAccuracy = 25;  // kept to 20 half blocks
+    circle.m_pMove->m_cDirection = 0;  // clockwise
+    circle.m_pMove->m_cMirrorX = 1;
+    cGameActor a;
+    a.SetupFlows({Flow(1, {circle})}, false, -1);
+    const cCmdRun& e = a.m_vFlowState[0].m_vCmdRun[0];
+    EXPECT_EQ(20 * 16 * 4, e.m_nRadius);
+    EXPECT_DOUBLE_EQ(90 * 4, e.m_dAngle);
+    EXPECT_DOUBLE_EQ(270 * 4, e.m_dAngleEnd);
+    EXPECT_DOUBLE_EQ(180 * 4, e.m_dSpan);
+    EXPECT_EQ(0, e.m_nTurn);
+    EXPECT_DOUBLE_EQ(180.0 * 4 / (6 * 4) / 4, e.m_dMoveSpeed);  // span / duration / b
+
+    // Placed facing right: 180 degrees more and the other way round; the Y mirror turns it back.
+    cGameActor r;
+    r.m_Chara.m_cFaceRight = 1;
+    r.SetupFlows({Flow(1, {circle})}, false, -1);
+    const cCmdRun& er = r.m_vFlowState[0].m_vCmdRun[0];
+    EXPECT_DOUBLE_EQ(270 * 4, er.m_dAngle);
+    EXPECT_DOUBLE_EQ(450 * 4, er.m_dAngleEnd);
+    EXPECT_EQ(1, er.m_nTurn);
+    circle.m_pMove->m_cMirrorY = 1;
+    cGameActor ry;
+    ry.m_Chara.m_cFaceRight = 1;
+    ry.SetupFlows({Flow(1, {circle})}, false, -1);
+    EXPECT_EQ(0, ry.m_vFlowState[0].m_vCmdRun[0].m_nTurn);
+
+    // By speed, backwards (end below start): the span is start minus end; a speed of 0 gives no
+    // steps rather than a division by zero.
+    cEdCmd bySpeed = MoveCmd(FlowCmd::CircleMove, 1, 1, 15, 0);
+    bySpeed.m_pMove->m_sAngle = 180;
+    cGameActor s;
+    s.SetupFlows({Flow(1, {bySpeed})}, false, -1);
+    const cCmdRun& es = s.m_vFlowState[0].m_vCmdRun[0];
+    EXPECT_DOUBLE_EQ(180 * 4, es.m_dSpan);
+    const double dSpeed = 15 * 0.1 / 4;
+    EXPECT_EQ((int)(180 * 4 / dSpeed / 4), es.m_nDuration);
+    bySpeed.m_pMove->m_sSpeed = 0;
+    cGameActor z;
+    z.SetupFlows({Flow(1, {bySpeed})}, false, -1);
+    EXPECT_EQ(0, z.m_vFlowState[0].m_vCmdRun[0].m_nDuration);
+}
