@@ -110,6 +110,26 @@ TEST_P(FontDirect3D, TextShowsInEveryCell)
     EXPECT_FALSE(g_bFatal);
 }
 
+// A system-memory texture cannot be a render target: the text goes through the work surface.
+TEST_P(FontDirect3D, TextOnASystemMemoryTexture)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ ゴシック", 0, 16, 16, 16, 241, FALSE, nullptr, 1, 240, nullptr, GetParam()));
+    DDSURFACEDATA sys;
+    ASSERT_TRUE(DDCreateSurface(&sys, 64, 32, TRUE, 0, DTMEMORYTYPE_SYSTEM, nullptr));
+    DDFillSurface(&sys, 0);
+    m_font.DrawText(&sys, 0, 0, "Aあ\nｶ", FALSE);
+    DDFillSurfaceColor(&sdBackBuffer, 0xFF000000 | kBackground);
+    DDBlt(&sdBackBuffer, 100, 100, 64, 32, &sys, 0, 0, 1);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    EXPECT_GT(InkIn(px, 100, 100, 16, 16).nBright, 4);
+    EXPECT_GT(InkIn(px, 116, 100, 16, 16).nBright, 8);
+    EXPECT_GT(InkIn(px, 100, 116, 16, 16).nBright, 4);
+    EXPECT_EQ(0, InkIn(px, 134, 100, 30, 32).nChanged) << "the rest of the texture stays transparent";
+    EXPECT_EQ(0, InkIn(px, 118, 118, 40, 14).nChanged);
+    DDReleaseSurface(&sys);
+}
+
 INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirect3D, ::testing::Values(0, 1));
 
 class FontDirectDraw : public ::testing::TestWithParam<int> {
