@@ -1,0 +1,167 @@
+// Text on real devices: half-width and full-width characters, with and without the glyph
+// caches, read back from the back buffer (Direct3D 9 and windowed DirectDraw 7).
+#include "common/log/Log.h"
+#include "game/graphics/DDLib.h"
+#include "game/graphics/Font.h"
+#include "tests/game/graphics/DeviceTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+const DWORD kBackground = 0x202020;
+
+// How many pixels of the rectangle are light (the white text, antialiased; cached glyphs blend twice), and how many differ from the background.
+struct sInk {
+    int nBright = 0;
+    int nChanged = 0;
+};
+sInk InkIn(const cPixels& px, int x, int y, int w, int h)
+{
+    sInk ink;
+    for (int j = y; j < y + h; j++)
+        for (int i = x; i < x + w; i++) {
+            DWORD c = px.At(i, j) & 0xFFFFFF;
+            if (c != kBackground) ink.nChanged++;
+            if ((c & 0xFF) > 0x40 && (c >> 8 & 0xFF) > 0x40 && (c >> 16) > 0x40) ink.nBright++;
+        }
+    return ink;
+}
+
+// Writes the back buffer as a PNG picture when KORVANE_FONT_SHOT names a folder (for a look by eye).
+void SaveShot(const cPixels& px, const char* pszName)
+{
+    const char* pszDir = getenv("KORVANE_FONT_SHOT");
+    if (!pszDir || !*pszDir) return;
+    char szPath[MAX_PATH];
+    wsprintfA(szPath, "%s\\%s.ppm", pszDir, pszName);
+    HANDLE h = CreateFileA(szPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    char szHead[64];
+    int n = wsprintfA(szHead, "P6\n%d %d\n255\n", px.m_nW, px.m_nH);
+    DWORD dw;
+    WriteFile(h, szHead, (DWORD)n, &dw, nullptr);
+    std::vector<BYTE> row((size_t)px.m_nW * 3);
+    for (int y = 0; y < px.m_nH; y++) {
+        for (int x = 0; x < px.m_nW; x++) {
+            DWORD c = px.At(x, y);
+            row[(size_t)x * 3] = (BYTE)(c >> 16);
+            row[(size_t)x * 3 + 1] = (BYTE)(c >> 8);
+            row[(size_t)x * 3 + 2] = (BYTE)c;
+        }
+        WriteFile(h, row.data(), (DWORD)row.size(), &dw, nullptr);
+    }
+    CloseHandle(h);
+}
+
+// Half-width letters, half-width katakana and full-width kana and kanji in two lines, drawn
+// at (100, 100) in 16-pixel cells; every cell shows ink and nothing lands outside the text.
+void DrawAndCheck(Font& font, const char* pszShot)
+{
+    DDFillSurfaceColor(&sdBackBuffer, 0xFF000000 | kBackground);
+    font.DrawText(&sdBackBuffer, 100, 100, "AB\xB1Z\nあ漢ア字", FALSE);
+    font.Printf(&sdBackBuffer, 100, 140, "%d%s", 42, "ｶﾅ");
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    SaveShot(px, pszShot);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_GT(InkIn(px, 100 + 16 * i, 100, 16, 16).nBright, 4) << "line 1 cell " << i;
+        EXPECT_GT(InkIn(px, 100 + 16 * i, 116, 16, 16).nBright, 8) << "line 2 cell " << i;
+        EXPECT_GT(InkIn(px, 100 + 16 * i, 140, 16, 16).nBright, 4) << "printf cell " << i;
+    }
+    EXPECT_EQ(0, InkIn(px, 100 + 64 + 2, 100, 60, 60).nChanged) << "right of the text";
+    EXPECT_EQ(0, InkIn(px, 0, 0, 640, 96).nChanged) << "above the text";
+    EXPECT_EQ(0, InkIn(px, 0, 160, 640, 200).nChanged) << "below the text";
+}
+
+class FontDirect3D : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ResetGlobalsForTest();
+        StartReport();
+        ASSERT_TRUE(DDInit(TRUE, m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_pictures, m_defs, 2));
+        ASSERT_TRUE(DDIsDirect3D());
+        palDD[241] = {255, 255, 255, 0};
+    }
+    void TearDown() override
+    {
+        m_font.Release();
+        DDEnd();
+    }
+    cTestWindow m_wnd;
+    DDSURFACEDATA m_pictures[2];
+    DDSURFACEDEF m_defs[2] = {};
+    Font m_font;
+};
+
+TEST_P(FontDirect3D, TextShowsInEveryCell)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ ゴシック", 0, 16, 16, 16, 241, FALSE, nullptr, 1, 240, nullptr, GetParam()));
+    ASSERT_NE(nullptr, m_font.lpFont);
+    EXPECT_EQ(0xFFFFFFFFu, m_font.m_dwColor);
+    EXPECT_EQ(0xFF666666u, m_font.m_dwShadowColor);  // 255 x 0.4 = 102
+    EXPECT_EQ(GetParam() != 0, m_font.m_lpFastFont_Full != nullptr);
+    DrawAndCheck(m_font, GetParam() ? "d3d_cached" : "d3d_direct");
+    if (GetParam()) {
+        EXPECT_NE(nullptr, m_font.m_lpFastFont_Full->FindGlyph("字")) << "added on demand";
+    }
+    EXPECT_FALSE(g_bFatal);
+}
+
+// A system-memory texture cannot be a render target: the text goes through the work surface.
+TEST_P(FontDirect3D, TextOnASystemMemoryTexture)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ ゴシック", 0, 16, 16, 16, 241, FALSE, nullptr, 1, 240, nullptr, GetParam()));
+    DDSURFACEDATA sys;
+    ASSERT_TRUE(DDCreateSurface(&sys, 64, 32, TRUE, 0, DTMEMORYTYPE_SYSTEM, nullptr));
+    DDFillSurface(&sys, 0);
+    m_font.DrawText(&sys, 0, 0, "Aあ\nｶ", FALSE);
+    DDFillSurfaceColor(&sdBackBuffer, 0xFF000000 | kBackground);
+    DDBlt(&sdBackBuffer, 100, 100, 64, 32, &sys, 0, 0, 1);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    EXPECT_GT(InkIn(px, 100, 100, 16, 16).nBright, 4);
+    EXPECT_GT(InkIn(px, 116, 100, 16, 16).nBright, 8);
+    EXPECT_GT(InkIn(px, 100, 116, 16, 16).nBright, 4);
+    EXPECT_EQ(0, InkIn(px, 134, 100, 30, 32).nChanged) << "the rest of the texture stays transparent";
+    EXPECT_EQ(0, InkIn(px, 118, 118, 40, 14).nChanged);
+    DDReleaseSurface(&sys);
+}
+
+INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirect3D, ::testing::Values(0, 1));
+
+class FontDirectDraw : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ResetGlobalsForTest();
+        StartReport();
+        ASSERT_TRUE(DDInit(FALSE, m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_pictures, m_defs, 2));
+        ASSERT_TRUE(DDIsDirectDraw());
+        palDD[241] = {255, 255, 255, 0};
+    }
+    void TearDown() override
+    {
+        m_font.Release();
+        DDEnd();
+    }
+    cTestWindow m_wnd;
+    DDSURFACEDATA m_pictures[2];
+    DDSURFACEDEF m_defs[2] = {};
+    Font m_font;
+};
+
+TEST_P(FontDirectDraw, TextShowsInEveryCell)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ ゴシック", 0, 16, 16, 16, 241, FALSE, nullptr, 1, 240, nullptr, GetParam()));
+    ASSERT_NE(nullptr, m_font.m_hFont);
+    EXPECT_EQ(RGB(255, 255, 255), m_font.m_dwColor);
+    DrawAndCheck(m_font, GetParam() ? "dd_cached" : "dd_direct");
+    EXPECT_FALSE(g_bFatal);
+}
+
+INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirectDraw, ::testing::Values(0, 1));
+
+}  // namespace
