@@ -1,6 +1,7 @@
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PixelArt.h"
 #include <cmath>
+#include "tools/defaultproject/LittleEndian.h"
 
 const char* const g_apszDefaultSoundFiles[DEFAULT_SOUND_COUNT] = {
     "wave\\system\\Cursor.wav",     "wave\\system\\Decide.wav",     "wave\\system\\Cancel.wav",
@@ -64,17 +65,6 @@ void AddNote(std::vector<short>& v, const sNote& n, unsigned& nSeed)
     }
 }
 
-void Put16(std::vector<unsigned char>& v, unsigned n)
-{
-    v.push_back((unsigned char)n);
-    v.push_back((unsigned char)(n >> 8));
-}
-
-void Put32(std::vector<unsigned char>& v, unsigned n)
-{
-    Put16(v, n & 0xFFFF);
-    Put16(v, n >> 16);
-}
 
 void PutTag(std::vector<unsigned char>& v, const char* psz)
 {

@@ -1,5 +1,5 @@
 #include "tools/defaultproject/PaletteBmp.h"
-#include "common/record/RecordFile.h"
+#include "tools/defaultproject/PixelArt.h"
 
 namespace {
 
@@ -21,17 +21,6 @@ const int CUBE_R = 6, CUBE_G = 8, CUBE_B = 4;
 const int GREY_FIRST = CUBE_FIRST + CUBE_R * CUBE_G * CUBE_B;  // 208
 const int GREY_COUNT = 255 - GREY_FIRST;                        // 47
 
-void Put16(std::vector<unsigned char>& v, unsigned n)
-{
-    v.push_back((unsigned char)n);
-    v.push_back((unsigned char)(n >> 8));
-}
-
-void Put32(std::vector<unsigned char>& v, unsigned n)
-{
-    Put16(v, n & 0xFFFF);
-    Put16(v, n >> 16);
-}
 
 }  // namespace
 
@@ -59,46 +48,14 @@ RGBQUAD DefaultPaletteColor(int nIndex)
 
 std::vector<unsigned char> DefaultPaletteBmp()
 {
-    const unsigned nPixels = PALETTE_BMP_SIZE * PALETTE_BMP_SIZE;  // rows need no padding
-    const unsigned nOffset = 14 + 40 + 256 * 4;
-    std::vector<unsigned char> v;
-    v.reserve(nOffset + nPixels);
-    // BITMAPFILEHEADER
-    v.push_back('B');
-    v.push_back('M');
-    Put32(v, nOffset + nPixels);
-    Put32(v, 0);
-    Put32(v, nOffset);
-    // BITMAPINFOHEADER: bottom-up, 8 bits, uncompressed, 256 colours used
-    Put32(v, 40);
-    Put32(v, PALETTE_BMP_SIZE);
-    Put32(v, PALETTE_BMP_SIZE);
-    Put16(v, 1);
-    Put16(v, 8);
-    Put32(v, BI_RGB);
-    Put32(v, nPixels);
-    Put32(v, 2835);  // 72 dots per inch
-    Put32(v, 2835);
-    Put32(v, 256);
-    Put32(v, 0);
-    for (int i = 0; i < 256; i++) {
-        RGBQUAD q = DefaultPaletteColor(i);
-        v.push_back(q.rgbBlue);
-        v.push_back(q.rgbGreen);
-        v.push_back(q.rgbRed);
-        v.push_back(0);
-    }
-    for (int y = PALETTE_BMP_SIZE - 1; y >= 0; y--)
-        for (int x = 0; x < PALETTE_BMP_SIZE; x++)
-            v.push_back((unsigned char)(y / PALETTE_SWATCH * 16 + x / PALETTE_SWATCH));
-    return v;
+    // Entry k is the swatch in row k / 16, column k % 16.
+    cPixelArt art(PALETTE_BMP_SIZE, PALETTE_BMP_SIZE);
+    for (int k = 0; k < 256; k++)
+        art.Rect(k % 16 * PALETTE_SWATCH, k / 16 * PALETTE_SWATCH, PALETTE_SWATCH, PALETTE_SWATCH, k);
+    return art.Bmp();
 }
 
 int WriteDefaultPaletteBmp(const char* pszPath)
 {
-    cRecFile* fp = cRecFile::CreateDisk(pszPath);
-    if (!fp) return 0;
-    std::vector<unsigned char> v = DefaultPaletteBmp();
-    fp->Write(v.data(), v.size());
-    return CloseFile(fp);
+    return WriteFileWhole(pszPath, DefaultPaletteBmp());
 }

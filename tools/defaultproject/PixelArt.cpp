@@ -3,6 +3,7 @@
 #include "tools/defaultproject/PaletteBmp.h"
 #include <cstdlib>
 #include <cstring>
+#include "tools/defaultproject/LittleEndian.h"
 
 namespace {
 
@@ -64,17 +65,6 @@ const sGlyph* FindGlyph(char c)
     return nullptr;
 }
 
-void Put16(std::vector<unsigned char>& v, unsigned n)
-{
-    v.push_back((unsigned char)n);
-    v.push_back((unsigned char)(n >> 8));
-}
-
-void Put32(std::vector<unsigned char>& v, unsigned n)
-{
-    Put16(v, n & 0xFFFF);
-    Put16(v, n >> 16);
-}
 
 }  // namespace
 
