@@ -658,6 +658,22 @@ void cGameActor::SetCellPos(int nCol, int nRow, int nFlag)
     SetCellY(nRow, nFlag);
 }
 
+void cGameActor::SetBodyBox(const sBodySizes& s, bool bFlying)
+{
+    int w, h, bBottom = 0;
+    switch (m_Chara.m_cBodyHitRange) {
+    case 1: w = s.nShotW; h = s.nShotH; break;
+    case 2: w = s.nShotCharaW; h = s.nShotCharaH; break;
+    case 3: w = h = 32; break;
+    default:
+        w = bFlying ? s.nFlyW : s.nWalkW;
+        h = bFlying ? s.nFlyH : s.nWalkH;
+        bBottom = bFlying ? s.nFlyPos : s.nWalkPos;
+        break;
+    }
+    SetCharaBox(bBottom, w, h);
+}
+
 void cGameActor::SetCharaBox(int bBottom, int nWidth, int nHeight)
 {
     int nOfsX = 16 - m_nBoxOfsX - (nWidth >> 1);

@@ -151,6 +151,13 @@ public:
     // The chara box in the 32 x 32 cell, measured from the block box's corner: centred, or
     // standing on the cell's bottom.
     void SetCharaBox(int bBottom, int nWidth, int nHeight);
+    // The body box by the entry's hit range: the shot box, the shot-and-character box, one cell,
+    // or the walking or flying body (with its bottom alignment), from one faction's stage sizes.
+    struct sBodySizes {
+        int nShotW, nShotH, nShotCharaW, nShotCharaH;
+        int nFlyW, nFlyH, nFlyPos, nWalkW, nWalkH, nWalkPos;
+    };
+    void SetBodyBox(const sBodySizes& s, bool bFlying);
 
     int m_bKeepLinks;
     std::vector<cGameObj*> m_vpTarget;

@@ -47,19 +47,10 @@ void cGameChara::InitFromEntry(int nId, cEdChara& entry, const cGameItem* pHeld,
         m_CharaBox.Set(0, 0, 0, 0);
         m_ShotBox.Set(0, 0, 32, 32);
     } else {
-        int w, h, bBottom = 0;
-        bool bFlying = m_bFly != 0;
-        switch (m_Chara.m_cBodyHitRange) {
-        case 1: w = st.m_nEnemyShotW; h = st.m_nEnemyShotH; break;
-        case 2: w = st.m_nEnemyShotCharaW; h = st.m_nEnemyShotCharaH; break;
-        case 3: w = h = 32; break;
-        default:
-            w = bFlying ? st.m_nEnemyCharaFlyW : st.m_nEnemyCharaWalkW;
-            h = bFlying ? st.m_nEnemyCharaFlyH : st.m_nEnemyCharaWalkH;
-            bBottom = bFlying ? st.m_nEnemyCharaFlyPos : st.m_nEnemyCharaWalkPos;
-            break;
-        }
-        SetCharaBox(bBottom, w, h);
+        SetBodyBox({st.m_nEnemyShotW, st.m_nEnemyShotH, st.m_nEnemyShotCharaW, st.m_nEnemyShotCharaH,
+                    st.m_nEnemyCharaFlyW, st.m_nEnemyCharaFlyH, st.m_nEnemyCharaFlyPos, st.m_nEnemyCharaWalkW,
+                    st.m_nEnemyCharaWalkH, st.m_nEnemyCharaWalkPos},
+                   m_bFly != 0);
         int sw = st.m_nEnemyShotW, sh = st.m_nEnemyShotH;
         m_ShotBox.Set(16 - bx - sw / 2, 16 - by - sh / 2, sw, sh);
     }

@@ -95,18 +95,10 @@ void cGamePlayer::SetFlyKind(int nKind, int bApplySize, int bSavePos, int bAllow
     m_nBaseH = m_nH = h;
     m_nBaseDrawW = m_nDrawW = 32;
     m_nBaseDrawH = m_nDrawH = 32;
-    int cw, ch, bBottom = 0;
-    switch (m_Chara.m_cBodyHitRange) {
-    case 1: cw = st.m_nPlayerShotW; ch = st.m_nPlayerShotH; break;
-    case 2: cw = st.m_nPlayerShotCharaW; ch = st.m_nPlayerShotCharaH; break;
-    case 3: cw = ch = 32; break;
-    default:
-        cw = m_bFly ? st.m_nPlayerCharaFlyW : st.m_nPlayerCharaWalkW;
-        ch = m_bFly ? st.m_nPlayerCharaFlyH : st.m_nPlayerCharaWalkH;
-        bBottom = m_bFly ? st.m_nPlayerCharaFlyPos : st.m_nPlayerCharaWalkPos;
-        break;
-    }
-    SetCharaBox(bBottom, cw, ch);
+    SetBodyBox({st.m_nPlayerShotW, st.m_nPlayerShotH, st.m_nPlayerShotCharaW, st.m_nPlayerShotCharaH,
+                st.m_nPlayerCharaFlyW, st.m_nPlayerCharaFlyH, st.m_nPlayerCharaFlyPos, st.m_nPlayerCharaWalkW,
+                st.m_nPlayerCharaWalkH, st.m_nPlayerCharaWalkPos},
+               m_bFly != 0);
     m_ShotBox.Set(16 - bx - st.m_nPlayerShotW / 2, 16 - by - st.m_nPlayerShotH / 2, st.m_nPlayerShotW,
                   st.m_nPlayerShotH);
     m_ItemBox.Set(16 - bx - st.m_nPlayerItemW / 2, 16 - by - st.m_nPlayerItemH / 2, st.m_nPlayerItemW,
