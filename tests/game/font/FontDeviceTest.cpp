@@ -75,14 +75,16 @@ void DrawAndCheck(Font& font, const char* pszShot)
     EXPECT_EQ(0, InkIn(px, 0, 160, 640, 200).nChanged) << "below the text";
 }
 
-class FontDirect3D : public ::testing::TestWithParam<int> {
+// A windowed device of either kind, white text in palette entry 241; the parameter switches the
+// glyph cache off (0) or on (1).
+class FontDevice : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override
+    void Open(BOOL bDirect3D)
     {
         ResetGlobalsForTest();
         StartReport();
-        ASSERT_TRUE(DDInit(TRUE, m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_pictures, m_defs, 2));
-        ASSERT_TRUE(DDIsDirect3D());
+        ASSERT_TRUE(DDInit(bDirect3D, m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_pictures, m_defs, 2));
+        ASSERT_TRUE(bDirect3D ? DDIsDirect3D() : DDIsDirectDraw());
         palDD[241] = {255, 255, 255, 0};
     }
     void TearDown() override
@@ -94,6 +96,11 @@ protected:
     DDSURFACEDATA m_pictures[2];
     DDSURFACEDEF m_defs[2] = {};
     Font m_font;
+};
+
+class FontDirect3D : public FontDevice {
+protected:
+    void SetUp() override { Open(TRUE); }
 };
 
 TEST_P(FontDirect3D, TextShowsInEveryCell)
@@ -132,25 +139,9 @@ TEST_P(FontDirect3D, TextOnASystemMemoryTexture)
 
 INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirect3D, ::testing::Values(0, 1));
 
-class FontDirectDraw : public ::testing::TestWithParam<int> {
+class FontDirectDraw : public FontDevice {
 protected:
-    void SetUp() override
-    {
-        ResetGlobalsForTest();
-        StartReport();
-        ASSERT_TRUE(DDInit(FALSE, m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_pictures, m_defs, 2));
-        ASSERT_TRUE(DDIsDirectDraw());
-        palDD[241] = {255, 255, 255, 0};
-    }
-    void TearDown() override
-    {
-        m_font.Release();
-        DDEnd();
-    }
-    cTestWindow m_wnd;
-    DDSURFACEDATA m_pictures[2];
-    DDSURFACEDEF m_defs[2] = {};
-    Font m_font;
+    void SetUp() override { Open(FALSE); }
 };
 
 TEST_P(FontDirectDraw, TextShowsInEveryCell)
