@@ -138,3 +138,30 @@ private:
     DDSurfaceLock(const DDSurfaceLock&) = delete;
     DDSurfaceLock& operator=(const DDSurfaceLock&) = delete;
 };
+
+// --- pictures from bitmap files ---
+// 0 done, 4 surface not created, 8 bitmap not loaded (missing, damaged or of another depth:
+// the record is then left as it was); other values are Direct3D failures that were logged.
+int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* pszFile, BOOL bTransmit, int nDepth, int nMemoryType,
+                            int nD3DMemType, DDSURFACEDATA* lpBaseSD, BOOL bPalIndex, int nMirrorW, int nMirrorH,
+                            BOOL bRecreate = FALSE);
+// Loads the given slots of lpPictureDef into the records; a required slot that fails shows
+// "%s の読み込みに失敗！" and ends the set with FALSE, an optional one is passed over. A slot
+// whose file fails keeps what it had.
+BYTE DDLoadSurfaceSet(DDSURFACEDATA* lpSD, const int* pSlots, int nCount);
+int DDSetTransmit(BYTE bRed, BYTE bGreen, BYTE bBlue);
+// The transparent colour from the top-left pixel of a bitmap (the palette picture).
+int DDSetTransmit(const char* pszFile);
+BYTE DDLoadPaletteFromFile(PALETTEENTRY* pPal, const char* pszFile, int nUnused);
+BYTE CopyBitmap(DDSURFACEDATA* lpSD, const char* pszFile, int nDepth, BOOL bPalIndex, int nMirrorW, int nMirrorH);
+BYTE DDReloadSurface(DDSURFACEDATA* lpSD, int nDepth);
+int GetBitmapFileSize(BOOL* pbLarger, const char* pszFile, int nWidth, int nHeight);
+BYTE DDCreateMirror(DDSURFACEDATA* lpSD, DDSURFACEDATA* lpSrc, int nMirrorW, int nMirrorH);
+// Replaces lpMap by the palette number of every pixel (0 where no entry matches).
+int DDMakePalIndex(BYTE*& lpMap, DDSURFACEDATA* lpSD);
+
+// --- per-pixel colour effects ---
+BOOL DDIsFullScreenBackBuffer(const DDSURFACEDATA* lpSD);
+int DDSetPalette_UnPal(PALETTEENTRY* pPal, DDSURFACEDATA* lpSD);
+int DDFade_UnPal(DDSURFACEDATA* lpDst, int nLevel, BYTE bRed, BYTE bGreen, BYTE bBlue, DDSURFACEDATA* lpSrc);
+
