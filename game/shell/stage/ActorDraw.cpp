@@ -144,6 +144,24 @@ int ChooseSurfaceSlot(int nSlot, int nFlag)
     return bTwin ? nSlot + 18 : nSlot;
 }
 
+void DrawBoxView(DDSURFACEDATA* lpTarget, cBoxView& b, int x, int y)
+{
+    if (b.m_nMode == 0) return;
+    b.m_nX = x;
+    b.m_nY = y;
+    int nColor = b.m_nColor;
+    if (!(nDDBpp == 8 && g_System.m_bColorAnime)) nColor += b.m_nCounter / 8;
+    if (++b.m_nCounter >= 32) b.m_nCounter = 0;
+    if (b.m_nMode == 1) {
+        DrawFill(lpTarget, x, y, b.m_nW, b.m_nH, nColor);
+        return;
+    }
+    DrawFill(lpTarget, x, y, b.m_nW, 1, nColor);
+    DrawFill(lpTarget, x, y + b.m_nH - 1, b.m_nW, 1, nColor);
+    DrawFill(lpTarget, x, y, 1, b.m_nH, nColor);
+    DrawFill(lpTarget, x + b.m_nW - 1, y, 1, b.m_nH, nColor);
+}
+
 void DrawChipIcon(DDSURFACEDATA* lpTarget, int x, int y, int nKind, int nGraphic, int nCell)
 {
     int g = nGraphic;

@@ -311,6 +311,35 @@ TEST_F(ActorDrawing, DefeatsWithoutAnEffect)
     EXPECT_EQ(1, h.DrawDefeated(&sdBackBuffer, false));  // one second after the defeat
 }
 
+TEST_F(ActorDrawing, BoxViewsCycleFourShadesOverThirtyTwoFrames)
+{
+    cBoxView b;
+    b.m_nMode = 1;
+    b.m_nColor = 200;
+    b.m_nW = 20;
+    b.m_nH = 30;
+    std::vector<int> vColors;
+    for (int i = 0; i < 40; i++) {
+        rec.Clear();
+        DrawBoxView(&sdBackBuffer, b, 5, 6);
+        ASSERT_EQ(1u, rec.m_vOp.size());
+        vColors.push_back(rec.m_vOp[0].anArg[0]);
+    }
+    for (int i = 0; i < 40; i++) EXPECT_EQ(200 + (i % 32) / 8, vColors[(size_t)i]) << i;
+    EXPECT_EQ(20, rec.m_vOp[0].w);
+    // An outline is four lines of one pixel; a hidden box draws nothing.
+    b.m_nMode = 2;
+    rec.Clear();
+    DrawBoxView(&sdBackBuffer, b, 5, 6);
+    ASSERT_EQ(4u, rec.m_vOp.size());
+    EXPECT_EQ(6 + 29, rec.m_vOp[1].y);
+    EXPECT_EQ(1, rec.m_vOp[2].w);
+    b.m_nMode = 0;
+    rec.Clear();
+    DrawBoxView(&sdBackBuffer, b, 5, 6);
+    EXPECT_TRUE(rec.m_vOp.empty());
+}
+
 // --- animation layers --------------------------------------------------------------------
 
 class AnimLayers : public ActorDrawing {
