@@ -172,6 +172,16 @@ bool SaveRanking(cRankingFile& rf, int nPlayMode, const std::string& strStage, i
     return false;
 }
 
+bool EnterRankings(cRankingFile& rf, const int (&anPos)[RANK_LIST_COUNT], const int (&anValue)[RANK_LIST_COUNT],
+                   const std::string& strName, int nPlayMode, const std::string& strStage, int nTagFlag, int nTagA,
+                   int nTagB)
+{
+    rf.Normalize();
+    for (int i = 0; i < RANK_LIST_COUNT; i++)
+        if (anPos[i] != -1) rf.m_vRanking[(size_t)i].Insert(strName, anValue[i]);
+    return SaveRanking(rf, nPlayMode, strStage, nTagFlag, nTagA, nTagB);
+}
+
 void FormatClearTime(std::string& strOut, int nHundredths)
 {
     std::string strMin, strSec, strHund;

@@ -71,6 +71,15 @@ bool LoadRanking(cRankingFile& rf, int nPlayMode, const std::string& strStage, i
 // Saves it (nothing while the fatal flag is set); false when nothing was written.
 bool SaveRanking(cRankingFile& rf, int nPlayMode, const std::string& strStage, int nTagFlag, int nTagA, int nTagB);
 
+// The ranking registration modes 0 and 2 ask for the name at each entry; 1 and 3 enter the
+// fixed name of the options.
+inline bool RankingNameAsked(int nRankMode) { return nRankMode == 0 || nRankMode == 2; }
+// The entries of one clear: the name with each kind's value into every kind whose rank
+// position is not -1, then the stage's ranking file saved. false when the save failed.
+bool EnterRankings(cRankingFile& rf, const int (&anPos)[RANK_LIST_COUNT], const int (&anValue)[RANK_LIST_COUNT],
+                   const std::string& strName, int nPlayMode, const std::string& strStage, int nTagFlag, int nTagA,
+                   int nTagB);
+
 // Hundredths of a second as "mm:ss.hh", the minutes at least two digits (6530: "01:05.30").
 void FormatClearTime(std::string& strOut, int nHundredths);
 

@@ -253,3 +253,21 @@ TEST_F(RankingFolder, BadFilesGiveEmptyRankings)
     EXPECT_FALSE(LoadRanking(rf, 1, "missing.", 0, 0, 0));
     EXPECT_EQ(5u, rf.m_vRanking.size());
 }
+
+// A clear that ranks in the score and the clear time enters the name in those two and saves.
+TEST_F(RankingFolder, AClearEntersItsRankingsAndSaves)
+{
+    EXPECT_TRUE(RankingNameAsked(0) && RankingNameAsked(2));
+    EXPECT_FALSE(RankingNameAsked(1) || RankingNameAsked(3));
+    cRankingFile rf;
+    rf.m_vRanking[RANK_SCORE].Insert("old", 900);
+    const int anPos[5] = {1, -1, 0, -1, -1};
+    const int anValue[5] = {500, 30, 6530, 10, 10};
+    ASSERT_TRUE(EnterRankings(rf, anPos, anValue, "ZZ", 2, "data\\stgk\\free1.", 0, 0, 0));
+    cRankingFile back;
+    ASSERT_TRUE(LoadRanking(back, 2, "free1.", 0, 0, 0));
+    EXPECT_EQ((std::vector<int>{900, 500}), UsedValues(back.m_vRanking[RANK_SCORE]));
+    EXPECT_EQ("ZZ", back.m_vRanking[RANK_SCORE].m_vEntry[1].m_strName);
+    EXPECT_TRUE(UsedValues(back.m_vRanking[RANK_TIME_LEFT]).empty());
+    EXPECT_EQ((std::vector<int>{6530}), UsedValues(back.m_vRanking[RANK_CLEAR_TIME]));
+}
