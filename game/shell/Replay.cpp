@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 int g_bReplayAutoSaved = 0;
+int g_bReplayLoadRequest = 0;
 
 namespace {
 template <class W>

@@ -95,3 +95,6 @@ int DecideReplayKey(int& nCooldown, int bF1, int bF2, int bAllowed, int& nPlay);
 
 // Set once the current try was saved automatically; cleared at every stage set-up.
 extern int g_bReplayAutoSaved;
+// Set when the next replay was chosen: the next first set-up reads g_Stage's play file as a
+// replay and clears it.
+extern int g_bReplayLoadRequest;

@@ -4,6 +4,8 @@
 #include "common/util/ProjectPaths.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/StageLoad.h"
+#include "game/engine/Session.h"
+#include "game/shell/Replay.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>
@@ -50,6 +52,23 @@ int StepReplay(const std::vector<sReplayListEntry>& vList, int& nIndex, int bFro
         return 1;
     }
     return -1;
+}
+
+int StepToNextReplay(const std::vector<sReplayListEntry>& vList, int bFromMenu, int nStep, std::string& strShownName)
+{
+    std::string strChosen;
+    const int r = StepReplay(vList, g_ReplayListState.m_nCursor, bFromMenu, nStep, g_OptionData.m_nReplayOrder,
+                             g_System.m_bOldFileDialog, strChosen, strShownName);
+    if (r > 0) {
+        g_Stage.m_strFile = strChosen;
+        g_bReplayLoadRequest = 1;
+    } else if (r == 0) {
+        SyncSessionTables(g_Session, SESSION_RESTORE_CLEAR);
+    } else {
+        LogMessage("再生できるリプレイファイルがありません。");
+        FatalQuit();
+    }
+    return r;
 }
 
 namespace {

@@ -33,6 +33,13 @@ struct sReplayListEntry {
 int StepReplay(const std::vector<sReplayListEntry>& vList, int& nIndex, int bFromMenu, int nStep, int nOrder,
                int bOldFileDialog, std::string& strChosen, std::string& strName);
 
+// The stage scene's step to the next replay, over the list from the replay list scene with its
+// cursor (g_ReplayListState): a chosen file becomes g_Stage's play file and the next set-up
+// reads it (g_bReplayLoadRequest), and strShownName takes the name the list shows for it;
+// without a step the same replay plays again from the session's kept state; when no file of
+// the list exists any more the player closes (fatal). StepReplay's result.
+int StepToNextReplay(const std::vector<sReplayListEntry>& vList, int bFromMenu, int nStep, std::string& strShownName);
+
 // What DecideNextScene needs besides the session.
 struct sNextSceneInput {
     int nPlayMode;          // the title menu's choice: 0, 1 story, 2 challenge, 3 free, 4 replay

@@ -3,6 +3,7 @@
 #include "common/util/Path.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/StageLoad.h"
+#include "game/shell/Replay.h"
 #include "game/shell/StageNames.h"
 #include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
@@ -198,4 +199,39 @@ TEST(NextReplay, StepsThroughTheListWithWrapAround)
     // No file at all.
     for (int i = 0; i < 5; i++) DeleteFileA(vList[(size_t)i].strFile.c_str());
     EXPECT_EQ(-1, StepReplay(vList, nIndex, 0, 0, 1, 0, strFile, strName));
+}
+
+// The scene's step: the chosen replay becomes the stage's play file for the next set-up; no
+// step plays the same one again; no file left closes the player.
+TEST(NextReplay, TheChoiceGoesToTheNextSetUp)
+{
+    cTempDir dir;
+    cChangeDir cd(dir.Path());
+    cCloseCounter main(true);
+    std::vector<sReplayListEntry> vList = {{"a.rplk_980", "A", ""}, {"b.rplk_980", "B", ""}};
+    ASSERT_TRUE(WriteFileBytes("b.rplk_980", {1}));
+    g_ReplayListState.m_nCursor = 0;
+    g_OptionData.m_nReplayOrder = 0;
+    g_System.m_bOldFileDialog = 0;
+    g_bReplayLoadRequest = 0;
+    std::string strName;
+    EXPECT_EQ(1, StepToNextReplay(vList, 0, 0, strName));
+    EXPECT_EQ(1, g_ReplayListState.m_nCursor);
+    EXPECT_EQ(dir / "b.rplk_980", g_Stage.m_strFile);
+    EXPECT_EQ(1, g_bReplayLoadRequest);
+    EXPECT_EQ("B", strName);
+
+    g_bReplayLoadRequest = 0;
+    g_OptionData.m_nReplayOrder = 2;
+    EXPECT_EQ(0, StepToNextReplay(vList, 0, 0, strName));
+    EXPECT_EQ(0, g_bReplayLoadRequest);
+    EXPECT_EQ(0, g_bFatal);
+
+    DeleteFileA("b.rplk_980");
+    EXPECT_EQ(-1, StepToNextReplay(vList, 1, 1, strName));
+    EXPECT_EQ(1, g_bFatal);
+    EXPECT_EQ(1, main.Closes());
+    ResetGlobalsForTest();
+    g_OptionData.m_nReplayOrder = 0;
+    g_Stage.m_strFile.clear();
 }
