@@ -8,6 +8,7 @@
 #include "game/data/PlayStage.h"
 #include "game/data/PlayWords.h"
 #include "game/data/StageLoad.h"
+#include "game/engine/PlayHooks.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -320,4 +321,35 @@ int DecideReplayKey(int& nCooldown, int bF1, int bF2, int bAllowed, int& nPlay)
     if (nCooldown != 0) return REPLAY_KEY_NONE;
     nCooldown = 60;
     return REPLAY_KEY_ERROR;
+}
+
+namespace {
+tReplaySaveRequest s_pfnSaveRequest = nullptr;
+const int SOUND_DECIDE = 1;
+const int SOUND_ERROR = 3;
+}  // namespace
+
+void SetReplaySaveRequest(tReplaySaveRequest pfnRequest) { s_pfnSaveRequest = pfnRequest; }
+
+int CheckReplayKeysWith(int& nCooldown, int bF1, int bF2)
+{
+    if (!g_System.m_bReplaySave || !g_System.m_bReplayKeySave || g_nPlayMode == 4) return 0;
+    int nPlay = 0;
+    switch (DecideReplayKey(nCooldown, bF1, bF2, ReplayAllowedForStage(g_Stage), nPlay)) {
+    case REPLAY_KEY_ERROR:
+        PlaySE(SOUND_ERROR);
+        return 0;
+    case REPLAY_KEY_SAVE:
+        PlaySE(SOUND_DECIDE);
+        if (s_pfnSaveRequest) s_pfnSaveRequest(nPlay, g_System.m_bOldFileDialog);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int CheckReplayKeys(int& nCooldown)
+{
+    return CheckReplayKeysWith(nCooldown, (GetAsyncKeyState(VK_F1) & 0x8000) != 0,
+                               (GetAsyncKeyState(VK_F2) & 0x8000) != 0);
 }

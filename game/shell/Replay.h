@@ -93,6 +93,17 @@ bool ReplayAllowedForStage(const cEdStage& stage);
 enum eReplayKeyAction { REPLAY_KEY_NONE = 0, REPLAY_KEY_ERROR = 1, REPLAY_KEY_SAVE = 2 };
 int DecideReplayKey(int& nCooldown, int bF1, int bF2, int bAllowed, int& nPlay);
 
+// Saving by hand during play (the play, menu, clear, retry and game-over states and the event
+// loop): only while recording and saving by hand are on and no replay plays. A key that may
+// save plays the decide sound and hands the save to the main window through the request
+// (nPlay 0 the current play, 1 the previous; bFileDialog: the system's save dialog instead of
+// the replay-save dialog), which returns once the dialog is done; the error sound otherwise
+// (DecideReplayKey). 1 after a save request. The keys are F1 and F2 as they are now.
+typedef void (*tReplaySaveRequest)(int nPlay, int bFileDialog);
+void SetReplaySaveRequest(tReplaySaveRequest pfnRequest);
+int CheckReplayKeysWith(int& nCooldown, int bF1, int bF2);
+int CheckReplayKeys(int& nCooldown);
+
 // Set once the current try was saved automatically; cleared at every stage set-up.
 extern int g_bReplayAutoSaved;
 // Set when the next replay was chosen: the next first set-up reads g_Stage's play file as a

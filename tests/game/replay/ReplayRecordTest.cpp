@@ -2,6 +2,10 @@
 // stage set-up, replay file names and the F1 / F2 keys.
 #include "game/data/PlayGlobals.h"
 #include "game/shell/Replay.h"
+#include "model/stage/OpenStage.h"
+#include "model/system/EdSystem.h"
+#include "game/data/PlayWords.h"
+#include "tests/game/harness/PlayHarness.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 
@@ -207,4 +211,45 @@ TEST(ReplayKeys, SaveOrTheErrorSoundAtMostOnceASecond)
     nCooldown = 0;
     EXPECT_EQ(REPLAY_KEY_ERROR, DecideReplayKey(nCooldown, 0, 1, 0, nPlay));
     g_ReplayRecordPrev.Clear();
+}
+
+TEST(ReplayKeys, TheSaveGoesToTheMainWindowWithTheDecideSound)
+{
+    ResetGlobalsForTest();
+    static std::vector<std::pair<int, int>> s_vRequests;
+    s_vRequests.clear();
+    SetReplaySaveRequest([](int nPlay, int bFileDialog) { s_vRequests.push_back({nPlay, bFileDialog}); });
+    cPlayRecorder rec;
+    cPlayHooks* pOld = SetPlayHooks(&rec);
+    g_System.SetDefault();
+    g_System.m_bReplaySave = g_System.m_bReplayKeySave = 1;
+    g_System.m_bOldFileDialog = 0;
+    g_Stage.m_bReplaySave = 1;
+    g_nPlayMode = 0;
+    g_ReplayRecord.Clear();
+    g_ReplayRecordPrev.Clear();
+    AddReplayFrame(g_ReplayRecord, Pad(1, 0));
+    int nCooldown = 0;
+    EXPECT_EQ(1, CheckReplayKeysWith(nCooldown, 1, 0));
+    g_System.m_bOldFileDialog = 1;
+    EXPECT_EQ(0, CheckReplayKeysWith(nCooldown, 0, 1));  // nothing recorded before
+    AddReplayFrame(g_ReplayRecordPrev, Pad(2, 0));
+    nCooldown = 0;
+    EXPECT_EQ(1, CheckReplayKeysWith(nCooldown, 0, 1));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}), s_vRequests);
+    EXPECT_EQ((std::vector<int>{1, 3, 1}), rec.m_vSE);
+    // Saving by hand off, or a replay playing: the keys do nothing.
+    g_System.m_bReplayKeySave = 0;
+    EXPECT_EQ(0, CheckReplayKeysWith(nCooldown, 1, 0));
+    g_System.m_bReplayKeySave = 1;
+    g_nPlayMode = 4;
+    EXPECT_EQ(0, CheckReplayKeysWith(nCooldown, 1, 0));
+    EXPECT_EQ(3u, rec.m_vSE.size());
+    EXPECT_EQ(2u, s_vRequests.size());
+    g_nPlayMode = 0;
+    SetPlayHooks(pOld);
+    SetReplaySaveRequest(nullptr);
+    g_ReplayRecord.Clear();
+    g_ReplayRecordPrev.Clear();
+    g_System.SetDefault();
 }
