@@ -7,6 +7,7 @@
 #include "game/engine/KeyConds.h"
 #include "game/engine/PlayField.h"
 #include "game/engine/PlayHooks.h"
+#include "game/engine/ShotCmds.h"
 #include "game/engine/Values.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>
@@ -30,7 +31,8 @@ static void ExecArrange(cGameActor&, cCmdRun& entry)
 
 tCmdExecutor g_aCmdExecutor[FlowCmd::Count] = {
     ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
+    ExecNothing, ExecNothing, ExecJumpCmd, ExecShotCmd, ExecSwordCmd, ExecSummonBlockCmd, ExecSummonCharaCmd,
+    ExecSummonItemCmd,
     ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecStatusOpCmd, ExecNothing,
     ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
     ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecArrange, ExecNothing,
