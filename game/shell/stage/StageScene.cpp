@@ -178,6 +178,8 @@ void cStageScene::BuildShotHitSteps()
 bool cStageScene::SetupPlay(uint32_t nSeed)
 {
     ClearShots();
+    for (const cPictureRun& p : m_Present.m_lPicture) PlayHooks().ReleasePicture(p);
+    m_Present.Clear();
     m_lChara.clear();
     m_lItem.clear();
     m_vPlayer.clear();
