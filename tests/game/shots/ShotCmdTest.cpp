@@ -83,6 +83,22 @@ TEST_F(ShotCmds, RepeatingKindsActOncePerTenthTheSwordOnce)
     }
 }
 
+TEST_F(ShotCmds, AFlowFiresThroughTheExecutorTable)
+{
+    // A shot command of 2 tenths in the hero's always-flow: one shot in the first frame, the
+    // second a tenth (6 frames) later.
+    cmd.m_sTime = 2;
+    InstallFlows(d.Hero(), {MakeFlow(EV_ALWAYS, {cmd})});
+    Mark();
+    d.RunFrames(1);
+    EXPECT_EQ(1, Shots());
+    d.RunFrames(5);
+    EXPECT_EQ(1, Shots());
+    d.RunFrames(2);
+    EXPECT_EQ(2, Shots());
+    EXPECT_EQ(2u, d.Rec().m_vUserSE.size());
+}
+
 TEST_F(ShotCmds, OffScreenActorFiresSilentlyWhenAsked)
 {
     cmd.m_cSoundOnlyOnScreen = 1;
