@@ -7,6 +7,8 @@
 #include "game/engine/KeyConds.h"
 #include "game/engine/PlayField.h"
 #include "game/engine/PlayHooks.h"
+#include "game/engine/PresentCmds.h"
+#include "game/engine/ShotCmds.h"
 #include "game/engine/Values.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>
@@ -30,10 +32,12 @@ static void ExecArrange(cGameActor&, cCmdRun& entry)
 
 tCmdExecutor g_aCmdExecutor[FlowCmd::Count] = {
     ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecStatusOpCmd, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecArrange, ExecNothing,
+    ExecNothing, ExecNothing, ExecJumpCmd, ExecShotCmd, ExecSwordCmd, ExecSummonBlockCmd, ExecSummonCharaCmd,
+    ExecSummonItemCmd,
+    ExecNothing, ExecNothing, ExecNothing, ExecMessageCmd, ExecNothing, ExecNothing, ExecStatusOpCmd, ExecNothing,
+    ExecNothing, ExecNothing, ExecGraphicCmd, ExecAnimeSetCmd, ExecAnimeCmd, ExecEffectCmd, ExecCharaEffectCmd,
+    ExecScreenEffectCmd,
+    ExecPictureCmd, ExecScreenColorCmd, ExecBackCmd, ExecSoundCmd, ExecBgmCmd, ExecNothing, ExecArrange, ExecNothing,
 };
 
 void ExecFlowCommand(cGameActor& actor, cCmdRun& entry)

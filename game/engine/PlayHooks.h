@@ -4,10 +4,23 @@
 // record every request and run the nested loop synchronously. Without hooks every request is
 // dropped.
 #pragma once
+#include <string>
+#include <vector>
 
 class cGameActor;
 class cGameObj;
 class cStageScene;
+struct cPictureRun;
+
+// A presentation request of a flow command (message, animation, effect, character or screen
+// effect, picture, screen colour, background): the command kind, the actor it came from (-1
+// none), the values of its kind (see the executors) and a text (message text, picture file).
+struct sPresentReq {
+    int nKind;
+    int nObjId;
+    std::vector<int> vValue;
+    std::string strText;
+};
 
 class cPlayHooks {
 public:
@@ -22,6 +35,11 @@ public:
     // The nested frame loop of game waits, paused messages, waited effects and pictures: runs
     // frames of the scene until its wait ends, and returns then.
     virtual void RunEventLoop(cStageScene& scene) {}
+    // What the presentation commands ask of the scene's drawing and the effect runtime.
+    virtual void OnPresent(const sPresentReq& req) {}
+    // The surface of a picture, made from its file (false when that fails), and its release.
+    virtual bool LoadPicture(const cPictureRun& pic) { return true; }
+    virtual void ReleasePicture(const cPictureRun& pic) {}
 
     // Notices.
     // An event of the flow timing table was raised on an actor (other party or null).

@@ -359,6 +359,11 @@ int cGameShot::AccelX()
     return 0;
 }
 
+void cGameShot::ApplyGravity()
+{
+    if (!m_bFly) m_dSpeedY += g_Stage.m_dStepGravity;
+}
+
 int cGameShot::AccelY()
 {
     m_dSpeedY += m_dAccelY;

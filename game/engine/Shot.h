@@ -36,6 +36,8 @@ public:
     int Step();
     int AccelX();
     int AccelY();
+    // Gravity while the shot does not fly (a falling shot).
+    void ApplyGravity();
     // A solid block for the shot's faction lies under the hit box.
     bool HitsBlock() const;
     int ClampX();

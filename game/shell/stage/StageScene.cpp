@@ -6,6 +6,7 @@
 #include "game/engine/Conditions.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PlayRandom.h"
+#include "game/engine/ShotPass.h"
 #include "game/engine/Values.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -177,6 +178,8 @@ void cStageScene::BuildShotHitSteps()
 bool cStageScene::SetupPlay(uint32_t nSeed)
 {
     ClearShots();
+    for (const cPictureRun& p : m_Present.m_lPicture) PlayHooks().ReleasePicture(p);
+    m_Present.Clear();
     m_lChara.clear();
     m_lItem.clear();
     m_vPlayer.clear();
@@ -570,6 +573,10 @@ void cStageScene::UpdateActivation()
         i.m_bActive = bOn;
         i.m_bOnScreen = bOn && i.IsOnScreen();
     }
+    for (cGameShot& s : m_lShot) {
+        s.m_bActive = 1;
+        s.m_bOnScreen = s.IsOnScreen();
+    }
 }
 
 void cStageScene::StepDefeated()
@@ -756,6 +763,8 @@ int cStageScene::PlayStep()
         return CharaPass(*this, c, false);
     });
     if (r) return r;
+    // (d) shots and swords.
+    StepShots(*this);
     // Area erase in step 1.
     if (m_nStep == 1 && HeroStands()) {
         const cEdStagePart& ac = g_Stage.m_aVanish[VANISH_ENEMY];

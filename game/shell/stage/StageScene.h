@@ -8,6 +8,7 @@
 #include "game/engine/GameItem.h"
 #include "game/engine/GamePlayer.h"
 #include "game/engine/PlayField.h"
+#include "game/engine/Present.h"
 #include "game/engine/Shot.h"
 #include <cstdint>
 #include <list>
@@ -130,6 +131,8 @@ public:
     int m_nNextShotId;
     int m_nEndRequest;      // 1 the stage is cleared, 2 the hero has no HP left
     int m_bEventSkip;
+    // Messages, effects, pictures, screen colour and effect, and the wait of a paused command.
+    cPresentState m_Present;
     std::vector<signed char> m_vGroupFlag;
     std::vector<int> m_vChangedCells;  // grid indexes a type-2 block summon changed in this try
     std::vector<int> m_vShotHitStep;   // per step of a frame: the shot hits run

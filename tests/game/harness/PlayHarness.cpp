@@ -34,6 +34,29 @@ int cPlayRecorder::CountEvent(int nObjId, int nEvent) const
 
 void cPlayRecorder::Clear() { *this = cPlayRecorder(); }
 
+void cPlayRecorder::RunEventLoop(cStageScene& scene)
+{
+    m_nEventLoops++;
+    cWaitState& w = scene.m_Present.m_Wait;
+    m_vWait.push_back(w);
+    if (w.m_pMessage) w.m_pMessage->m_nChoice = m_nChoice;
+}
+
+bool cPlayRecorder::LoadPicture(const cPictureRun& pic)
+{
+    if (m_bPictureLoadFails) return false;
+    m_vPictureLoad.push_back(pic.m_strFile);
+    return true;
+}
+
+std::vector<sPresentReq> cPlayRecorder::Present(int nKind) const
+{
+    std::vector<sPresentReq> v;
+    for (const sPresentReq& r : m_vPresent)
+        if (r.nKind == nKind) v.push_back(r);
+    return v;
+}
+
 cPlayFixture::cPlayFixture(int nWidth, int nHeight, int nHitLevel, double dGravity)
 {
     ResetGlobalsForTest();

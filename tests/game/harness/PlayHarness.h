@@ -3,7 +3,8 @@
 // model's stage writer and reader; the driver sets the stage up with a fixed seed, feeds one
 // pair of key words a frame into the first player's key history as the input part of the
 // shell would, runs frames of the play state and records what play asked of the world
-// (sounds, music, boxes) and the events it raised (flow events, defeats, erasures).
+// (sounds, music, boxes, presentation requests and picture surfaces, the waits of the nested
+// loop) and the events it raised (flow events, defeats, erasures).
 #pragma once
 #include "common/log/Log.h"
 #include "game/engine/FlowRunner.h"
@@ -29,12 +30,19 @@ public:
     void PlayUserSE(int nSound) override { m_vUserSE.push_back(nSound); }
     void SendMusicRequest(int nMusic, int nLoop) override { m_vMusic.push_back({nMusic, nLoop}); }
     void ShowBox(const char* pszTitle, const char* pszText) override { m_vBox.push_back(pszText); }
-    void RunEventLoop(cStageScene& scene) override { m_nEventLoops++; }
+    // The nested loop ends at once: it records the wait and, for a waiting message, makes the
+    // choice of m_nChoice.
+    void RunEventLoop(cStageScene& scene) override;
+    void OnPresent(const sPresentReq& req) override { m_vPresent.push_back(req); }
+    bool LoadPicture(const cPictureRun& pic) override;
+    void ReleasePicture(const cPictureRun& pic) override { m_vPictureRelease.push_back(pic.m_strFile); }
     void OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther) override;
     void OnDefeat(cGameActor& actor) override { m_vDefeat.push_back(actor.m_nObjId); }
     void OnErase(cGameObj& obj) override { m_vErase.push_back(obj.m_nObjId); }
     void OnItemGiven(cGameObj& item) override { m_nItemsGiven++; }
 
+    // The presentation requests of one command kind.
+    std::vector<sPresentReq> Present(int nKind) const;
     // Events of one actor, or of every actor with nObjId -1.
     std::vector<int> Events(int nObjId) const;
     int CountEvent(int nObjId, int nEvent) const;
@@ -49,6 +57,12 @@ public:
     std::vector<int> m_vErase;
     int m_nEventLoops = 0;
     int m_nItemsGiven = 0;
+    std::vector<sPresentReq> m_vPresent;
+    std::vector<cWaitState> m_vWait;          // the waits the nested loop was run for
+    std::vector<std::string> m_vPictureLoad;   // files of the picture surfaces made
+    std::vector<std::string> m_vPictureRelease;
+    int m_nChoice = 0;                         // the option a waiting message gets
+    bool m_bPictureLoadFails = false;          // the shell cannot make picture surfaces
 };
 
 // A small project: the global records in their start-up state and an empty stage of the given

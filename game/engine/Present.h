@@ -1,0 +1,81 @@
+// What the presentation commands leave with the stage scene: the messages, effect runs and
+// pictures on show, the screen colour and screen effect asked for, and the wait of a paused
+// command. The scene's drawing and the message window read these; the commands decide what is
+// created, replaced, erased or waited for.
+#pragma once
+#include <list>
+#include <string>
+#include <vector>
+
+class cFlowState;
+class cGameActor;
+
+// A message of the message command: its text and the command's whole parameter vector.
+struct cMessage {
+    std::string m_strText;
+    std::vector<int> m_vParam;
+    int m_nId = -1;          // -1 without a message ID
+    int m_nFrames = 0;       // display frames
+    int m_nSpeakerId = -1;   // the actor it is shown at, -1 none
+    int m_bMsgDone = 0;      // the flow's last sequential message was one shown until the key
+    int m_nChoice = 0;       // the value of the option chosen after a paused message
+    int m_nCols = 0;         // laid-out size: columns of its longest line, lines
+    int m_nRows = 0;
+    bool SameLayout(const cMessage& o) const { return m_nCols == o.m_nCols && m_nRows == o.m_nRows; }
+    // Whether the text offers options to choose from.
+    bool OffersOptions() const;
+};
+
+// An effect of the effect command, at its shown size and stage position.
+struct cEffectRun {
+    int m_nEffect = 0;
+    int m_nW = 0, m_nH = 0;
+    int m_nX = 0, m_nY = 0;
+    int m_bFront = 0;
+    int m_bPause = 0;
+};
+
+// A picture of the picture command.
+struct cPictureRun {
+    int m_nPicture = 0;
+    std::string m_strFile;
+    int m_nPos = 0, m_nUnit = 0, m_nX = 0, m_nY = 0, m_nOffX = 0, m_nOffY = 0;
+    int m_nW = 0, m_nH = 0;          // the picture as loaded
+    int m_bFollowScreen = 0, m_bFront = 0, m_nSize = 100;
+    int m_nTimeKind = 0, m_nFrames = 0, m_bPause = 0;
+    int m_nBaseId = -1;              // the character it is placed at, -1 none
+    int m_bFollowBase = 0;           // it keeps following that character
+    int m_bUseId = 0, m_nId = 0;
+    int m_nStageX = 0, m_nStageY = 0;  // the top-left corner as placed by the command
+    int m_bSysMem = 0;               // its surface is made in system memory
+};
+
+// The wait of a paused command, which the nested frame loop reads.
+enum eWaitMode { WAIT_GAME = 0, WAIT_MESSAGE = 1, WAIT_EFFECT = 2, WAIT_PICTURE = 3 };
+struct cWaitState {
+    int m_nMode = WAIT_GAME;
+    int m_bKey = 0;        // until the advance key
+    int m_nFrames = 0;     // else for this many frames
+    cMessage* m_pMessage = nullptr;
+    cFlowState* m_pFlow = nullptr;
+    void Clear() { *this = cWaitState(); }
+};
+
+class cPresentState {
+public:
+    void Clear() { *this = cPresentState(); }
+
+    std::list<cMessage> m_lMessage;
+    std::list<cEffectRun> m_lEffect;
+    std::list<cPictureRun> m_lPicture;
+    std::vector<int> m_vScreenColor;  // the last screen-colour command's parameters
+    int m_nScreenEffect = 0, m_nScreenEffectRun = 0, m_nScreenEffectLoop = 0;
+    cWaitState m_Wait;
+};
+
+// Stage position of the top-left corner of an effect or picture of shown size w x h by its
+// display position kind (0 screen centre, 1 the actor's centre, 2 the first player's centre,
+// 3/4 screen coordinates by top-left/centre, 5/6 stage coordinates likewise); X and Y are
+// blocks when nUnit is 0. pBase is the actor or first player the kinds 1 and 2 name.
+void EffectPosition(int nKind, int nUnit, int nX, int nY, int nOffX, int nOffY, int w, int h,
+                    cGameActor* pBase, int& nOutX, int& nOutY);
