@@ -4,9 +4,9 @@
 void UsePlacedLists(cEdStage& stage)
 {
     stage.m_bPlacedList = 1;
-    std::vector<cEdBlock>().swap(stage.m_vCellBlock);
-    std::vector<cEdChara>().swap(stage.m_vCellChara);
-    std::vector<cEdItem>().swap(stage.m_vCellItem);
+    stage.m_vCellBlock.clear();
+    stage.m_vCellChara.clear();
+    stage.m_vCellItem.clear();
 }
 
 int FindPlayerEntry(const cEdStage& stage)

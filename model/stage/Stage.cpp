@@ -141,9 +141,9 @@ void cEdStage::RegisterFields(int nVersion)
 
 void cEdStage::ReleaseGrids()
 {
-    std::vector<cEdBlock>().swap(m_vCellBlock);
-    std::vector<cEdChara>().swap(m_vCellChara);
-    std::vector<cEdItem>().swap(m_vCellItem);
+    m_vCellBlock.clear();
+    m_vCellChara.clear();
+    m_vCellItem.clear();
 }
 
 void cEdStage::Reset()
@@ -246,8 +246,9 @@ void CheckRefs(cEdBlock& e) { e.CheckItemRef(); }
 void CheckRefs(cEdChara& e) { e.CheckCommandRefs(); }
 void CheckRefs(cEdItem& e) { e.CheckCommandRefs(); }
 
-template <class T>
-void ValidateList(std::vector<T>& v, bool bRefs)
+// A palette list, or the held entries of a grid.
+template <class C>
+void ValidateList(C& v, bool bRefs)
 {
     for (auto& e : v) {
         e.Validate();
@@ -295,7 +296,7 @@ void cEdStage::ValidateAll(int bRefs)
 // --- file ------------------------------------------------------------------------------------
 
 template <class T>
-void cEdStage::ReadGrid(std::vector<T>& vGrid, cRecFile* fp)
+void cEdStage::ReadGrid(cCellGrid<T>& vGrid, cRecFile* fp)
 {
     if (fp->IsBad()) return;
     const uint32_t nCount = fp->ReadUInt32();
@@ -310,19 +311,22 @@ void cEdStage::ReadGrid(std::vector<T>& vGrid, cRecFile* fp)
             fp->SetBad();
             return;
         }
-        // An empty cell holds no inherit flags: it is read from the class defaults, as a
-        // placed entry is.
-        T& e = vGrid[nIndex];
-        if (e.IsEmptyEntry()) e = T();
-        e.ReadFields(fp);
+        // An empty cell is read from the class defaults, as a placed entry is.
+        T* p = vGrid.Find(nIndex);
+        if (!p || p->IsEmptyEntry()) {
+            vGrid.Erase(nIndex);
+            p = &vGrid[nIndex];
+            *p = T();
+        }
+        p->ReadFields(fp);
         if (fp->IsBad()) return;
     }
 }
 
 template <class T>
-void cEdStage::ReadPlacedList(std::vector<T>& v, cRecFile* fp)
+void cEdStage::ReadPlacedList(cCellGrid<T>& v, cRecFile* fp)
 {
-    std::vector<T>().swap(v);
+    v.clear();
     if (fp->IsBad()) return;
     const uint32_t nCount = fp->ReadUInt32();
     if (fp->IsBad() || !fp->CheckCount(nCount, 12)) return;
@@ -436,12 +440,12 @@ void cEdStage::Upgrade(unsigned v)
 }
 
 template <class T>
-void cEdStage::ApplyCellInheritance(std::vector<T>& vGrid)
+void cEdStage::ApplyCellInheritance(cCellGrid<T>& vGrid)
 {
     for (int y = 0; y < m_nHeight; y++)
         for (int x = 0; x < m_nWidth; x++) {
-            const size_t n = (size_t)CellIndex(x, y);
-            if (n < vGrid.size() && !vGrid[n].IsEmptyEntry()) vGrid[n].ApplyInheritance();
+            T* p = vGrid.Find((size_t)CellIndex(x, y));
+            if (p && !p->IsEmptyEntry()) p->ApplyInheritance();
         }
 }
 
@@ -453,31 +457,34 @@ void cEdStage::SetCarriedItemOrdinals()
     for (int y = 0; y < m_nHeight; y++)
         for (int x = 0; x < m_nWidth; x++) {
             const size_t n = (size_t)CellIndex(x, y);
-            if (n < m_vCellItem.size() && !m_vCellItem[n].IsEmptyEntry()) vItemOrdinal[n] = nItems++;
+            const cEdItem* p = m_vCellItem.Find(n);
+            if (p && !p->IsEmptyEntry()) vItemOrdinal[n] = nItems++;
         }
-    for (size_t n = 0; n < m_vCellChara.size(); n++) {
-        cEdChara& c = m_vCellChara[n];
+    for (auto it = m_vCellChara.begin(); it != m_vCellChara.end(); ++it) {
+        cEdChara& c = *it;
+        const size_t n = it.Index();
         const bool bCarries = c.m_cControl == 1 && c.m_cTakeItemHere && n < vItemOrdinal.size();
         c.m_nOnItemCell = bCarries ? vItemOrdinal[n] : -1;
     }
 }
 
 template <class T>
-void cEdStage::WriteGrid(std::vector<T>& vGrid, cRecFile* fp)
+void cEdStage::WriteGrid(cCellGrid<T>& vGrid, cRecFile* fp)
 {
     // Only the cells of the map are written, so the count is what follows it.
     uint32_t nCount = 0;
     for (int y = 0; y < m_nHeight; y++)
         for (int x = 0; x < m_nWidth; x++) {
-            const size_t n = (size_t)CellIndex(x, y);
-            if (n < vGrid.size() && !vGrid[n].IsEmptyEntry()) nCount++;
+            const T* p = vGrid.Find((size_t)CellIndex(x, y));
+            if (p && !p->IsEmptyEntry()) nCount++;
         }
     fp->WriteUInt32(nCount);
     for (int y = 0; y < m_nHeight; y++)
         for (int x = 0; x < m_nWidth; x++) {
             const size_t n = (size_t)CellIndex(x, y);
-            if (n >= vGrid.size() || vGrid[n].IsEmptyEntry()) continue;
-            T& e = vGrid[n];
+            T* p = vGrid.Find(n);
+            if (!p || p->IsEmptyEntry()) continue;
+            T& e = *p;
             e.m_sCellX = (short)x;
             e.m_sCellY = (short)y;
             fp->WriteUInt32((uint32_t)n);
@@ -488,7 +495,7 @@ void cEdStage::WriteGrid(std::vector<T>& vGrid, cRecFile* fp)
 void cEdStage::WritePlacedLists(cRecFile* fp)
 {
     auto write = [fp](auto& v) {
-        fp->WriteUInt32((uint32_t)v.size());
+        fp->WriteUInt32((uint32_t)v.HeldCount());
         for (auto& e : v) {
             fp->WriteUInt32(0);
             e.WriteFields(fp);
@@ -510,6 +517,10 @@ void cEdStage::WriteFields(cRecFile* fp)
     if (m_bPlacedList) {
         WritePlacedLists(fp);
     } else {
+        // Cells emptied through a reference hold nothing from here on.
+        m_vCellBlock.ReleaseEmpty();
+        m_vCellChara.ReleaseEmpty();
+        m_vCellItem.ReleaseEmpty();
         // The file holds the inherited values as of the save.
         ApplyCellInheritance(m_vCellBlock);
         ApplyCellInheritance(m_vCellChara);
@@ -554,9 +565,9 @@ cEdRecord* cEdStage::NewForLoad() const
     // set aside instead of copied.
     cEdStage& self = const_cast<cEdStage&>(*this);
     cPaletteLists lists;
-    std::vector<cEdBlock> vBlock;
-    std::vector<cEdChara> vChara;
-    std::vector<cEdItem> vItem;
+    cCellGrid<cEdBlock> vBlock;
+    cCellGrid<cEdChara> vChara;
+    cCellGrid<cEdItem> vItem;
     auto swapAside = [&] {
         self.m_Palette.SwapLists(lists);
         vBlock.swap(self.m_vCellBlock);

@@ -30,6 +30,7 @@
 //   enemyHitWait.
 #pragma once
 #include "model/palette/PaletteLists.h"
+#include "model/stage/CellGrid.h"
 #include "model/stage/StageParts.h"
 #include "model/stage/ValInfo.h"
 #include <string>
@@ -200,9 +201,10 @@ public:
     std::vector<int> m_vRankItem;
     cEdStagePart m_aVanish[VANISH_KIND_COUNT];
     cPaletteLists m_Palette;  // the stage palette
-    std::vector<cEdBlock> m_vCellBlock;  // pitch x height each
-    std::vector<cEdChara> m_vCellChara;
-    std::vector<cEdItem> m_vCellItem;
+    // Pitch x height cells each; only the placed cells hold an entry.
+    cCellGrid<cEdBlock> m_vCellBlock;
+    cCellGrid<cEdChara> m_vCellChara;
+    cCellGrid<cEdItem> m_vCellItem;
     std::vector<cEdStageBack> m_vBack;
     std::vector<cValInfo> m_vVarInfo;
 
@@ -216,14 +218,14 @@ private:
     void ClampScrollLimits();
     void ReleaseGrids();
     template <class T>
-    void ReadGrid(std::vector<T>& vGrid, cRecFile* fp);
+    void ReadGrid(cCellGrid<T>& vGrid, cRecFile* fp);
     template <class T>
-    void WriteGrid(std::vector<T>& vGrid, cRecFile* fp);
+    void WriteGrid(cCellGrid<T>& vGrid, cRecFile* fp);
     template <class T>
-    void ReadPlacedList(std::vector<T>& v, cRecFile* fp);
+    void ReadPlacedList(cCellGrid<T>& v, cRecFile* fp);
     // Each occupied cell of the map applies its inheritance.
     template <class T>
-    void ApplyCellInheritance(std::vector<T>& vGrid);
+    void ApplyCellInheritance(cCellGrid<T>& vGrid);
     // The carried-item ordinal of every character cell as it is written.
     void SetCarriedItemOrdinals();
 };

@@ -26,22 +26,16 @@ sSpan KeptSpan(int nOld, int nNew, int nAnchor)
     return s;
 }
 
-// Empty cells as cheap as a record can be: a grid of them holds nothing outside its vector.
-// A cell is given its inherit flags when something is placed or read into it.
+// The placed cells of the kept span move to their new indexes; the rest are dropped.
 template <class T>
-void FillEmpty(std::vector<T>& v, size_t n)
+void MoveKept(cCellGrid<T>& vNew, int nNewShift, cCellGrid<T>& vOld, int nOldShift, const sSpan& sx, const sSpan& sy)
 {
-    std::vector<T>().swap(v);
-    v.assign(n, BareEntry<T>());
-}
-
-template <class T>
-void CopyKept(std::vector<T>& vNew, int nNewShift, std::vector<T>& vOld, int nOldShift, const sSpan& sx, const sSpan& sy)
-{
-    for (int r = 0; r < sy.nCount; r++)
-        for (int c = 0; c < sx.nCount; c++)
-            VecAt(vNew, ((r + sy.nDst) << nNewShift) + c + sx.nDst) =
-                VecAt(vOld, ((r + sy.nSrc) << nOldShift) + c + sx.nSrc);
+    const size_t nOldMask = ((size_t)1 << nOldShift) - 1;
+    vNew.TakeFrom(vOld, [&](size_t n) -> long long {
+        const int x = (int)(n & nOldMask), y = (int)(n >> nOldShift);
+        if (x < sx.nSrc || x >= sx.nSrc + sx.nCount || y < sy.nSrc || y >= sy.nSrc + sy.nCount) return -1;
+        return ((long long)(y - sy.nSrc + sy.nDst) << nNewShift) + x - sx.nSrc + sx.nDst;
+    });
 }
 } // namespace
 
@@ -60,19 +54,20 @@ int cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
     // in row order; the first kept cell when none is empty), so it survives without replacing
     // anything.
     int px = -1, py = -1;
-    if (!m_vCellChara.empty() && FindPlayer(px, py) &&
+    const cCellGrid<cEdChara>& chara = m_vCellChara;
+    if (!chara.empty() && FindPlayer(px, py) &&
         (px < sx.nSrc || px >= sx.nSrc + sx.nCount || py < sy.nSrc || py >= sy.nSrc + sy.nCount)) {
         int nTarget = -1;
         for (int y = sy.nSrc; y < sy.nSrc + sy.nCount && nTarget < 0; y++)
             for (int x = sx.nSrc; x < sx.nSrc + sx.nCount && nTarget < 0; x++)
-                if (VecAt(m_vCellChara, CellIndex(x, y)).IsEmptyEntry()) nTarget = CellIndex(x, y);
+                if (chara.At(CellIndex(x, y)).IsEmptyEntry()) nTarget = CellIndex(x, y);
         if (nTarget < 0) nTarget = CellIndex(sx.nSrc, sy.nSrc);
-        VecAt(m_vCellChara, nTarget) = VecAt(m_vCellChara, CellIndex(px, py));
+        m_vCellChara.Set(nTarget, chara.At(CellIndex(px, py)));
     }
 
-    std::vector<cEdBlock> vOldBlock;
-    std::vector<cEdChara> vOldChara;
-    std::vector<cEdItem> vOldItem;
+    cCellGrid<cEdBlock> vOldBlock;
+    cCellGrid<cEdChara> vOldChara;
+    cCellGrid<cEdItem> vOldItem;
     const bool bKeep = !m_vCellBlock.empty() && m_vCellBlock.size() == nOldCells &&
                        m_vCellChara.size() == nOldCells && m_vCellItem.size() == nOldCells;
     if (bKeep) {
@@ -87,14 +82,14 @@ int cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
     m_nPixelHeight = nHeight * STAGE_BLOCK_DOTS;
     CalcPitch(nWidth, m_nPitch, m_nPitchShift);
     const size_t nCells = (size_t)m_nPitch * (size_t)m_nHeight;
-    FillEmpty(m_vCellBlock, nCells);
-    FillEmpty(m_vCellChara, nCells);
-    FillEmpty(m_vCellItem, nCells);
+    m_vCellBlock.AssignEmpty(nCells);
+    m_vCellChara.AssignEmpty(nCells);
+    m_vCellItem.AssignEmpty(nCells);
 
     if (bKeep) {
-        CopyKept(m_vCellBlock, m_nPitchShift, vOldBlock, nOldShift, sx, sy);
-        CopyKept(m_vCellChara, m_nPitchShift, vOldChara, nOldShift, sx, sy);
-        CopyKept(m_vCellItem, m_nPitchShift, vOldItem, nOldShift, sx, sy);
+        MoveKept(m_vCellBlock, m_nPitchShift, vOldBlock, nOldShift, sx, sy);
+        MoveKept(m_vCellChara, m_nPitchShift, vOldChara, nOldShift, sx, sy);
+        MoveKept(m_vCellItem, m_nPitchShift, vOldItem, nOldShift, sx, sy);
     }
     ClampScrollLimits();
     return 1;
@@ -127,17 +122,19 @@ void cEdStage::KeepOnePlayer()
     for (int y = 0; y < m_nHeight; y++)
         for (int x = 0; x < m_nWidth; x++) {
             const size_t n = (size_t)CellIndex(x, y);
-            if (n < m_vCellChara.size() && IsPlayer(m_vCellChara[n])) vPlayers.push_back(n);
+            const cEdChara* p = m_vCellChara.Find(n);
+            if (p && IsPlayer(*p)) vPlayers.push_back(n);
         }
-    for (size_t i = 0; i + 1 < vPlayers.size(); i++) m_vCellChara[vPlayers[i]].Clear();
+    for (size_t i = 0; i + 1 < vPlayers.size(); i++) m_vCellChara.Erase(vPlayers[i]);
 }
 
 void cEdStage::SetCharaCell(int nIndex, cEdChara chara)
 {
     // A placed character never takes its control setting from its parent.
     if (chara.m_bbInherit.size() > (size_t)CHARA_INHERIT_CONTROL) chara.m_bbInherit[CHARA_INHERIT_CONTROL] = 0;
+    const cCellGrid<cEdChara>& cells = m_vCellChara;
     const bool bNewPlayer = IsPlayer(chara);
-    const bool bCellPlayer = IsPlayer(VecAt(m_vCellChara, nIndex));
+    const bool bCellPlayer = IsPlayer(cells.At(nIndex));
     if (bCellPlayer && !bNewPlayer) {
         // The player steps aside into the first empty cell of the map, in row order.
         int nTarget = 0;
@@ -145,17 +142,17 @@ void cEdStage::SetCharaCell(int nIndex, cEdChara chara)
         for (int y = 0; y < m_nHeight && !bFound; y++)
             for (int x = 0; x < m_nWidth && !bFound; x++) {
                 const int n = CellIndex(x, y);
-                if (n != nIndex && VecAt(m_vCellChara, n).IsEmptyEntry()) {
+                if (n != nIndex && cells.At(n).IsEmptyEntry()) {
                     nTarget = n;
                     bFound = true;
                 }
             }
-        VecAt(m_vCellChara, nTarget) = VecAt(m_vCellChara, nIndex);
+        m_vCellChara.Set(nTarget, cells.At(nIndex));
     } else if (bNewPlayer && !bCellPlayer) {
         // One player only: the one placed now replaces any other.
         const cEdChara& empty = VecAt(m_Palette.m_vChara, 0);
-        for (auto& c : m_vCellChara)
-            if (c.m_cControl == 0) c = empty;
+        for (auto it = m_vCellChara.begin(); it != m_vCellChara.end(); ++it)
+            if (it->m_cControl == 0) m_vCellChara.Set((int)it.Index(), empty);
     }
-    VecAt(m_vCellChara, nIndex) = chara;
+    m_vCellChara.Set(nIndex, chara);
 }

@@ -3,8 +3,9 @@
 #include "model/stage/Stage.h"
 
 namespace {
-template <class T>
-void ApplyWhere(std::vector<T>& v, int nKind)
+// A palette list, or the held entries of a grid.
+template <class C>
+void ApplyWhere(C& v, int nKind)
 {
     for (auto& e : v)
         if (!e.IsEmptyEntry() && e.m_cInheritKind == nKind) e.ApplyInheritance();
@@ -13,7 +14,7 @@ void ApplyWhere(std::vector<T>& v, int nKind)
 // A stage palette entry is brought up to date from the common palette before the cells that
 // follow it.
 template <class T>
-void ApplyKind(cPaletteLists& palette, std::vector<T>& vPalette, std::vector<T>& vGrid)
+void ApplyKind(cPaletteLists& palette, std::vector<T>& vPalette, cCellGrid<T>& vGrid)
 {
     cStagePaletteOverride over(palette);
     ApplyWhere(vPalette, INHERIT_COMMON);

@@ -48,9 +48,13 @@ bool DecodeRecord(T& rec, const std::vector<unsigned char>& vBytes, int nVersion
     return bOk;
 }
 
-// The most memory the test program has committed so far, in bytes (0 when the system cannot
-// tell). A file that asks for gigabytes shows here; a test never times anything.
-inline size_t PeakCommittedBytes()
+// The memory the test program has committed now and at most so far, in bytes (0 when the
+// system cannot tell). A file that asks for gigabytes shows here; a test never times anything.
+struct sCommitted {
+    size_t nNow;
+    size_t nPeak;
+};
+inline sCommitted CommittedMemory()
 {
     struct sCounters {
         DWORD cb;
@@ -61,8 +65,9 @@ inline size_t PeakCommittedBytes()
     c.cb = sizeof(c);
     typedef BOOL(WINAPI * tGet)(HANDLE, void*, DWORD);
     tGet pfn = (tGet)(void*)GetProcAddress(GetModuleHandleA("kernel32.dll"), "K32GetProcessMemoryInfo");
-    if (!pfn || !pfn(GetCurrentProcess(), &c, sizeof(c))) return 0;
-    return c.PeakPagefileUsage;
+    if (!pfn || !pfn(GetCurrentProcess(), &c, sizeof(c))) return sCommitted{0, 0};
+    return sCommitted{c.PagefileUsage, c.PeakPagefileUsage};
 }
+inline size_t PeakCommittedBytes() { return CommittedMemory().nPeak; }
 // What the tests allow a hostile file to make the program commit.
 const size_t HOSTILE_FILE_MEMORY_BOUND = (size_t)512 << 20;

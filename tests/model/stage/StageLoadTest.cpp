@@ -256,3 +256,22 @@ TEST_F(StageLoad, TheEndMarkIsCheckedFromVersion174)
     EXPECT_EQ(1, RecoverBrokenFile("data\\stgk\\none.stgk_980")) << "a missing file is the read's to refuse";
     EXPECT_EQ(1u, boxes.Boxes().size());
 }
+
+// The largest stage the editor makes, with nothing placed, opens without storage for its
+// cells: three grids of 512 x 512 empty cells cost a pointer a cell (a full record each took
+// well over 100 MB).
+TEST_F(StageLoad, TheLargestEmptyStageOpensWithinAFewMegabytes)
+{
+    {
+        cEdStage stage;
+        ASSERT_EQ(1, stage.SetSize(STAGE_MAX_SIZE, STAGE_MAX_SIZE, 0, 0));
+        ASSERT_EQ(1, stage.SaveToFile(STAGE));
+    }
+    const sCommitted before = CommittedMemory();
+    ASSERT_EQ(1, LoadStageInThread(STAGE, 0));
+    const sCommitted after = CommittedMemory();
+    EXPECT_EQ(STAGE_MAX_SIZE, g_Stage.m_nWidth);
+    EXPECT_EQ((size_t)STAGE_MAX_SIZE * STAGE_MAX_SIZE, g_Stage.m_vCellChara.size());
+    EXPECT_EQ(0u, g_Stage.m_vCellBlock.HeldCount() + g_Stage.m_vCellChara.HeldCount() + g_Stage.m_vCellItem.HeldCount());
+    EXPECT_LT((long long)after.nNow - (long long)before.nNow, 24LL << 20);
+}
