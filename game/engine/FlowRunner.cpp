@@ -1,12 +1,16 @@
 #include "game/engine/FlowRunner.h"
 #include "common/log/MessageBox.h"
 #include "game/engine/Arrangements.h"
+#include "game/engine/CodeCmd.h"
 #include "game/engine/Conditions.h"
+#include "game/engine/ControlCmds.h"
 #include "game/engine/GameActor.h"
 #include "game/engine/GamePlayer.h"
 #include "game/engine/KeyConds.h"
+#include "game/engine/MoveCmds.h"
 #include "game/engine/PlayField.h"
 #include "game/engine/PlayHooks.h"
+#include "game/engine/StatusCmds.h"
 #include "game/engine/Values.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>
@@ -29,11 +33,14 @@ static void ExecArrange(cGameActor&, cCmdRun& entry)
 }
 
 tCmdExecutor g_aCmdExecutor[FlowCmd::Count] = {
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecStatusOpCmd, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecArrange, ExecNothing,
+    ExecNothing,        ExecWaitCmd,        ExecLineMove,      ExecGroundTurnMove, ExecCircleMove,
+    ExecRushMove,       ExecHomingMove,     ExecOffscreenMove, ExecDisableMove,    ExecTurnCmd,
+    ExecNothing,        ExecNothing,        ExecNothing,       ExecNothing,        ExecNothing,
+    ExecNothing,        ExecFlowOp,         ExecStageClear,    ExecGameWait,       ExecNothing,
+    ExecWarp,           ExecSetTarget,      ExecStatusOpCmd,   ExecStatusOp2,      ExecVanish,
+    ExecGetItem,        ExecNothing,        ExecNothing,       ExecNothing,        ExecNothing,
+    ExecNothing,        ExecNothing,        ExecNothing,       ExecNothing,        ExecNothing,
+    ExecNothing,        ExecNothing,        ExecCodeCmd,       ExecArrange,        ExecNothing,
 };
 
 void ExecFlowCommand(cGameActor& actor, cCmdRun& entry)

@@ -3,6 +3,7 @@
 #include "common/record/RecordFile.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayWords.h"
+#include "game/engine/ControlCmds.h"
 #include "game/engine/Values.h"
 #include "model/flow/CmdKinds.h"
 #include "model/database/Database.h"
@@ -14,6 +15,15 @@
 void cPlayRecorder::OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther)
 {
     m_vEvent.push_back({actor.m_nObjId, nEvent, pOther ? pOther->m_nObjId : -1});
+}
+
+void cPlayRecorder::RunEventLoop(cStageScene& scene)
+{
+    m_nEventLoops++;
+    if (scene.m_nWaitMode != 0) return;
+    do {
+        m_nEventFrames++;
+    } while (StepGameWait(scene));
 }
 
 std::vector<int> cPlayRecorder::Events(int nObjId) const

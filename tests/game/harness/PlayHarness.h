@@ -28,7 +28,8 @@ public:
     void PlayUserSE(int nSound) override { m_vUserSE.push_back(nSound); }
     void SendMusicRequest(int nMusic, int nLoop) override { m_vMusic.push_back({nMusic, nLoop}); }
     void ShowBox(const char* pszTitle, const char* pszText) override { m_vBox.push_back(pszText); }
-    void RunEventLoop(cStageScene& scene) override { m_nEventLoops++; }
+    // A game wait counts its frames down here, one nested frame a pass.
+    void RunEventLoop(cStageScene& scene) override;
     void OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther) override;
     void OnDefeat(cGameActor& actor) override { m_vDefeat.push_back(actor.m_nObjId); }
     void OnErase(cGameObj& obj) override { m_vErase.push_back(obj.m_nObjId); }
@@ -47,6 +48,7 @@ public:
     std::vector<int> m_vDefeat;
     std::vector<int> m_vErase;
     int m_nEventLoops = 0;
+    int m_nEventFrames = 0;  // frames the nested loops ran
     int m_nItemsGiven = 0;
 };
 
