@@ -89,6 +89,26 @@ TEST_F(MoveCmds, InertiaReachesTheVelocityInOneSecondAndTurnsFasterAgainstTheMot
     EXPECT_NEAR(-0.01 - 1.0 / 60, a.m_dAccelX, 1e-12);
 }
 
+TEST_F(MoveCmds, AStraightMoveWithInertiaGathersSpeedOverASecond)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::LineMove, 100, [](cEdMove& m) {
+        m.m_cDirection = MDIR_RIGHT;
+        m.m_cInertia = 1;
+        m.m_sMaxSpeed = 20;
+    });
+    fx.PlaceChara(5, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX;
+    // 1/60 of a pixel a step more every step: 1 + 2 + ... + 30 sixtieths in 30 frames.
+    drv.RunFrames(30);
+    EXPECT_NEAR(0.5, ch.m_dAccelX, 1e-9);
+    EXPECT_NEAR(465.0 / 60, ch.m_dX - x0, 1e-9);
+    // Held at the top speed of 2 pixels a frame.
+    drv.RunFrames(120);
+    EXPECT_NEAR(2.0, ch.m_dAccelX, 1e-9);
+}
+
 TEST_F(MoveCmds, AMoveToAPointUntilArrivalLastsTheStepsTheDistanceTakes)
 {
     PlaceHero();
