@@ -329,13 +329,15 @@ void ExecGroundTurnMove(cGameActor& a, cCmdRun& e)
         const bool bWasRight = FacesRight(a);
         nReq = bWasRight ? FACE_LEFT : FACE_RIGHT;
         vx = -vx;
-        // The object it stood on carries it along: twice when it moved against the old facing.
+        // The character it stood on carries it along: twice when it moved against the old
+        // facing. Only the character list counts (the hero is never stood on).
         if (g_pStageScene) {
-            cGameActor* pOn = g_pStageScene->FindObjectById(a.m_nOnObjId);
-            if (pOn && pOn != &a) {
-                double d = pOn->m_dX - a.m_RidePos[0];
+            for (cGameChara& c : g_pStageScene->m_lChara) {
+                if (c.m_nObjId != a.m_nOnObjId || &c == &a || c.m_bErasePending) continue;
+                double d = c.m_dX - a.m_RidePos[0];
                 bool bAgainst = bWasRight ? d < 0 : d > 0;
                 vx += bAgainst ? 2 * d : d;
+                break;
             }
         }
         a.m_bLeftObject = 0;

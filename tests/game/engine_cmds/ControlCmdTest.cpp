@@ -6,6 +6,7 @@
 #include "game/data/PlayWords.h"
 #include "game/engine/ControlCmds.h"
 #include "game/engine/MoveCmds.h"
+#include "game/engine/ShotList.h"
 #include "model/world/World.h"
 #include "tests/game/engine_cmds/CmdTestSupport.h"
 #include <algorithm>
@@ -263,6 +264,51 @@ TEST_F(ControlCmds, VanishOfChildrenRemovesGrandchildrenToo)
     EXPECT_NE(nullptr, drv.Chara(nOther));
     EXPECT_EQ(2, a.m_vFlowState[0].m_nRetA);
     EXPECT_EQ(0, a.m_vFlowState[0].m_nRetB);
+}
+
+TEST_F(ControlCmds, VanishOfShotsByFactionOrOfTheActorsOwn)
+{
+    PlaceHero();
+    fx.PlaceChara(5, 7, CharaWith({MakeCmd(FlowCmd::Wait, {}, 100)}));
+    fx.PlaceChara(9, 7, CharaWith({MakeCmd(FlowCmd::Wait, {}, 100)}));
+    ASSERT_TRUE(drv.Setup());
+    cStageScene& s = drv.Scene();
+    cGameChara& a = s.m_lChara.front();
+    cGameChara& b = s.m_lChara.back();
+    // Three shots: a's of faction 2 on screen, b's of faction 2 off screen, b's of faction 3.
+    auto shoot = [&](cGameActor& owner, int nFaction, double x) {
+        cGameShot shot;
+        shot.m_Shot.m_cFaction = (signed char)nFaction;
+        shot.m_dX = x;
+        shot.m_dY = 500;
+        shot.m_dRight = x + 8;
+        shot.m_dBottom = 508;
+        cGameShot& n = AddShot(s, shot);
+        n.m_pOwner = &owner;
+        owner.m_vShotLink.push_back({&n, 4});
+    };
+    shoot(a, 2, 400);
+    shoot(b, 2, 2000);
+    shoot(b, 3, 420);
+    struct sCase {
+        std::vector<int> p;
+        size_t nLeft;
+        int nRetB;
+    } aCase[] = {
+        {{1, 2, 0, 1}, 2, 1},  // faction 2 on screen: a's shot
+        {{3, 0, 0, 1}, 2, 0},  // a's own: none left
+        {{1, 2, 1, 1}, 1, 1},  // faction 2 anywhere: b's far one
+    };
+    for (const sCase& c : aCase) {
+        a.SetupFlows({MakeFlow(0, {MakeCmd(FlowCmd::Vanish, c.p), MakeCmd(FlowCmd::Wait, {}, 100)})}, false, -1);
+        drv.RunFrames(1);
+        EXPECT_EQ(c.nLeft, s.m_lShot.size());
+        EXPECT_EQ(c.nRetB, a.m_vFlowState[0].m_nRetB);
+        EXPECT_EQ(0, a.m_vFlowState[0].m_nRetA);
+    }
+    EXPECT_EQ(3, s.m_lShot.front().m_Shot.m_cFaction);
+    EXPECT_TRUE(a.m_vShotLink.empty());
+    EXPECT_EQ(1u, b.m_vShotLink.size());
 }
 
 TEST(StageClear, EndsPlayWithTheNextStageSettings)

@@ -175,6 +175,29 @@ TEST_F(MoveCmds, AGroundTurnBackWalkerTurnsAtTheFloorsEdgesAndStaysOnIt)
     EXPECT_FALSE(ch.m_bDefeated);
 }
 
+TEST_F(MoveCmds, AGroundTurnBackWalkerTurnsWhenItLeftAnObjectAndNotWhileKnockedBack)
+{
+    PlaceHero();
+    fx.PlaceChara(10, 7, CharaWith({MoveCmd(FlowCmd::GroundTurnMove, 1000, [](cEdMove&) {})}, 0, 1));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX;
+    drv.RunFrames(1);
+    EXPECT_EQ(1, ch.m_nDir);  // no floor under either edge: walks on
+    EXPECT_NEAR(1, ch.m_dX - x0, 1e-9);
+    ch.m_bLeftObject = 1;
+    x0 = ch.m_dX;
+    drv.RunFrames(1);
+    EXPECT_EQ(0, ch.m_nDir);
+    EXPECT_EQ(0, ch.m_bLeftObject);
+    EXPECT_NEAR(-1, ch.m_dX - x0, 1e-9);
+    // Knocked back, it neither turns nor clears the mark.
+    ch.m_bLeftObject = 1;
+    ch.m_dImpactY = 0.5;
+    drv.RunFrames(1);
+    EXPECT_EQ(0, ch.m_nDir);
+    EXPECT_EQ(1, ch.m_bLeftObject);
+}
+
 TEST_F(MoveCmds, ACircleReturnsToItsStartAfterOneTurnAcrossItsDiameter)
 {
     PlaceHero();
