@@ -1,14 +1,18 @@
 #include "game/engine/FlowRunner.h"
 #include "common/log/MessageBox.h"
 #include "game/engine/Arrangements.h"
+#include "game/engine/CodeCmd.h"
 #include "game/engine/Conditions.h"
+#include "game/engine/ControlCmds.h"
 #include "game/engine/GameActor.h"
 #include "game/engine/GamePlayer.h"
 #include "game/engine/KeyConds.h"
+#include "game/engine/MoveCmds.h"
 #include "game/engine/PlayField.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PresentCmds.h"
 #include "game/engine/ShotCmds.h"
+#include "game/engine/StatusCmds.h"
 #include "game/engine/Values.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>
@@ -31,13 +35,14 @@ static void ExecArrange(cGameActor&, cCmdRun& entry)
 }
 
 tCmdExecutor g_aCmdExecutor[FlowCmd::Count] = {
-    ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing, ExecNothing,
-    ExecNothing, ExecNothing, ExecJumpCmd, ExecShotCmd, ExecSwordCmd, ExecSummonBlockCmd, ExecSummonCharaCmd,
-    ExecSummonItemCmd,
-    ExecNothing, ExecNothing, ExecNothing, ExecMessageCmd, ExecNothing, ExecNothing, ExecStatusOpCmd, ExecNothing,
-    ExecNothing, ExecNothing, ExecGraphicCmd, ExecAnimeSetCmd, ExecAnimeCmd, ExecEffectCmd, ExecCharaEffectCmd,
-    ExecScreenEffectCmd,
-    ExecPictureCmd, ExecScreenColorCmd, ExecBackCmd, ExecSoundCmd, ExecBgmCmd, ExecNothing, ExecArrange, ExecNothing,
+    /*  0 */ ExecNothing, ExecWaitCmd, ExecLineMove, ExecGroundTurnMove, ExecCircleMove,
+    /*  5 */ ExecRushMove, ExecHomingMove, ExecOffscreenMove, ExecDisableMove, ExecTurnCmd,
+    /* 10 */ ExecJumpCmd, ExecShotCmd, ExecSwordCmd, ExecSummonBlockCmd, ExecSummonCharaCmd,
+    /* 15 */ ExecSummonItemCmd, ExecFlowOp, ExecStageClear, ExecGameWait, ExecMessageCmd,
+    /* 20 */ ExecWarp, ExecSetTarget, ExecStatusOpCmd, ExecStatusOp2, ExecVanish,
+    /* 25 */ ExecGetItem, ExecGraphicCmd, ExecAnimeSetCmd, ExecAnimeCmd, ExecEffectCmd,
+    /* 30 */ ExecCharaEffectCmd, ExecScreenEffectCmd, ExecPictureCmd, ExecScreenColorCmd, ExecBackCmd,
+    /* 35 */ ExecSoundCmd, ExecBgmCmd, ExecCodeCmd, ExecArrange, ExecNothing,
 };
 
 void ExecFlowCommand(cGameActor& actor, cCmdRun& entry)

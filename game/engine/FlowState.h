@@ -1,7 +1,9 @@
 // The run-time state of an actor's flows: one cFlowState per flow, one cCmdRun per command.
 // The flow runner steps them; the actor builds them when its flows are installed.
 #pragma once
+#include <deque>
 #include <list>
+#include <utility>
 #include <vector>
 
 class cEdCmd;
@@ -50,6 +52,8 @@ public:
     int m_nTurn;         // turning direction of a circle move
     int m_nRadius;       // circle radius or homing spread, in pixels x steps
     int m_nCount;
+    // The target points a homing move recorded, oldest first.
+    std::deque<std::pair<double, double>> m_qHoming;
 };
 
 class cFlowState {

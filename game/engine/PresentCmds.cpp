@@ -72,13 +72,6 @@ void TextGrid(const std::string& s, int& nCols, int& nRows)
     }
 }
 
-// The nested frame loop of a paused command; the wait state is cleared when it returns.
-void RunPause(cStageScene& scene, const cWaitState& wait)
-{
-    scene.m_Present.m_Wait = wait;
-    PlayHooks().RunEventLoop(scene);
-    scene.m_Present.m_Wait.Clear();
-}
 
 // Display time kind 0 waits for the advance key, 2 for the frames; a picture or message shown
 // until the stage ends has no end of its own, so its pause ends with the key as well.
@@ -97,6 +90,14 @@ void ReleasePicture(const cPictureRun& pic)
 }
 
 }  // namespace
+
+// The nested frame loop of a paused command; the wait state is cleared when it returns.
+void RunPause(cStageScene& scene, const cWaitState& wait)
+{
+    scene.m_Present.m_Wait = wait;
+    PlayHooks().RunEventLoop(scene);
+    scene.m_Present.m_Wait.Clear();
+}
 
 bool cMessage::OffersOptions() const
 {

@@ -8,6 +8,8 @@
 
 class cCmdRun;
 class cGameActor;
+class cStageScene;
+struct cWaitState;
 
 void ExecMessageCmd(cGameActor& actor, cCmdRun& entry);
 void ExecGraphicCmd(cGameActor& actor, cCmdRun& entry);
@@ -21,6 +23,10 @@ void ExecScreenColorCmd(cGameActor& actor, cCmdRun& entry);
 void ExecBackCmd(cGameActor& actor, cCmdRun& entry);
 void ExecSoundCmd(cGameActor& actor, cCmdRun& entry);
 void ExecBgmCmd(cGameActor& actor, cCmdRun& entry);
+
+// Runs the nested frame loop for a paused command (or a game wait); the wait state is
+// cleared when it returns.
+void RunPause(cStageScene& scene, const cWaitState& wait);
 
 // The text shown when a picture's file cannot be loaded (the file name is inserted).
 extern const char* const PICTURE_LOAD_FAILED_MSG;

@@ -11,6 +11,7 @@ static const double INV_SQRT2 = 1.0 / std::sqrt(2.0);
 bool cCharaFilter::Passes(const cGameChara& c) const
 {
     if (bById && c.m_Chara.m_cCharaId != nId) return false;
+    if (bByFaction && c.m_nFaction != nFaction) return false;
     if (bExcludeSelf && c.m_nObjId == nOwnId) return false;
     if (bExcludeInvincible1 && c.m_Chara.m_cInvincible == 1) return false;
     if (bExcludeInvincible2 && c.m_Chara.m_cInvincible == 2) return false;

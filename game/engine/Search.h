@@ -10,6 +10,7 @@ struct cCharaFilter {
     int bExcludeSelf = 0, nOwnId = 0;
     int bExcludeInvincible1 = 0, bExcludeInvincible2 = 0;
     int bExcludeBlockChara = 0;
+    int bByFaction = 0, nFaction = 0;
     bool Passes(const cGameChara& c) const;
 };
 

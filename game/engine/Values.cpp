@@ -1,6 +1,7 @@
 #include "game/engine/Values.h"
 #include "common/util/Container.h"
 #include "game/data/PlayGlobals.h"
+#include "game/engine/ControlCmds.h"
 #include "game/engine/GameActor.h"
 #include "game/engine/PlayField.h"
 #include "game/engine/PlayRandom.h"
@@ -222,7 +223,7 @@ bool GetCoordY(int& nOut, cGameObj* pObj, int nType, int nFoot, cGameObj* pSelf)
     return true;
 }
 
-// The warp of a status operation: to the new place, or back when that is outside the stage or
+// The move of an object that is not an actor: to the new place, or back when that is outside the stage or
 // in a block that stops the object.
 static bool WarpBy(cGameObj& o, double dx, double dy)
 {
@@ -249,6 +250,7 @@ bool SetCoordX(int x, cGameObj* pObj, int nType, cGameObj* pSelf)
 {
     if (!pObj) return false;
     if (nType < 0 || nType > 2) return true;
+    if (cGameActor* a = dynamic_cast<cGameActor*>(pObj)) return WarpToCoordX(*a, x, nType, pSelf);
     int nNow = 0;
     if (!GetCoordX(nNow, pObj, nType, pSelf)) return false;
     return WarpBy(*pObj, x - nNow, 0);
@@ -258,6 +260,7 @@ bool SetCoordY(int y, cGameObj* pObj, int nType, int nFoot, cGameObj* pSelf)
 {
     if (!pObj) return false;
     if (nType < 0 || nType > 2) return true;
+    if (cGameActor* a = dynamic_cast<cGameActor*>(pObj)) return WarpToCoordY(*a, y, nType, nFoot, pSelf);
     int nNow = 0;
     if (!GetCoordY(nNow, pObj, nType, nFoot, pSelf)) return false;
     return WarpBy(*pObj, 0, y - nNow);

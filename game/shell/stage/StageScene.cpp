@@ -7,6 +7,7 @@
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PlayRandom.h"
 #include "game/engine/ShotPass.h"
+#include "game/engine/StatusCmds.h"
 #include "game/engine/Values.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -200,6 +201,7 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
     m_bEraseItem = anyOn(g_Stage.m_aVanish[VANISH_ITEM]);
     BuildShotHitSteps();
     m_nEndRequest = m_nDefeatCheck = 0;
+    m_bAutoSaveNext = m_bReplayCleared = 0;
     if (g_Stage.m_bTimeLimit) {
         m_nTimeLeft = g_Stage.m_nTimeLimit;
         m_bNoTimeLimit = 0;
@@ -521,12 +523,7 @@ int cStageScene::OnActorKilled(cGameActor& a)
     return Defeat(a);
 }
 
-int cStageScene::PickUpItem(cGameItem& item, cGamePlayer& p)
-{
-    // The item's message, sound and commands are given by the item commands of play.
-    PlayHooks().OnItemGiven(item);
-    return 0;
-}
+int cStageScene::PickUpItem(cGameItem& item, cGamePlayer& p) { return PickUpItemEffects(item, p); }
 
 bool cStageScene::EvalConds(const std::vector<cCond>& vCond, int nJudge, cGameObj& subject)
 {

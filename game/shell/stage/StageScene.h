@@ -143,6 +143,11 @@ public:
     uint32_t m_nSeed;
     int m_nResult;          // result of the last frame
     int m_bEndFrame;        // the frame's remaining steps are not run
+    // What a stage clear leaves for the play that follows: autosave before the next stage
+    // (and the switch that forces it), and the clear mark of the replay.
+    int m_bAutoSaveNext = 0;
+    int m_bForceAutoSave = 0;
+    int m_bReplayCleared = 0;
 };
 
 // The current stage scene (null while none lives).

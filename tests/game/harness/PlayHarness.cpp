@@ -3,6 +3,7 @@
 #include "common/record/RecordFile.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayWords.h"
+#include "game/engine/ControlCmds.h"
 #include "game/engine/Values.h"
 #include "model/flow/CmdKinds.h"
 #include "model/database/Database.h"
@@ -40,6 +41,10 @@ void cPlayRecorder::RunEventLoop(cStageScene& scene)
     cWaitState& w = scene.m_Present.m_Wait;
     m_vWait.push_back(w);
     if (w.m_pMessage) w.m_pMessage->m_nChoice = m_nChoice;
+    if (w.m_nMode != WAIT_GAME || w.m_nFrames <= 0) return;
+    do {
+        m_nEventFrames++;
+    } while (StepGameWait(scene));
 }
 
 bool cPlayRecorder::LoadPicture(const cPictureRun& pic)

@@ -30,8 +30,8 @@ public:
     void PlayUserSE(int nSound) override { m_vUserSE.push_back(nSound); }
     void SendMusicRequest(int nMusic, int nLoop) override { m_vMusic.push_back({nMusic, nLoop}); }
     void ShowBox(const char* pszTitle, const char* pszText) override { m_vBox.push_back(pszText); }
-    // The nested loop ends at once: it records the wait and, for a waiting message, makes the
-    // choice of m_nChoice.
+    // The nested loop records the wait; a waiting message gets the choice of m_nChoice at once,
+    // a game wait counts its frames down, one nested frame a pass.
     void RunEventLoop(cStageScene& scene) override;
     void OnPresent(const sPresentReq& req) override { m_vPresent.push_back(req); }
     bool LoadPicture(const cPictureRun& pic) override;
@@ -56,6 +56,7 @@ public:
     std::vector<int> m_vDefeat;
     std::vector<int> m_vErase;
     int m_nEventLoops = 0;
+    int m_nEventFrames = 0;  // frames the nested loops ran
     int m_nItemsGiven = 0;
     std::vector<sPresentReq> m_vPresent;
     std::vector<cWaitState> m_vWait;          // the waits the nested loop was run for

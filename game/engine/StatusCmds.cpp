@@ -1,0 +1,149 @@
+#include "game/engine/StatusCmds.h"
+#include "common/util/Container.h"
+#include "game/engine/FlowRunner.h"
+#include "game/engine/GamePlayer.h"
+#include "game/engine/PlayHooks.h"
+#include "game/engine/Values.h"
+#include "game/shell/stage/StageScene.h"
+#include "model/flow/EdCmd.h"
+#include "model/palette/Palette.h"
+#include "model/stage/OpenStage.h"
+#include "model/system/EdSystem.h"
+
+namespace {
+
+int Param(const cCmdRun& e, int n)
+{
+    const std::vector<int>& v = e.m_pCmd->m_vParam;
+    return n >= 0 && (size_t)n < v.size() ? v[(size_t)n] : 0;
+}
+
+void Report(bool bOn, int nA)
+{
+    cFlowState* pCur = PlayField().m_pCurFlow;
+    if (!bOn || !pCur) return;
+    pCur->m_nRetA = nA;
+    pCur->m_nRetB = 0;
+}
+
+int Steps() { return g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1; }
+
+enum eStatus2 { ST2_VANISH = 0, ST2_TRANSPARENT, ST2_FIX_DIR, ST2_FLY, ST2_INVINCIBLE, ST2_SIZE, ST2_SCROLL_SYNC };
+
+}  // namespace
+
+void SetAutoScroll(cScrollAxis& axis, int bOn, int nSpeed) { axis.SetAutoScroll(bOn, nSpeed, Steps()); }
+
+void ExecStatusOp2(cGameActor& a, cCmdRun& e)
+{
+    const int nSubject = Param(e, 0), nStatus = Param(e, 1), nValue = Param(e, 2);
+    const bool bReport = Param(e, 5) != 0;
+    cPlayField& f = PlayField();
+    if (nSubject == SUBJECT_SYSTEM) {
+        if (nStatus == 0) {
+            g_Stage.m_nScrollTypeX = nValue;
+            SetAutoScroll(f.m_AxisX, nValue == 1, g_anScrollSpeed[0]);
+        } else if (nStatus == 1) {
+            g_Stage.m_nScrollTypeY = nValue;
+            SetAutoScroll(f.m_AxisY, nValue == 1, g_anScrollSpeed[1]);
+        }
+        Report(bReport, 1);
+        return;
+    }
+    cGameActor* s = &a;
+    if (nSubject >= 1 && nSubject <= TARGET_SLOT_COUNT) {
+        s = dynamic_cast<cGameActor*>(a.m_vpTarget[(size_t)nSubject - 1]);
+        if (!s) {
+            Report(bReport, 2);
+            return;
+        }
+    }
+    switch (nStatus) {
+    case ST2_VANISH:
+        if (s->m_nControl != 0) s->m_bEndPlay = 1;
+        else s->m_nCurHp = 0;
+        if (s != &a) f.m_nDefeatCheck = 1;
+        break;
+    case ST2_TRANSPARENT: s->m_Chara.m_cTransparent = (signed char)nValue; break;
+    case ST2_FIX_DIR: s->m_Chara.m_cFixDir = (signed char)nValue; break;
+    case ST2_FLY: {
+        // Only the hero changes its flying kind.
+        cGamePlayer* pHero = dynamic_cast<cGamePlayer*>(f.FirstPlayer());
+        if (s->m_nControl != 0 || !pHero) {
+            Report(bReport, 2);
+            return;
+        }
+        pHero->SetFlyKind(nValue, 1, Param(e, 3), Param(e, 4));
+        break;
+    }
+    case ST2_INVINCIBLE: s->m_Chara.m_cInvincible = (signed char)nValue; break;
+    case ST2_SIZE: {
+        const int nOld = s->Scale(), nNew = EntryScale(nValue);
+        if (!g_System.m_bCompat829FlyGiantChange && nNew != nOld) s->m_nPostureSteps = 2;
+        s->SetScale(nNew, nOld, 0);
+        s->m_Chara.m_cSize = (signed char)nNew;
+        break;
+    }
+    case ST2_SCROLL_SYNC:
+        s->m_Chara.m_cScrollSync = (signed char)nValue;
+        s->m_bScrollSync = nValue;
+        break;
+    default: break;
+    }
+    Report(bReport, 1);
+}
+
+int ApplyItemEffects(cGamePlayer& p, std::vector<cEdCmd>& vCmd)
+{
+    // Item effects run for no flow: what they report goes nowhere.
+    cPlayField& f = PlayField();
+    cGameActor* pActor = f.m_pCurActor;
+    cFlowState* pFlow = f.m_pCurFlow;
+    cCmdRun* pCmd = f.m_pCurCmd;
+    f.m_pCurFlow = nullptr;
+    int nResult = 0;
+    for (cEdCmd& cmd : vCmd) {
+        const int nKind = cmd.m_cSet == CMDSET_ITEM ? ItemKindToFlowKind(cmd.m_cKind) : cmd.m_cKind;
+        if (nKind <= 0 || nKind >= FlowCmd::Count) continue;
+        cCmdRun run;
+        run.m_pCmd = &cmd;
+        run.m_nDuration = run.m_nRest = 1;
+        f.m_pCurActor = &p;
+        f.m_pCurCmd = &run;
+        g_aCmdExecutor[nKind](p, run);
+        if (p.m_nCurHp <= 0) {
+            nResult = PLAY_DEATH;
+            break;
+        }
+        if (nKind == FlowCmd::StageClear) {
+            nResult = PLAY_CLEAR;
+            break;
+        }
+    }
+    f.m_pCurActor = pActor;
+    f.m_pCurFlow = pFlow;
+    f.m_pCurCmd = pCmd;
+    return nResult;
+}
+
+int PickUpItemEffects(cGameItem& item, cGamePlayer& p)
+{
+    const cEdItem& it = item.m_Item;
+    if (it.m_sGraphicNo == 0 || it.m_cTakeType == 2 || !item.m_bActive) return 0;
+    // The picture above the hero's head belongs to the hero's messages.
+    PlayUserSE(it.m_sSound);
+    PlayHooks().OnItemGiven(item);
+    return ApplyItemEffects(p, item.m_Item.m_vCmd);
+}
+
+void ExecGetItem(cGameActor&, cCmdRun& e)
+{
+    cStageScene* pScene = g_pStageScene;
+    if (!pScene || pScene->m_vPlayer.empty()) return;
+    cPaletteLists& pal = Param(e, 0) == 0 ? g_CommonPalette : g_Stage.m_Palette;
+    cEdItem& entry = VecAt(pal.m_vItem, Param(e, 1));
+    // A copy: the commands may change the palette's lists while they run.
+    std::vector<cEdCmd> vCmd = entry.m_vCmd;
+    int r = ApplyItemEffects(pScene->Hero(), vCmd);
+    if (r) pScene->m_nEndRequest = r;
+}

@@ -1,0 +1,373 @@
+// The movement commands through the play frame: per-step speeds by direction and angle, the
+// inertia with its turn rate, moves to a point until arrival, the ground turn-back at a floor's
+// edge, the circle, rush and homing with and without their targets, the off-screen avoidance,
+// the stop and the turn.
+#include "game/engine/MoveCmds.h"
+#include "tests/game/engine_cmds/CmdTestSupport.h"
+#include <cmath>
+
+namespace {
+
+const double K = 1 / std::sqrt(2.0);
+
+class MoveCmds : public CmdTest {};
+
+TEST_F(MoveCmds, AStraightMoveAddsItsSpeedEveryStepByDirectionAndAngle)
+{
+    struct sCase {
+        const char* name;
+        int nDir, nAngle, nFly, bFaceRight;
+        double dx, dy;  // pixels a frame
+    } aCase[] = {
+        {"right", MDIR_RIGHT, 0, 0, 0, 1, 0},
+        {"front of a left-facing walker", MDIR_FRONT, 0, 0, 0, -1, 0},
+        {"back of a right-facing walker", MDIR_BACK, 0, 0, 1, -1, 0},
+        {"up-left walker: left only", MDIR_UP_LEFT, 0, 0, 0, -K, 0},
+        {"up-left flyer", MDIR_UP_LEFT, 0, 1, 0, -K, -K},
+        {"down walker: nothing", MDIR_DOWN, 0, 0, 0, 0, 0},
+        {"left turned 90 degrees: up", MDIR_LEFT, 90, 1, 0, 0, -1},
+        {"right turned 90 degrees: down", MDIR_RIGHT, 90, 1, 0, 0, 1},
+    };
+    for (const sCase& c : aCase) {
+        SCOPED_TRACE(c.name);
+        cPlayFixture f(20, 15, 1, 0.0);
+        f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+        cEdCmd cmd = MoveCmd(FlowCmd::LineMove, 100, [&](cEdMove& m) {
+            m.m_cDirection = (signed char)c.nDir;
+            m.m_sAngle = (short)c.nAngle;
+        });
+        f.PlaceChara(10, 7, CharaWith({cmd}, c.nFly, c.bFaceRight));
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGameChara& ch = d.FirstChara();
+        double x0 = ch.m_dX, y0 = ch.m_dY;
+        d.RunFrames(10);
+        EXPECT_NEAR(10 * c.dx, ch.m_dX - x0, 1e-6);
+        EXPECT_NEAR(10 * c.dy, ch.m_dY - y0, 1e-6);
+    }
+}
+
+TEST_F(MoveCmds, AtFourStepsAFrameASpeedOfTenIsAQuarterPixelAStep)
+{
+    cPlayFixture f(20, 15, 4, 0.0);
+    f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+    cEdCmd cmd = MoveCmd(FlowCmd::LineMove, 100, [](cEdMove& m) { m.m_cDirection = MDIR_RIGHT; });
+    f.PlaceChara(10, 7, CharaWith({cmd}));
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGameChara& ch = d.FirstChara();
+    double x0 = ch.m_dX;
+    d.RunFrames(1);
+    EXPECT_NEAR(0.25, ch.m_dSpeedX, 1e-9);
+    EXPECT_NEAR(1.0, ch.m_dX - x0, 1e-9);
+}
+
+TEST_F(MoveCmds, InertiaReachesTheVelocityInOneSecondAndTurnsFasterAgainstTheMotion)
+{
+    cGameActor a;
+    a.m_bBrakeX = a.m_bBrakeY = 1;
+    cCmdRun e;
+    cEdMove mv;
+    mv.SetDefault();
+    mv.m_cInertia = 1;
+    mv.m_dTurnFactor = 3;
+    e.m_dMaxSpeed = 0.5;
+    // With the motion: 1/60 of the velocity a step, no braking, held at the top speed.
+    ApplyMoveVelocity(a, 1.0, 0, FACE_NONE, e, mv, false);
+    EXPECT_NEAR(1.0 / 60, a.m_dAccelX, 1e-12);
+    EXPECT_EQ(0, a.m_bBrakeX);
+    EXPECT_EQ(0, a.m_dSpeedX);  // the per-step speed is left to the inertia
+    for (int i = 0; i < 100; i++) ApplyMoveVelocity(a, 1.0, 0, FACE_NONE, e, mv, false);
+    EXPECT_DOUBLE_EQ(0.5, a.m_dAccelX);
+    // Against it: three times as fast until the sign flips, and the brake stays on.
+    a.m_bBrakeX = 1;
+    ApplyMoveVelocity(a, -1.0, 0, FACE_NONE, e, mv, false);
+    EXPECT_NEAR(0.5 - 3.0 / 60, a.m_dAccelX, 1e-12);
+    EXPECT_EQ(1, a.m_bBrakeX);
+    a.m_dAccelX = -0.01;
+    ApplyMoveVelocity(a, -1.0, 0, FACE_NONE, e, mv, false);
+    EXPECT_NEAR(-0.01 - 1.0 / 60, a.m_dAccelX, 1e-12);
+}
+
+TEST_F(MoveCmds, AStraightMoveWithInertiaGathersSpeedOverASecond)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::LineMove, 100, [](cEdMove& m) {
+        m.m_cDirection = MDIR_RIGHT;
+        m.m_cInertia = 1;
+        m.m_sMaxSpeed = 20;
+    });
+    fx.PlaceChara(5, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX;
+    // 1/60 of a pixel a step more every step: 1 + 2 + ... + 30 sixtieths in 30 frames.
+    drv.RunFrames(30);
+    EXPECT_NEAR(0.5, ch.m_dAccelX, 1e-9);
+    EXPECT_NEAR(465.0 / 60, ch.m_dX - x0, 1e-9);
+    // Held at the top speed of 2 pixels a frame.
+    drv.RunFrames(120);
+    EXPECT_NEAR(2.0, ch.m_dAccelX, 1e-9);
+}
+
+TEST_F(MoveCmds, AMoveToAPointUntilArrivalLastsTheStepsTheDistanceTakes)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::LineMove, 100, [](cEdMove& m) {
+        m.m_cSpecType = 1;
+        m.m_cTargetType = 1;  // relative
+        m.m_cTargetUnit = 1;  // dots
+        m.m_sTargetX = 100;
+        m.m_sTargetY = 0;
+        m.m_sSpeed = 30;
+        m.m_cUntilArrive = 1;
+    });
+    fx.PlaceChara(5, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX;
+    drv.RunFrames(1);
+    // floor(100 / 3) = 33 steps in all, whatever the time of 100 tenths says.
+    EXPECT_EQ(32, ch.m_vFlowState[0].m_vCmdRun[0].m_nRest);
+    drv.RunFrames(32);
+    EXPECT_NEAR(99, ch.m_dX - x0, 1e-6);
+    EXPECT_EQ(0, ch.m_vFlowState[0].m_vCmdRun[0].m_nRest);
+}
+
+TEST_F(MoveCmds, WithNoJitterATargetLessThanAStepAwayIsNotMovedTo)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::LineMove, 100, [](cEdMove& m) {
+        m.m_cSpecType = 1;
+        m.m_cTargetType = 1;
+        m.m_cTargetUnit = 1;
+        m.m_sTargetX = 2;
+        m.m_sTargetY = 0;
+        m.m_sSpeed = 30;
+        m.m_cUntilArrive = 1;
+        m.m_cNoJitter = 1;
+    });
+    fx.PlaceChara(5, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX;
+    drv.RunFrames(5);
+    EXPECT_EQ(x0, ch.m_dX);
+}
+
+TEST_F(MoveCmds, AGroundTurnBackWalkerTurnsAtTheFloorsEdgesAndStaysOnIt)
+{
+    cPlayFixture f(20, 15, 1, 0.4);
+    f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+    f.PlaceBlockRow(4, 8, 10, cPlayFixture::MakeBlock());
+    cEdCmd cmd = MoveCmd(FlowCmd::GroundTurnMove, 1000, [](cEdMove&) {});
+    f.PlaceChara(6, 9, CharaWith({cmd}, 0, 1));
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGameChara& ch = d.FirstChara();
+    const double dLeft = (4 + 10) * 32, dRight = (9 + 10) * 32;
+    int nTurns = 0, nDir = ch.m_nDir;
+    for (int i = 0; i < 600; i++) {
+        d.RunFrames(1);
+        if (ch.m_nDir != nDir) nTurns++;
+        nDir = ch.m_nDir;
+        ASSERT_GE(ch.m_dRight, dLeft) << "frame " << i;
+        ASSERT_LE(ch.m_dX, dRight) << "frame " << i;
+    }
+    EXPECT_GE(nTurns, 3);
+    EXPECT_FALSE(ch.m_bDefeated);
+}
+
+TEST_F(MoveCmds, AGroundTurnBackWalkerTurnsWhenItLeftAnObjectAndNotWhileKnockedBack)
+{
+    PlaceHero();
+    fx.PlaceChara(10, 7, CharaWith({MoveCmd(FlowCmd::GroundTurnMove, 1000, [](cEdMove&) {})}, 0, 1));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX;
+    drv.RunFrames(1);
+    EXPECT_EQ(1, ch.m_nDir);  // no floor under either edge: walks on
+    EXPECT_NEAR(1, ch.m_dX - x0, 1e-9);
+    ch.m_bLeftObject = 1;
+    x0 = ch.m_dX;
+    drv.RunFrames(1);
+    EXPECT_EQ(0, ch.m_nDir);
+    EXPECT_EQ(0, ch.m_bLeftObject);
+    EXPECT_NEAR(-1, ch.m_dX - x0, 1e-9);
+    // Knocked back, it neither turns nor clears the mark.
+    ch.m_bLeftObject = 1;
+    ch.m_dImpactY = 0.5;
+    drv.RunFrames(1);
+    EXPECT_EQ(0, ch.m_nDir);
+    EXPECT_EQ(1, ch.m_bLeftObject);
+}
+
+TEST_F(MoveCmds, ACircleReturnsToItsStartAfterOneTurnAcrossItsDiameter)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::CircleMove, 1000, [](cEdMove& m) {
+        m.m_cSpeedSpec = 2;  // the speed as given: 10 degrees a step
+        m.m_sSpeed = 100;
+        m.m_sAccuracy = 2;   // radius 2 half blocks: 32 pixels
+        m.m_sAngle = 0;
+        m.m_sDistance = 360;
+        m.m_cDirection = 0;
+    });
+    fx.PlaceChara(10, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX, y0 = ch.m_dY, xMin = x0, xMax = x0, yMin = y0, yMax = y0;
+    for (int i = 0; i < 36; i++) {
+        drv.RunFrames(1);
+        xMin = std::min(xMin, ch.m_dX);
+        xMax = std::max(xMax, ch.m_dX);
+        yMin = std::min(yMin, ch.m_dY);
+        yMax = std::max(yMax, ch.m_dY);
+    }
+    EXPECT_NEAR(x0, ch.m_dX, 1e-6);
+    EXPECT_NEAR(y0, ch.m_dY, 1e-6);
+    EXPECT_NEAR(64, xMax - xMin, 1.5);
+    EXPECT_NEAR(64, yMax - yMin, 1.5);
+}
+
+TEST_F(MoveCmds, ARushWithoutATargetStandsStillForTheWholeCommand)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::RushMove, 100, [](cEdMove& m) { m.m_cTargetNo = 1; });
+    fx.PlaceChara(10, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX, y0 = ch.m_dY;
+    drv.RunFrames(3);
+    // A target that turns up later does not start the run's motion.
+    ch.SetTarget(1, &drv.Hero());
+    drv.RunFrames(3);
+    EXPECT_EQ(x0, ch.m_dX);
+    EXPECT_EQ(y0, ch.m_dY);
+}
+
+TEST_F(MoveCmds, ARushFliesAtItsTargetAtItsSpeedInAStraightLine)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::RushMove, 100, [](cEdMove& m) { m.m_sSpeed = 20; });
+    fx.PlaceChara(10, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    double x0 = ch.m_dX, y0 = ch.m_dY;
+    drv.RunFrames(5);
+    double dx = ch.m_dX - x0, dy = ch.m_dY - y0;
+    EXPECT_NEAR(10, std::sqrt(dx * dx + dy * dy), 1e-6);
+    EXPECT_LT(dx, 0);  // the hero is up and to the left
+    EXPECT_LT(dy, 0);
+}
+
+TEST_F(MoveCmds, AHomingMoveStopsWhileItsTargetIsGoneAndGoesOnWhenOneIsSet)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::HomingMove, 1000, [](cEdMove& m) { m.m_sAccuracy = 0; });
+    fx.PlaceChara(10, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    cGamePlayer& hero = drv.Hero();
+    double x0 = ch.m_dX;
+    drv.RunFrames(2);
+    EXPECT_NEAR(2, std::fabs(ch.m_dX - x0) + 0, 1.0);
+    EXPECT_LT(ch.m_dX, x0);
+    ch.SetTarget(0, nullptr);
+    double x1 = ch.m_dX, y1 = ch.m_dY;
+    int nTick = ch.m_vFlowState[0].m_vCmdRun[0].m_nTick;
+    drv.RunFrames(3);
+    EXPECT_EQ(x1, ch.m_dX);
+    EXPECT_EQ(y1, ch.m_dY);
+    EXPECT_EQ(nTick, ch.m_vFlowState[0].m_vCmdRun[0].m_nTick);  // the counter waits too
+    ch.SetTarget(0, &hero);
+    drv.RunFrames(1);
+    EXPECT_LT(ch.m_dX, x1);
+}
+
+TEST_F(MoveCmds, ADelayedHomingAimsWhereTheTargetWasDelayStepsBefore)
+{
+    PlaceHero();
+    cEdCmd cmd = MoveCmd(FlowCmd::HomingMove, 1000, [](cEdMove& m) { m.m_sAccuracy = 4; });
+    fx.PlaceChara(10, 7, CharaWith({cmd}));
+    cGameChara& ch = Start();
+    cCmdRun& e = ch.m_vFlowState[0].m_vCmdRun[0];
+    EXPECT_EQ(4, e.m_nRadius);
+    drv.RunFrames(1);
+    double vx = e.m_dVelX, vy = e.m_dVelY;
+    // The hero moves away below; the velocity keeps its first aim until step 4, which aims at
+    // the point recorded at step 0.
+    drv.Hero().m_dY += 300;
+    drv.Hero().OnMovedY();
+    drv.Hero().UpdateScreenRect();
+    drv.RunFrames(3);
+    EXPECT_EQ(vx, e.m_dVelX);
+    EXPECT_EQ(vy, e.m_dVelY);
+    drv.RunFrames(1);
+    EXPECT_LT(e.m_dVelY, 0);  // still upward: the old place
+    drv.RunFrames(4);
+    EXPECT_GT(e.m_dVelY, 0);  // the new place
+}
+
+TEST_F(MoveCmds, TheOffScreenAvoidanceBringsBackOnlyWhatHasGonePastTheEdge)
+{
+    cPlayFixture f(30, 15, 1, 0.0);
+    f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+    cEdCmd cmd = MoveCmd(FlowCmd::OffscreenMove, 100, [](cEdMove& m) { m.m_cDirection = MDIR_LEFT; });
+    f.PlaceChara(25, 7, CharaWith({cmd}));
+    f.PlaceChara(12, 9, CharaWith({cmd}));
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    auto it = d.Scene().m_lChara.begin();
+    cGameChara& outside = *it;
+    cGameChara& inside = *++it;
+    ASSERT_GT(outside.m_rcScreen.left, 608);
+    double xOut = outside.m_dX, xIn = inside.m_dX;
+    d.RunFrames(4);
+    EXPECT_NEAR(-4, outside.m_dX - xOut, 1e-6);
+    EXPECT_EQ(xIn, inside.m_dX);
+}
+
+TEST_F(MoveCmds, StopAllMovementClearsEverySpeed)
+{
+    PlaceHero();
+    fx.PlaceChara(10, 7, CharaWith({MakeCmd(FlowCmd::DisableMove, {}, 100)}));
+    cGameChara& ch = Start();
+    ch.m_dAccelX = 2;
+    ch.m_dImpactX = 3;
+    ch.m_bFixScreenX = 1;
+    double x0 = ch.m_dX;
+    drv.RunFrames(1);
+    EXPECT_EQ(x0, ch.m_dX);
+    EXPECT_EQ(0, ch.m_dAccelX);
+    EXPECT_EQ(0, ch.m_dImpactX);
+    EXPECT_EQ(0, ch.m_bFixScreenX);
+}
+
+TEST_F(MoveCmds, ATurnActsOnlyOnAFixedFacingOnceATenthAndWaitsForAMissingTarget)
+{
+    PlaceHero();
+    struct sCase {
+        int nKind, bFixed, bRightBefore, bTarget;
+        int nDirAfter;
+        int nTick;  // after one step (b = 1: six steps a tenth)
+    } aCase[] = {
+        {1, 0, 0, 1, 0, 0},  // not fixed: nothing
+        {1, 1, 0, 1, 1, 1},  // face right
+        {0, 1, 1, 1, 0, 1},  // face left
+        {2, 1, 1, 1, 0, 1},  // toward target 1 (the hero, to the left)
+        {3, 1, 0, 1, 1, 1},  // away from it
+        {4, 1, 1, 0, 1, 0},  // toward target 2, which is empty: unchanged, tick waits
+    };
+    for (const sCase& c : aCase) {
+        SCOPED_TRACE(c.nKind * 10 + c.bFixed);
+        cPlayFixture f(20, 15, 1, 0.0);
+        f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+        cEdCmd cmd = MakeCmd(FlowCmd::Turn, {c.nKind}, 10);
+        cmd.m_sSound = 3;
+        cEdChara ch = CharaWith({cmd}, 1, c.bRightBefore);
+        ch.m_cFixDir = (signed char)c.bFixed;
+        f.PlaceChara(10, 7, ch);
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGameChara& a = d.FirstChara();
+        d.RunFrames(1);
+        EXPECT_EQ(c.nDirAfter, a.m_nDir);
+        EXPECT_EQ(c.nTick, a.m_vFlowState[0].m_vCmdRun[0].m_nTick);
+        EXPECT_EQ(c.nTick ? 1u : 0u, d.Rec().m_vUserSE.size());
+    }
+}
+
+}  // namespace
