@@ -185,17 +185,8 @@ void cPlayExprValues::RequestDefeatCheck() { PlayField().m_nDefeatCheck = 1; }
 
 void cPlayExprValues::StartGauge(bool bSp, int nChange)
 {
-    // The gauge's change display, as a hit starts it: 120 frames, the shown and the changed
-    // part on a scale of 50.
-    if (nChange == 0) return;
     cGauge& g = bSp ? m_Self.m_SpGauge : m_Self.m_HpGauge;
-    const int nMax = bSp ? m_Self.m_Chara.m_nSp : m_Self.m_Chara.m_nHp;
-    if (nMax <= 0) return;
-    const int nCur = bSp ? m_Self.m_nCurSp : m_Self.m_nCurHp;
-    g.m_nTimer = 120;
-    g.m_nShown = (int)((long long)nCur * 50 / nMax);
-    g.m_nChange = (int)((long long)nChange * 50 / nMax);
-    g.m_nStep = 0;
+    g.Start(bSp ? m_Self.m_nCurSp : m_Self.m_nCurHp, bSp ? m_Self.m_Chara.m_nSp : m_Self.m_Chara.m_nHp, nChange);
 }
 
 void ExecCodeCmd(cGameActor& a, cCmdRun& e)

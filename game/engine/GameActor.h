@@ -38,7 +38,7 @@ struct cGauge {
     {
         if (nDelta == 0 || nMax <= 0) return;
         m_nTimer = 120;
-        m_nShown = nCur * 50 / nMax;
+        m_nShown = (int)((long long)nCur * 50 / nMax);
         m_dChange = (double)nDelta * 50 / nMax;
         m_dChangeStep = m_dChange / 60;
     }
