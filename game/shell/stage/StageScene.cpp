@@ -6,6 +6,8 @@
 #include "game/engine/Conditions.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PlayRandom.h"
+#include "game/engine/ShotList.h"
+#include "game/graphics/FrameTiming.h"
 #include "game/engine/Values.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -178,6 +180,7 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
 {
     ClearShots();
     m_lChara.clear();
+    MarkCharasChanged();
     m_lItem.clear();
     m_vPlayer.clear();
     m_nSeed = nSeed;
@@ -207,6 +210,9 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
     m_vGroupFlag.assign(GROUP_FLAG_COUNT, 0);
     m_nStep = m_nStepCount = m_nFrame = 0;
     m_nResult = 0;
+    m_nPlayFrames = m_nPlayTime = 0;
+    m_bInCollision = 0;
+    FrameSkipGate(0, 60);
     if (!m_vPlayer.empty()) Hero().TargetPlayer(nullptr);
     for (cGameChara& c : m_lChara) c.TargetPlayer(nullptr);
     // Stage-start flows: the hero, then every character that appears.
@@ -250,6 +256,7 @@ void cStageScene::CreateStageCharas(tCharaList& list, int nCol, int nRow, int& n
         c.OnMovedX();
         c.OnMovedY();
         list.push_back(c);
+        MarkCharasChanged();
         list.back().UpdateScreenRect();
         nNextId++;
     }
@@ -298,6 +305,7 @@ void cStageScene::SpawnChara(tCharaList& list, double x, double y, int nFaction,
         c.OnMovedX();
         c.OnMovedY();
         list.push_back(c);
+        MarkCharasChanged();
         auto it = std::prev(list.end());
         cGameChara& n = *it;
         n.UpdateScreenRect();
@@ -483,7 +491,9 @@ void cStageScene::SweepErased()
 {
     // Nodes go away here: no flow of this step may still be named as current.
     ClearCurrent();
+    size_t n = m_lChara.size();
     m_lChara.remove_if([](const cGameChara& c) { return c.m_bErasePending != 0; });
+    if (m_lChara.size() != n) MarkCharasChanged();
 }
 
 int cStageScene::CheckZeroHp()
@@ -504,11 +514,7 @@ int cStageScene::CheckZeroHp()
 int cStageScene::Defeat(cGameActor& a)
 {
     if (a.m_bDefeated) return 0;
-    a.m_bDefeated = 1;
-    a.m_nDefeatFrames = 0;
-    PlayHooks().OnDefeat(a);
-    a.TriggerFlows(EV_DEFEATED);
-    return m_nEndRequest == 1 ? 1 : 0;
+    return a.Defeat();
 }
 
 int cStageScene::OnActorKilled(cGameActor& a)
@@ -570,6 +576,10 @@ void cStageScene::UpdateActivation()
         i.m_bActive = bOn;
         i.m_bOnScreen = bOn && i.IsOnScreen();
     }
+    for (cGameShot& sh : m_lShot) {
+        sh.m_bActive = 1;
+        sh.m_bOnScreen = sh.IsOnScreen();
+    }
 }
 
 void cStageScene::StepDefeated()
@@ -582,7 +592,11 @@ void cStageScene::StepDefeated()
 
 int cStageScene::UpdatePlay()
 {
+    if (CheckPauseKey()) return m_nResult = PLAY_MENU;
     m_nFrame++;
+    CountPlayTime();
+    // A time limit that runs out while the hero stands defeats it before any step.
+    if (TickTimeLimit(-1) && HeroStands()) return m_nResult = EndFrame(PLAY_DEATH);
     if (HeroStands()) Hero().ClearFlowMarks();
     for (cGameChara& c : m_lChara)
         if (!c.m_bDefeated) c.ClearFlowMarks();
@@ -597,12 +611,20 @@ int cStageScene::UpdatePlay()
         m_nStepCount++;
         nResult = PlayStep();
     }
+    nResult = EndFrame(nResult);
+    StepDefeated();
+    m_nResult = nResult;
+    return nResult;
+}
+
+int cStageScene::EndFrame(int nResult)
+{
+    // The death of the hero: its defeat may still clear the stage (its defeat flows).
     if (nResult == PLAY_DEATH && HeroStands()) {
         PlaySE(SE_HERO_DEATH);
         if (Defeat(Hero()) == 1) nResult = PLAY_CLEAR;
     }
-    StepDefeated();
-    m_nResult = nResult;
+    if (nResult == PLAY_CLEAR) OnStageClear();
     return nResult;
 }
 
@@ -756,6 +778,7 @@ int cStageScene::PlayStep()
         return CharaPass(*this, c, false);
     });
     if (r) return r;
+    MoveShots();
     // Area erase in step 1.
     if (m_nStep == 1 && HeroStands()) {
         const cEdStagePart& ac = g_Stage.m_aVanish[VANISH_ENEMY];
@@ -774,8 +797,10 @@ int cStageScene::PlayStep()
             for (auto it = m_lItem.begin(); it != m_lItem.end();) {
                 auto next = std::next(it);
                 if (it->IsOutOfArea(ai.m_nVanishLeft, ai.m_nVanishRight, ai.m_nVanishTop, ai.m_nVanishBottom,
-                                    ai.m_nMarginLeft, ai.m_nMarginRight, ai.m_nMarginTop, ai.m_nMarginBottom))
+                                    ai.m_nMarginLeft, ai.m_nMarginRight, ai.m_nMarginTop, ai.m_nMarginBottom)) {
+                    if (!m_vPlayer.empty()) Hero().RemoveContact(&*it);
                     m_lItem.erase(it);
+                }
                 it = next;
             }
         }
@@ -783,6 +808,37 @@ int cStageScene::PlayStep()
     if (HeroStands()) {
         r = ApplyBlockItem(Hero());
         if (r) return r;
+        r = CollideFactions();
+        if (r) return r;
+        r = PickUpItems(Hero());
+        if (r) return r;
     }
     return 0;
+}
+
+void cStageScene::MoveShots()
+{
+    const cEdStagePart& ah = g_Stage.m_aVanish[VANISH_HERO_SHOT];
+    const cEdStagePart& ae = g_Stage.m_aVanish[VANISH_ENEMY_SHOT];
+    for (auto it = m_lShot.begin(); it != m_lShot.end();) {
+        cGameShot& sh = *it;
+        if (sh.Step()) {
+            it = EraseShot(*this, it);
+            continue;
+        }
+        sh.AccelY();
+        sh.AccelX();
+        const cEdStagePart& a = sh.m_nControl == 0 ? ah : ae;
+        if (m_nStep == 1 && sh.m_bShot && sh.m_bActive &&
+            sh.IsOutOfArea(a.m_nVanishLeft, a.m_nVanishRight, a.m_nVanishTop, a.m_nVanishBottom, a.m_nMarginLeft,
+                           a.m_nMarginRight, a.m_nMarginTop, a.m_nMarginBottom)) {
+            it = EraseShot(*this, it);
+            continue;
+        }
+        if (sh.HitsBlock()) {
+            it = EraseShot(*this, it);
+            continue;
+        }
+        ++it;
+    }
 }

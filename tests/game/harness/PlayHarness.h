@@ -12,6 +12,7 @@
 #include "model/stage/OpenStage.h"
 #include "tests/support/TestSupport.h"
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,15 @@ public:
     void SendMusicRequest(int nMusic, int nLoop) override { m_vMusic.push_back({nMusic, nLoop}); }
     void ShowBox(const char* pszTitle, const char* pszText) override { m_vBox.push_back(pszText); }
     void RunEventLoop(cStageScene& scene) override { m_nEventLoops++; }
+    // The keys held now (virtual-key codes), fed by the test.
+    bool IsKeyDown(int nVirtKey) override { return m_setKeyDown.count(nVirtKey) != 0; }
+    void ShowOneUp(cStageScene& scene, int nHeroId) override { m_nOneUps++; }
+    void RequestClose() override { m_nCloseRequests++; }
     void OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther) override;
     void OnDefeat(cGameActor& actor) override { m_vDefeat.push_back(actor.m_nObjId); }
     void OnErase(cGameObj& obj) override { m_vErase.push_back(obj.m_nObjId); }
     void OnItemGiven(cGameObj& item) override { m_nItemsGiven++; }
+    void OnHitEffect(int nEffect, double x, double y, int nSize) override { m_vHitEffect.push_back(nEffect); }
 
     // Events of one actor, or of every actor with nObjId -1.
     std::vector<int> Events(int nObjId) const;
@@ -48,6 +54,10 @@ public:
     std::vector<int> m_vErase;
     int m_nEventLoops = 0;
     int m_nItemsGiven = 0;
+    std::vector<int> m_vHitEffect;
+    std::set<int> m_setKeyDown;
+    int m_nOneUps = 0;
+    int m_nCloseRequests = 0;
 };
 
 // A small project: the global records in their start-up state and an empty stage of the given
