@@ -64,6 +64,9 @@ double NowMs()
 sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
 {
     cPlayFixture fx(STAGE_W, STAGE_H, 10);
+    // Nothing vanishes outside the view: characters live wherever they are, shots until the
+    // end of their range.
+    for (int k = 0; k < VANISH_KIND_COUNT; k++) g_Stage.m_aVanish[k].SetValues(0, 0, 0, 0, 4, 4, 4, 4);
     cEdChara hero = cPlayFixture::MakeHero();
     hero.m_cFaction = 0;
     hero.m_nHp = 999999;
@@ -81,13 +84,14 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
     enemy.m_vFlow = {walk};
     if (bShoot) enemy.m_vFlow.push_back(shoot);
     int n = 0;
-    for (int row = STAGE_H - 1 - 1; row >= 3 && n < nCharas; row -= FLOOR_GAP)
+    for (int row = STAGE_H - 3; row >= 3 && n < nCharas; row -= FLOOR_GAP)
         for (int col = 4; col < STAGE_W - 4 && n < nCharas; col += 2, n++) fx.PlaceChara(col, row, enemy);
     cExecLog log;
     log.OnKind(FlowCmd::LineMove, Walk);
     log.OnKind(FlowCmd::Shot, Shoot);
     cPlayDriver d;
     d.Setup(20261214);
+    SetPlayHooks(nullptr);
     cStageScene& s = d.Scene();
     cEdShot heroShot = StraightShot(30, 200);
     heroShot.m_nPower = 0;

@@ -3,8 +3,8 @@
 //
 // Objects are visited in the order of the rules (faction by faction, each faction's list in
 // creation order), but the boxes a shot or an actor may meet are found through an index of
-// each faction sorted by left edge, so that a pass costs what the overlapping pairs cost and
-// not the product of the list sizes.
+// each faction by columns of the stage, so that a pass costs what the objects and their
+// overlapping pairs cost and not the product of the list sizes.
 #include "game/data/PaletteAccess.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/ShotList.h"
@@ -22,27 +22,45 @@ static bool BoxesOverlap(const cHitBox& a, const cHitBox& b)
 
 void cBoxIndex::Build(size_t nCount, const std::function<const cHitBox&(size_t)>& box)
 {
-    m_vEntry.clear();
-    m_dMaxWidth = 0;
+    // Columns of 64 pixels over the span of the boxes; a box is filed under every column it
+    // reaches. Building is linear in the boxes, a look-up costs the boxes near it.
+    for (std::vector<size_t>& v : m_vColumn) v.clear();
+    m_nCount = nCount;
+    if (nCount == 0) return;
+    double dMin = box(0).m_dLeft, dMax = box(0).m_dRight;
+    for (size_t i = 1; i < nCount; i++) {
+        dMin = std::min(dMin, box(i).m_dLeft);
+        dMax = std::max(dMax, box(i).m_dRight);
+    }
+    m_dOrigin = dMin;
+    size_t nColumns = std::min<size_t>((size_t)((dMax - dMin) / COLUMN_WIDTH) + 1, MAX_COLUMNS);
+    m_dWidth = std::max(COLUMN_WIDTH, (dMax - dMin) / (double)nColumns + 1e-6);
+    if (m_vColumn.size() < nColumns) m_vColumn.resize(nColumns);
+    m_nColumns = nColumns;
     for (size_t i = 0; i < nCount; i++) {
         const cHitBox& b = box(i);
-        m_vEntry.push_back({b.m_dLeft, i});
-        m_dMaxWidth = std::max(m_dMaxWidth, b.m_dRight - b.m_dLeft);
+        size_t c0 = Column(b.m_dLeft), c1 = Column(b.m_dRight);
+        for (size_t c = c0; c <= c1; c++) m_vColumn[c].push_back(i);
     }
-    std::sort(m_vEntry.begin(), m_vEntry.end(), [](const sEntry& a, const sEntry& b) {
-        return a.dLeft < b.dLeft || (a.dLeft == b.dLeft && a.nIndex < b.nIndex);
-    });
+}
+
+size_t cBoxIndex::Column(double x) const
+{
+    double d = (x - m_dOrigin) / m_dWidth;
+    if (!(d > 0)) return 0;  // also NaN
+    if (d >= (double)(m_nColumns - 1)) return m_nColumns - 1;
+    return (size_t)d;
 }
 
 void cBoxIndex::Find(double dLeft, double dRight, std::vector<size_t>& vOut) const
 {
-    // Every box that can reach dLeft starts no further left than dLeft - the widest box.
     vOut.clear();
-    auto it = std::lower_bound(m_vEntry.begin(), m_vEntry.end(), dLeft - m_dMaxWidth,
-                               [](const sEntry& e, double x) { return e.dLeft < x; });
-    for (; it != m_vEntry.end() && it->dLeft <= dRight; ++it) vOut.push_back(it->nIndex);
-    // Back into list order, as the rules visit them.
+    if (m_nCount == 0 || m_nColumns == 0) return;
+    size_t c0 = Column(dLeft), c1 = Column(dRight);
+    for (size_t c = c0; c <= c1; c++) vOut.insert(vOut.end(), m_vColumn[c].begin(), m_vColumn[c].end());
+    // Back into list order, as the rules visit them, each once.
     std::sort(vOut.begin(), vOut.end());
+    vOut.erase(std::unique(vOut.begin(), vOut.end()), vOut.end());
 }
 
 // --- faction lists ----------------------------------------------------------------------

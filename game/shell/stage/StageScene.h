@@ -26,20 +26,22 @@ const int STAGE_VAR_COUNT = 1000;
 const int GROUP_FLAG_COUNT = 60;
 const int SHOT_FACTION_COUNT = 8;
 
-// The boxes of one faction's list sorted by left edge: Find gives, in list order, the entries
-// whose box may reach a span of x (a superset of the overlapping ones; the caller tests them).
+// The boxes of one faction's list filed by columns of the stage: Find gives, in list order,
+// the entries whose box may reach a span of x (a superset of the overlapping ones; the caller
+// tests them).
 class cBoxIndex {
 public:
     void Build(size_t nCount, const std::function<const cHitBox&(size_t)>& box);
     void Find(double dLeft, double dRight, std::vector<size_t>& vOut) const;
 
 private:
-    struct sEntry {
-        double dLeft;
-        size_t nIndex;
-    };
-    std::vector<sEntry> m_vEntry;
-    double m_dMaxWidth = 0;
+    static constexpr double COLUMN_WIDTH = 64.0;
+    static const size_t MAX_COLUMNS = 4096;
+    size_t Column(double x) const;
+    std::vector<std::vector<size_t>> m_vColumn;
+    size_t m_nColumns = 0;
+    size_t m_nCount = 0;
+    double m_dOrigin = 0, m_dWidth = COLUMN_WIDTH;
 };
 
 // The keys that play reads outside the key words (the pause key, F1 to F3): through the
