@@ -155,4 +155,64 @@ TEST_F(Jumps, ACharacterJumpsFromFirmGroundOrGivesUp)
     EXPECT_EQ(0, c.m_bImpactSet);
 }
 
+TEST_F(Jumps, FromAnObjectTheHeroJumpsAtTheLastStepOfAFrame)
+{
+    fx.PlaceChara(1, 13, PlayHero());
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(2);
+    cGamePlayer& h = d.Hero();
+    cEdCmd cmd = MakeCmd(FlowCmd::Jump, {0, 0, JUMP_HALF_BLOCKS, 0, 0}, 5);
+    const int b = g_Stage.m_nSteps;
+    for (int b844 : {0, 1}) {
+        SCOPED_TRACE(b844);
+        g_System.m_bCompat844HeroShortJump = b844;
+        cCmdRun e;
+        e.m_pCmd = &cmd;
+        PrepareCmdRun(e, h);
+        h.m_bOnObject = 1;
+        h.m_bJumpStarted = h.m_bJumpRise = 0;
+        h.m_bJumpReady = 1;
+        h.m_nJumpHold = 0;
+        h.m_dSpeedY = 0;
+        d.Scene().m_nStep = b + 1;  // not the frame's last step
+        h.m_bJumpDone = 0;
+        h.Jump(&e);
+        EXPECT_EQ(0.0, h.m_dSpeedY);
+        EXPECT_EQ(b844, h.m_bJumpStarted);  // the switch marks the jump at once
+        d.Scene().m_nStep = b;
+        h.m_bJumpDone = 0;
+        h.m_nJumpHold = 0;
+        h.Jump(&e);
+        EXPECT_DOUBLE_EQ(b844 ? e.m_dMoveSpeed * (double)1.02f : e.m_dMoveSpeed, h.m_dSpeedY);
+        EXPECT_EQ(0, h.m_bOnObject);
+        EXPECT_EQ(1, e.m_nCount);
+    }
+}
+
+TEST_F(Jumps, TheEnemyShortJumpSwitchAsksOnlyForNoStepsInTheAir)
+{
+    fx.PlaceChara(1, 13, PlayHero());
+    fx.PlaceChara(6, 13, PlayEnemy());
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(2);
+    cGameChara& c = d.FirstChara();
+    cEdCmd cmd = MakeCmd(FlowCmd::Jump, {0, 0, 4, 0, 0}, 5);
+    for (int b844 : {0, 1}) {
+        SCOPED_TRACE(b844);
+        g_System.m_bCompat844EnemyShortJump = b844;
+        cCmdRun e;
+        e.m_pCmd = &cmd;
+        PrepareCmdRun(e, c);
+        e.m_nRest = e.m_nDuration;
+        c.m_bJumpStarted = 1;  // still marked from a jump, but with no step in the air
+        c.m_nAirSteps = 0;
+        c.m_dSpeedY = 0;
+        c.Jump(&e);
+        EXPECT_EQ(b844, e.m_nCount);
+        EXPECT_EQ(b844 ? e.m_dMoveSpeed : 0.0, c.m_dSpeedY);
+    }
+}
+
 }  // namespace
