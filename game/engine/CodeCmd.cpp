@@ -185,8 +185,8 @@ void cPlayExprValues::RequestDefeatCheck() { PlayField().m_nDefeatCheck = 1; }
 
 void cPlayExprValues::StartGauge(bool bSp, int nChange)
 {
-    cGauge& g = bSp ? m_Self.m_SpGauge : m_Self.m_HpGauge;
-    g.Start(bSp ? m_Self.m_nCurSp : m_Self.m_nCurHp, bSp ? m_Self.m_Chara.m_nSp : m_Self.m_Chara.m_nHp, nChange);
+    if (bSp) m_Self.StartSpGauge(nChange);
+    else m_Self.StartHpGauge(nChange);
 }
 
 void ExecCodeCmd(cGameActor& a, cCmdRun& e)

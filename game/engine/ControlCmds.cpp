@@ -450,10 +450,19 @@ void CollectChildren(cGameActor& a, int nDepth, std::set<cGameActor*>& seen, std
     }
 }
 
+// The collision pass walks the shot lists itself: while it runs, shots are only marked, and
+// the pass sweeps them when it is done.
+tShotList::iterator DropShot(cStageScene& s, tShotList::iterator it)
+{
+    if (!s.m_bInCollision) return EraseShot(s, it);
+    it->m_bErased = 1;
+    return std::next(it);
+}
+
 void RemoveChildShots(cStageScene& s, const cGameActor& owner)
 {
     for (auto it = s.m_lShot.begin(); it != s.m_lShot.end();) {
-        if (it->m_pOwner == &owner) it = EraseShot(s, it);
+        if (it->m_pOwner == &owner) it = DropShot(s, it);
         else ++it;
     }
 }
@@ -466,7 +475,13 @@ int CountLiveCharas(cStageScene& s)
     return n;
 }
 
-int CountLiveShots(cStageScene& s) { return (int)s.m_lShot.size(); }
+int CountLiveShots(cStageScene& s)
+{
+    int n = 0;
+    for (const cGameShot& sh : s.m_lShot)
+        if (!sh.m_bDone && !sh.m_bErased) n++;
+    return n;
+}
 
 }  // namespace
 
@@ -493,7 +508,7 @@ void ExecVanish(cGameActor& a, cCmdRun& e)
     case 1:
         for (auto it = s.m_lShot.begin(); it != s.m_lShot.end();) {
             if (it->m_Shot.m_cFaction == nFaction && (bAllRange || it->IsOnScreen()))
-                it = EraseShot(s, it);
+                it = DropShot(s, it);
             else
                 ++it;
         }

@@ -59,9 +59,16 @@ const int TARGET_SLOT_COUNT = 4;
 // Flow timing events that movement and collision raise.
 enum eFlowEvent {
     EV_ALWAYS = 0,
+    EV_DAMAGE = 1,
+    EV_DAMAGE_TAKEN = 2,
+    EV_IMPACT = 3,
+    EV_IMPACT_TAKEN = 4,
     EV_DEFEATED = 5,
+    EV_TOUCH_CHARA = 6,
     EV_HIT_BLOCKCHARA = 7,
     EV_RIDE_BLOCKCHARA = 8,
+    EV_SHOT_HIT = 9,
+    EV_ITEM_TOUCH = 10,
     EV_HIT_BLOCK = 11,
     EV_BLOCK_SIDE = 12,
     EV_BLOCK_LEFT = 13,
@@ -71,6 +78,11 @@ enum eFlowEvent {
     EV_BLOCK_BELOW = 17,
     EV_RIDDEN_BY_HERO = 18,
     EV_RIDDEN_BY_CHARA = 19,
+    EV_ATTACK_DAMAGE = 20,
+    EV_ATTACK_DAMAGE_TAKEN = 21,
+    EV_ATTACK_IMPACT = 22,
+    EV_ATTACK_IMPACT_TAKEN = 23,
+    EV_ATTACK_HIT = 24,
     EV_STAGE_START = 25,
 };
 
@@ -173,6 +185,30 @@ public:
     void SetCellY(int nRow, int nFlag);
     void SetCellPos(int nCol, int nRow, int nFlag);
     void TickNoHitTime();
+    void KnockBackByShot(const cGameShot& shot, int* pApplied);
+
+    // --- hits, damage and defeat ---
+    // HP and SP within 0 and their maxima. ChangeHp: 1 when HP is now 0 (no gauge then); an
+    // invincible actor takes no damage unless forced, but is healed. ChangeSp: 1 when the
+    // actor has no SP at all (its maximum is 0 or less); an SP of 0 is no defeat.
+    int ChangeHp(int nDelta, int bForce, int bShowGauge);
+    void StartHpGauge(int nDelta);
+    int ChangeSp(int nDelta, int bShowGauge);
+    void StartSpGauge(int nDelta);
+    // No-damage times: the general one after any hit, and one per attacker after a body hit.
+    void StartNoHitTime();
+    void StartNoHitTimeFor(int nAttacker);
+    bool HasNoHitTime() const { return m_nNoHitTime > 0; }
+    bool HasNoHitTimeFor(int nAttacker) const;
+    // Damage, hit effect and knock-back; 1 when HP ran out.
+    int TakeHitFromActor(cGameActor* pAttacker, int* pDamage, int* pImpact);
+    int TakeHitFromShot(cGameShot* pShot, int* pDamage, int* pImpact);
+    // The hit events of the victim and of the attacker's summoner or the shot's owner.
+    void TriggerHitFlowsActor(cGameActor* pAttacker, int nDamage, int nImpact);
+    void TriggerHitFlowsShot(cGameShot* pShot, int nDamage, int nImpact);
+    // The defeat flows, the score and the defeat item; 1 when that cleared the stage instead
+    // (the actor then stays as it was), 0 when the actor is defeated.
+    int Defeat();
     void TickMoveDisable() { m_bMoveDisabled = 0; }
     void StopMove();
     int Scale() const { return EntryScale(m_Chara.m_cSize); }

@@ -1,5 +1,6 @@
 #include "game/engine/GameChara.h"
 #include "game/engine/PlayField.h"
+#include "game/engine/PlayHooks.h"
 #include "model/stage/OpenStage.h"
 #include "model/database/AnimeRecords.h"
 #include "model/system/EdSystem.h"
@@ -193,4 +194,41 @@ int cGameChara::CheckActive(const std::vector<signed char>& vGroupFlags)
     if (m_Chara.m_cActJudge == 1) m_bIgnoreX = m_bIgnoreY = 1;
     UpdateScreenRect();
     return 1;
+}
+
+// The jump command's running state: the entry's m_dMoveSpeed is the jump speed, m_nCount
+// the jumped flag, m_nTick the steps run (advanced by the executor); a rest of 0 ends the
+// command.
+void cGameChara::Jump(cCmdRun* pEntry)
+{
+    if (!pEntry || !pEntry->m_pCmd) return;
+    cCmdRun& e = *pEntry;
+    auto start = [&](bool bSound) {
+        e.m_nCount = 1;
+        if (bSound && e.m_pCmd->m_sSound) PlayUserSE(e.m_pCmd->m_sSound);
+        m_dSpeedY = e.m_dMoveSpeed;
+        m_bJumpRise = m_bJumpStarted = 1;
+        m_bOnObject = 0;
+    };
+    if (g_System.m_bCompat747ComJump) {
+        if (m_bAirborne || m_bJumpBlocked || m_bImpactSet || m_nAirSteps != 0) return;
+        start(true);
+        return;
+    }
+    if (!e.m_nCount) {
+        bool bFirm = !m_bAirborne && !m_bJumpBlocked && !m_bImpactSet &&
+                     (g_System.m_bCompat844EnemyShortJump ? m_nAirSteps == 0 : !m_bJumpStarted);
+        if (bFirm) {
+            start(!e.m_pCmd->m_cSoundOnlyOnScreen || m_bOnScreen);
+        } else if (e.m_nTick >= 4 * g_Stage.m_nSteps) {
+            e.m_nCount = 1;
+            m_bJumpBlocked = m_bImpactSet = 0;
+            e.m_nRest = 0;
+        }
+        return;
+    }
+    if (IsGrounded()) {
+        m_bJumpBlocked = m_bImpactSet = 0;
+        e.m_nRest = 0;
+    }
 }

@@ -19,6 +19,7 @@ public:
     int MoveX() override;
     int MoveY() override;
     int RunFlow(int nFlag) override;
+    void Jump(cCmdRun* pEntry) override;
 
     // Sets the character up from an entry (its size corrected to 1 when 0); pHeld is the item
     // it carries, or null.

@@ -1,6 +1,11 @@
 #include "game/engine/GamePlayer.h"
 #include "common/log/Log.h"
 #include "game/engine/PlayField.h"
+#include "game/engine/FlowState.h"
+#include "game/engine/KeyConds.h"
+#include "game/engine/PlayHooks.h"
+#include "game/shell/stage/StageScene.h"
+#include <cmath>
 #include "model/stage/OpenStage.h"
 #include "model/database/AnimeRecords.h"
 #include "model/system/EdSystem.h"
@@ -59,6 +64,7 @@ void cGamePlayer::InitFromPlacement(int nId, cEdChara& entry, double x, double y
     m_nBlockItemWait = 0;
     m_bJumpReady = 1;
     m_dInertiaStep = 4.0 / g_Stage.m_dSteps;
+    m_lContact.clear();
     SetupFlows(m_Chara.m_vFlow, false, -1);
 }
 
@@ -237,6 +243,12 @@ int cGamePlayer::RunFlow(int nFlag)
     m_bAnimReq = m_nAnimReq = m_nAnimReqPrio = 0;
     if (m_nPostureSteps > 0 && --m_nPostureSteps == 0) m_bRevertAllowed = 0;
     if (RunFlowLoop(nFlag)) return 1;
+    // Flow changes that items gave during the hero's own flow step take effect now.
+    if (!m_vPendingFlowCmd.empty()) {
+        std::vector<cEdCmd> vPending;
+        vPending.swap(m_vPendingFlowCmd);
+        for (const cEdCmd& c : vPending) ChangeFlowsByItem(c, false);
+    }
     m_nStepCount++;
     if (!(m_dAccelX != 0 || m_dAccelY != 0)) m_Anime.Start(m_bFly ? MOTION_FLY : MOTION_STAND, false);
     if (!m_bJumpDone) {
@@ -245,4 +257,101 @@ int cGamePlayer::RunFlow(int nFlag)
         m_bJumpBlocked = 0;
     }
     return m_nCurHp < 1 ? 1 : 0;
+}
+
+// The key-controlled jump. The jump command's running state: the entry's m_dMoveSpeed is the
+// jump speed, m_nCount the jumped flag, a rest of 0 ends the command; the longest hold is the
+// rise of the jump speed to its peak in steps.
+void cGamePlayer::Jump(cCmdRun* pEntry)
+{
+    if (!pEntry || !pEntry->m_pCmd || m_bFly || m_bJumpDone) return;
+    cCmdRun& e = *pEntry;
+    const std::vector<int>& p = e.m_pCmd->m_vParam;
+    auto param = [&p](size_t i) { return i < p.size() ? p[i] : 0; };
+    const int nMode = param(0);
+    const int b = g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1;
+    cFlowState* pFlow = PlayField().m_pCurFlow;
+    const cEdKeyCond* pKey = pFlow && !pFlow->m_vpKeyCond.empty() ? pFlow->m_vpKeyCond.back() : nullptr;
+    bool bHeld = nMode == 0 || (pKey && m_pInput && IsKeyCondHeld(*m_pInput, *pKey));
+    if (nMode == 2) {
+        double v = std::fabs(m_dAccelX);
+        double s1 = param(1) / (10.0 * b), s3 = param(3) / (10.0 * b);
+        int nHeight;
+        if (v >= s1) nHeight = param(2);
+        else if (v <= s3) nHeight = param(4);
+        else nHeight = (int)(param(4) + (param(2) - param(4)) * v / s1);
+        e.m_dMoveSpeed = JumpSpeedForHeight(nHeight * 16.0);
+    }
+    const int nLongest = JumpStepsToPeak(e.m_dMoveSpeed);
+    auto release = [&]() {
+        if (m_nJumpHold > 0 && m_nJumpHold < nLongest && !m_bJumpRise && !m_bJumpBlocked && !m_bNoJump &&
+            !m_bImpactSet) {
+            m_bOnObject = 0;
+            if (m_dSpeedY < 0) m_dSpeedY *= 0.3;
+            m_bJumpRise = 1;
+        }
+        m_nJumpHold = 0;
+        m_bJumpReady = 1;
+        m_bJumpBlocked = 0;
+    };
+    if (!bHeld || m_bNoJump) {
+        release();
+    } else {
+        m_nJumpHold++;
+        if (m_nJumpHold >= nLongest && (!m_bJumpRise || m_bOnObject) && m_bJumpReady && !m_bJumpBlocked &&
+            (m_dSpeedY < 0 || m_bOnObject)) {
+            m_bJumpRise = 1;
+            m_bJumpReady = 0;
+        } else if (!m_bAirborne && m_nJumpHold <= b && (!m_bJumpRise || m_bOnObject) && m_bJumpReady &&
+                   !m_bJumpBlocked && !m_bImpactSet && !e.m_nCount) {
+            const bool bLastStep = g_pStageScene && g_pStageScene->m_nStep == b;
+            bool bStart = false;
+            double dSpeed = e.m_dMoveSpeed;
+            if (!g_System.m_bCompat844HeroShortJump) {
+                if (!m_bJumpStarted) {
+                    if (!m_bOnObject) {
+                        m_bJumpStarted = 1;
+                        bStart = true;
+                    } else if (bLastStep) {
+                        m_bJumpStarted = 1;
+                        m_bOnObject = 0;
+                        bStart = true;
+                    }
+                }
+            } else {
+                m_bJumpStarted = 1;
+                if (!m_bOnObject) {
+                    bStart = true;
+                } else if (bLastStep) {
+                    m_bOnObject = 0;
+                    dSpeed *= (double)1.02f;
+                    bStart = true;
+                }
+            }
+            if (bStart) {
+                m_dSpeedY = dSpeed;
+                e.m_nCount = 1;
+                if (e.m_pCmd->m_sSound) PlayUserSE(e.m_pCmd->m_sSound);
+            }
+        }
+    }
+    if (IsGrounded() && m_dSpeedY >= 0) {
+        if (!pKey) {
+            m_nJumpHold = 0;
+            m_bJumpReady = 1;
+            m_bJumpBlocked = m_bImpactSet = 0;
+            e.m_nCount = 0;
+        } else if (!bHeld) {
+            m_nJumpHold = 0;
+            m_bJumpReady = 1;
+            m_bJumpBlocked = m_bImpactSet = 0;
+            e.m_nRest = 0;
+        }
+    }
+    m_bJumpDone = 1;
+}
+
+bool cGamePlayer::IsNewContact(const cGameObj* pObj) const
+{
+    return std::find(m_lContact.begin(), m_lContact.end(), pObj) == m_lContact.end();
 }

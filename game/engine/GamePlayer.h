@@ -3,6 +3,7 @@
 #pragma once
 #include "game/engine/GameActor.h"
 #include "game/shell/input/PadRecord.h"
+#include <list>
 
 class cGamePlayer : public cGameActor {
 public:
@@ -17,11 +18,22 @@ public:
     int MoveX() override;
     int MoveY() override;
     int RunFlow(int nFlag) override;
+    void Jump(cCmdRun* pEntry) override;
 
     void InitFromPlacement(int nId, cEdChara& entry, double x, double y, int nClone);
     void SetFlyKind(int nKind, int bApplySize, int bSavePos, int bAllowRevert);
     int RevertFlyKind();
     void StoreFrameStart() { m_pPrevLandBlock = m_pLandBlock; }
+    // The objects the hero touches (items that stay on the stage), each at most once.
+    bool IsNewContact(const cGameObj* pObj) const;
+    // An item's effect commands on the hero: 0, 1 when a command cleared the stage (the rest
+    // are skipped), 2 when the hero's HP fell to 0 or below.
+    int ApplyItemCmds(std::vector<cEdCmd>& vCmd);
+    // The item command "フローの変更": the command's flows added, put in place of the flows of
+    // an ID, or those only removed (mode 0, 1, 2); kept for the end of the hero's flow step
+    // while that runs.
+    void ChangeFlowsByItem(const cEdCmd& cmd, bool bFromItem);
+    void RemoveContact(const cGameObj* pObj) { m_lContact.remove(const_cast<cGameObj*>(pObj)); }
 
     cHitBox m_ItemBox;
     cPadRecord* m_pInput;
@@ -38,6 +50,9 @@ public:
     int m_nStepCount;
     double m_dInertiaStep;
     int m_bJumpDone;
+    std::list<cGameObj*> m_lContact;
+    std::vector<cEdCmd> m_vPendingFlowCmd;
+    std::list<std::vector<int>> m_lArrange;
 };
 
 // The input record of each player number (one player: entry 0).

@@ -1,4 +1,7 @@
 #include "game/engine/PlayHooks.h"
+#include <windows.h>
+
+bool cPlayHooks::IsKeyDown(int nVirtKey) { return (GetAsyncKeyState(nVirtKey) & 0x8000) != 0; }
 
 static cPlayHooks s_NoHooks;
 static cPlayHooks* s_pHooks = &s_NoHooks;

@@ -40,6 +40,12 @@ public:
     // The surface of a picture, made from its file (false when that fails), and its release.
     virtual bool LoadPicture(const cPictureRun& pic) { return true; }
     virtual void ReleasePicture(const cPictureRun& pic) {}
+    // Keys read outside the key words (Space pauses, F1 to F3): the keyboard's state now.
+    virtual bool IsKeyDown(int nVirtKey);
+    // The extra-life message of a stage clear, above the hero, before its 30-frame wait.
+    virtual void ShowOneUp(cStageScene& scene, int nHeroId) {}
+    // The game must close: the main window is asked to.
+    virtual void RequestClose() {}
 
     // Notices.
     // An event of the flow timing table was raised on an actor (other party or null).
@@ -48,6 +54,9 @@ public:
     virtual void OnErase(cGameObj& obj) {}
     // An item's effects were handed to the hero (picked up, or given by a block).
     virtual void OnItemGiven(cGameObj& item) {}
+    // A hit effect (a database effect, checked against the list) at the middle of the overlap
+    // of two boxes, in stage pixels, enlarged by the size where its definition allows.
+    virtual void OnHitEffect(int nEffect, double x, double y, int nSize) {}
 };
 
 // The hooks in force (never null: a do-nothing object when none was installed).
@@ -66,4 +75,6 @@ enum eSystemSound {
     SE_ENEMY_DEATH = 9,
     SE_BLOCK_JUMP = 10,
     SE_MESSAGE = 11,
+    SE_STAGE_CLEAR = 14,
+    SE_ONE_UP = 15,
 };

@@ -65,6 +65,11 @@ public:
     cGameActor* m_pOwner;
     int m_bAttack;
     signed char m_nFlowId;
+    // Marks of the collision pass: done (vanished by a command during the pass), to be erased
+    // (hit a shot or an actor it does not pierce), to be erased once its faction is tested.
+    int m_bDone = 0;
+    int m_bErased = 0;
+    int m_bEraseAfterFaction = 0;
 
 private:
     int SwordStep();

@@ -8,7 +8,7 @@ cGameShot& AddShot(cStageScene& scene, const cGameShot& shot)
 {
     scene.m_lShot.push_back(shot);
     cGameShot& copy = scene.m_lShot.back();
-    VecAt(scene.m_vFactionShot, copy.m_Shot.m_cFaction).push_back(&copy);
+    VecAt(scene.m_vFactionShot, copy.m_nFaction).push_back(&copy);
     return copy;
 }
 

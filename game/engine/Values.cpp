@@ -484,7 +484,7 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     }
     case ST_HP:
     case ST_SP: {
-        int& cur = nStatus == ST_HP ? a->m_nCurHp : a->m_nCurSp;
+        int cur = nStatus == ST_HP ? a->m_nCurHp : a->m_nCurSp;
         int nMaxValue = nStatus == ST_HP ? a->m_Chara.m_nHp : a->m_Chara.m_nSp;
         int nMode = Param(cmd, 17);
         int v = nMode == 1 ? PercentOf(nMaxValue, R) : nMode == 2 ? PercentOf(cur, R) : R;
@@ -492,10 +492,15 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
         int nNew = nBase;
         ApplyIntOp(nNew, v, nOp, 0, 999999);
         Report(cmd, nBase, nNew);
-        // The change applies within 0 and the maximum, invincibility or not.
-        int64_t n = (int64_t)cur + (nNew - nBase);
-        cur = (int)std::max<int64_t>(0, std::min<int64_t>(n, std::max(nMaxValue, 0)));
-        if (nStatus == ST_HP) RequestDefeatCheck(self, *a);
+        // The difference goes through the actor's HP or SP change (forced: invincibility
+        // does not keep an operation from taking HP), with the gauge that slot 18 asks for.
+        int nDiff = nNew - nBase;
+        if (nStatus == ST_HP) {
+            a->ChangeHp(nDiff, 1, Param(cmd, 18));
+            RequestDefeatCheck(self, *a);
+        } else {
+            a->ChangeSp(nDiff, Param(cmd, 18));
+        }
         return;
     }
     case ST_SIGHT:

@@ -44,6 +44,23 @@ bool Overlaps(double l1, double t1, double r1, double b1, double l2, double t2, 
     return !(l1 > r2 || r1 < l2 || t1 > b2 || b1 < t2);
 }
 
+// The block characters of a list as references, in list order.
+struct cDerefRange {
+    const std::vector<cGameChara*>& v;
+    struct It {
+        std::vector<cGameChara*>::const_iterator i;
+        cGameChara& operator*() const { return **i; }
+        It& operator++()
+        {
+            ++i;
+            return *this;
+        }
+        bool operator!=(const It& o) const { return i != o.i; }
+    };
+    It begin() const { return {v.begin()}; }
+    It end() const { return {v.end()}; }
+};
+
 bool IsCandidate(const cGameChara& b, const cGameActor& a)
 {
     return &b != &a && b.IsBlockChara() && b.m_bActive && !b.m_bDefeated;
@@ -53,10 +70,23 @@ bool OverlapsActor(const cGameChara& b, const cGameActor& a) { return b.IsPosInB
 
 }  // namespace
 
+const std::vector<cGameChara*>& cStageScene::BlockCharasIn(tCharaList& list)
+{
+    // The scene's own list keeps its block characters until the list changes; the tests of
+    // every actor against them then cost what the block characters cost, not the whole list.
+    std::vector<cGameChara*>& v = &list == &m_lChara ? m_vBlockChara : m_vOtherBlockChara;
+    if (&list == &m_lChara && !m_bBlockCharaDirty) return v;
+    v.clear();
+    for (cGameChara& c : list)
+        if (c.IsBlockChara()) v.push_back(&c);
+    if (&list == &m_lChara) m_bBlockCharaDirty = false;
+    return v;
+}
+
 bool cStageScene::TouchesBlockChara(cGameActor& a, tCharaList& list, int nExcludedId)
 {
     if (a.m_bFly && a.m_cBlockMode == BLOCKMODE_PASS) return false;
-    for (cGameChara& b : list) {
+    for (cGameChara& b : cDerefRange{BlockCharasIn(list)}) {
         if (!IsCandidate(b, a) || b.m_nObjId == nExcludedId) continue;
         if (OverlapsActor(b, a)) return true;
     }
@@ -66,7 +96,7 @@ bool cStageScene::TouchesBlockChara(cGameActor& a, tCharaList& list, int nExclud
 bool cStageScene::OverlapsBlockChara(cGameActor& a, tCharaList& list)
 {
     if (a.m_bFly && a.m_cBlockMode == BLOCKMODE_PASS) return false;
-    for (cGameChara& b : list)
+    for (cGameChara& b : cDerefRange{BlockCharasIn(list)})
         if (IsCandidate(b, a) && OverlapsActor(b, a)) return true;
     return false;
 }
@@ -74,7 +104,7 @@ bool cStageScene::OverlapsBlockChara(cGameActor& a, tCharaList& list)
 void cStageScene::PushOutOfBlockCharas(cGameActor& a, tCharaList& list, bool bVertical)
 {
     cCandidates c;
-    for (cGameChara& b : list) {
+    for (cGameChara& b : cDerefRange{BlockCharasIn(list)}) {
         if (!IsCandidate(b, a) || !OverlapsActor(b, a)) continue;
         if (bVertical) {
             if (b.IsPosInBox(a.m_dX + 1, a.m_dY, a.m_dRight - 1, a.m_dY)) {
@@ -136,7 +166,7 @@ static int ResolveFlying(cStageScene& s, cGameActor& a, tCharaList& list)
 {
     cCandidates c;
     bool bTouched = false;
-    for (cGameChara& b : list) {
+    for (cGameChara& b : cDerefRange{s.BlockCharasIn(list)}) {
         if (!IsCandidate(b, a) || !OverlapsActor(b, a)) continue;
         bTouched = true;
         double ow = std::fmin(a.m_dRight, b.m_dRight) - std::fmax(a.m_dX, b.m_dX) + 1;
@@ -254,7 +284,7 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
         }
     };
 
-    for (cGameChara& b : list) {
+    for (cGameChara& b : cDerefRange{BlockCharasIn(list)}) {
         if (!IsCandidate(b, a) || !OverlapsActor(b, a)) continue;
         bTouched = true;
         if (b.IsPosInBox(a.m_dX, a.m_dY, a.m_dRight, dUpperBottom)) {
@@ -288,7 +318,7 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
     bool bLanded = false;
     // The first block character above that still overlaps gives the head hit.
     auto headHitSearch = [&]() {
-        for (cGameChara& b : list) {
+        for (cGameChara& b : cDerefRange{BlockCharasIn(list)}) {
             if (!IsCandidate(b, a) || !OverlapsActor(b, a) || !(b.m_dBottom < a.m_dBottom)) continue;
             c.v = b.m_dBottom + 1;
             c.pV = &b;
@@ -413,7 +443,7 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
         cGameChara* pB = nullptr;
         if (a.m_dImpactY >= 0) {
             if (IsOnRiddenBlockChara(a)) {
-                for (cGameChara& b : list)
+                for (cGameChara& b : cDerefRange{BlockCharasIn(list)})
                     if (IsCandidate(b, a) && b.m_nObjId == a.m_nOnObjId) pB = &b;
             } else {
                 pB = FindBlockCharaBelow(a);
@@ -436,14 +466,14 @@ static bool MeetsStripBelow(const cGameChara& b, const cGameActor& a)
 
 bool cStageScene::IsOnRiddenBlockChara(cGameActor& a)
 {
-    for (cGameChara& b : m_lChara)
+    for (cGameChara& b : cDerefRange{BlockCharasIn(m_lChara)})
         if (IsCandidate(b, a) && b.m_nObjId == a.m_nOnObjId && MeetsStripBelow(b, a)) return true;
     return false;
 }
 
 cGameChara* cStageScene::FindBlockCharaBelow(cGameActor& a)
 {
-    for (cGameChara& b : m_lChara)
+    for (cGameChara& b : cDerefRange{BlockCharasIn(m_lChara)})
         if (IsCandidate(b, a) && MeetsStripBelow(b, a)) return &b;
     return nullptr;
 }
@@ -452,7 +482,7 @@ int cStageScene::CarryRider(cGameActor& a, tCharaList& list)
 {
     if (a.m_bFly) return 0;
     cGameChara* pB = nullptr;
-    for (cGameChara& b : list)
+    for (cGameChara& b : cDerefRange{BlockCharasIn(list)})
         if (b.m_nObjId == a.m_nOnObjId && &b != &a) pB = &b;
     if (!pB) return 0;
     a.m_dSpeedX += pB->m_dX - a.m_RidePos[0];
@@ -474,7 +504,7 @@ bool cStageScene::IsCrushedByBlockChara(cGameActor& a, const double* pEntryBox)
     const double before[4][2] = {{e[0], e[1]}, {e[2] - dR, e[1]}, {e[0], e[3] - 1}, {e[2] - dR, e[3] - 1}};
     for (int i = 0; i < 4; i++) {
         bool bHeld = false;
-        for (cGameChara& b : m_lChara) {
+        for (cGameChara& b : cDerefRange{BlockCharasIn(m_lChara)}) {
             if (!IsCandidate(b, a)) continue;
             if (b.IsPosInBox(now[i][0], now[i][1], now[i][0], now[i][1]) ||
                 b.IsPosInBox(before[i][0], before[i][1], before[i][0], before[i][1])) {

@@ -8,6 +8,8 @@
 #include "game/engine/PlayRandom.h"
 #include "game/engine/ShotPass.h"
 #include "game/engine/StatusCmds.h"
+#include "game/engine/ShotList.h"
+#include "game/graphics/FrameTiming.h"
 #include "game/engine/Values.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -182,6 +184,7 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
     for (const cPictureRun& p : m_Present.m_lPicture) PlayHooks().ReleasePicture(p);
     m_Present.Clear();
     m_lChara.clear();
+    MarkCharasChanged();
     m_lItem.clear();
     m_vPlayer.clear();
     m_nSeed = nSeed;
@@ -212,6 +215,9 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
     m_vGroupFlag.assign(GROUP_FLAG_COUNT, 0);
     m_nStep = m_nStepCount = m_nFrame = 0;
     m_nResult = 0;
+    m_nPlayFrames = m_nPlayTime = 0;
+    m_bInCollision = 0;
+    FrameSkipGate(0, 60);
     if (!m_vPlayer.empty()) Hero().TargetPlayer(nullptr);
     for (cGameChara& c : m_lChara) c.TargetPlayer(nullptr);
     // Stage-start flows: the hero, then every character that appears.
@@ -255,6 +261,7 @@ void cStageScene::CreateStageCharas(tCharaList& list, int nCol, int nRow, int& n
         c.OnMovedX();
         c.OnMovedY();
         list.push_back(c);
+        MarkCharasChanged();
         list.back().UpdateScreenRect();
         nNextId++;
     }
@@ -303,6 +310,7 @@ void cStageScene::SpawnChara(tCharaList& list, double x, double y, int nFaction,
         c.OnMovedX();
         c.OnMovedY();
         list.push_back(c);
+        MarkCharasChanged();
         auto it = std::prev(list.end());
         cGameChara& n = *it;
         n.UpdateScreenRect();
@@ -488,7 +496,9 @@ void cStageScene::SweepErased()
 {
     // Nodes go away here: no flow of this step may still be named as current.
     ClearCurrent();
+    size_t n = m_lChara.size();
     m_lChara.remove_if([](const cGameChara& c) { return c.m_bErasePending != 0; });
+    if (m_lChara.size() != n) MarkCharasChanged();
 }
 
 int cStageScene::CheckZeroHp()
@@ -509,11 +519,7 @@ int cStageScene::CheckZeroHp()
 int cStageScene::Defeat(cGameActor& a)
 {
     if (a.m_bDefeated) return 0;
-    a.m_bDefeated = 1;
-    a.m_nDefeatFrames = 0;
-    PlayHooks().OnDefeat(a);
-    a.TriggerFlows(EV_DEFEATED);
-    return m_nEndRequest == 1 ? 1 : 0;
+    return a.Defeat();
 }
 
 int cStageScene::OnActorKilled(cGameActor& a)
@@ -586,7 +592,11 @@ void cStageScene::StepDefeated()
 
 int cStageScene::UpdatePlay()
 {
+    if (CheckPauseKey()) return m_nResult = PLAY_MENU;
     m_nFrame++;
+    CountPlayTime();
+    // A time limit that runs out while the hero stands defeats it before any step.
+    if (TickTimeLimit(-1) && HeroStands()) return m_nResult = EndFrame(PLAY_DEATH);
     if (HeroStands()) Hero().ClearFlowMarks();
     for (cGameChara& c : m_lChara)
         if (!c.m_bDefeated) c.ClearFlowMarks();
@@ -601,12 +611,20 @@ int cStageScene::UpdatePlay()
         m_nStepCount++;
         nResult = PlayStep();
     }
+    nResult = EndFrame(nResult);
+    StepDefeated();
+    m_nResult = nResult;
+    return nResult;
+}
+
+int cStageScene::EndFrame(int nResult)
+{
+    // The death of the hero: its defeat may still clear the stage (its defeat flows).
     if (nResult == PLAY_DEATH && HeroStands()) {
         PlaySE(SE_HERO_DEATH);
         if (Defeat(Hero()) == 1) nResult = PLAY_CLEAR;
     }
-    StepDefeated();
-    m_nResult = nResult;
+    if (nResult == PLAY_CLEAR) OnStageClear();
     return nResult;
 }
 
@@ -780,8 +798,10 @@ int cStageScene::PlayStep()
             for (auto it = m_lItem.begin(); it != m_lItem.end();) {
                 auto next = std::next(it);
                 if (it->IsOutOfArea(ai.m_nVanishLeft, ai.m_nVanishRight, ai.m_nVanishTop, ai.m_nVanishBottom,
-                                    ai.m_nMarginLeft, ai.m_nMarginRight, ai.m_nMarginTop, ai.m_nMarginBottom))
+                                    ai.m_nMarginLeft, ai.m_nMarginRight, ai.m_nMarginTop, ai.m_nMarginBottom)) {
+                    if (!m_vPlayer.empty()) Hero().RemoveContact(&*it);
                     m_lItem.erase(it);
+                }
                 it = next;
             }
         }
@@ -789,6 +809,11 @@ int cStageScene::PlayStep()
     if (HeroStands()) {
         r = ApplyBlockItem(Hero());
         if (r) return r;
+        r = CollideFactions();
+        if (r) return r;
+        r = PickUpItems(Hero());
+        if (r) return r;
     }
     return 0;
 }
+

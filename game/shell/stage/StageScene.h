@@ -11,6 +11,7 @@
 #include "game/engine/Present.h"
 #include "game/engine/Shot.h"
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -18,12 +19,35 @@ class cEdShot;
 
 typedef std::list<cGameItem> tItemList;
 
-// Result codes of the passes of a frame.
-enum ePlayResult { PLAY_GOON = 0, PLAY_CLEAR = 1, PLAY_DEATH = 2 };
+// Result codes of the passes of a frame. A frame reports PLAY_MENU when the pause key asks
+// for the in-stage menu (the frame then runs nothing else).
+enum ePlayResult { PLAY_GOON = 0, PLAY_CLEAR = 1, PLAY_DEATH = 2, PLAY_MENU = 3 };
 
 const int STAGE_VAR_COUNT = 1000;
 const int GROUP_FLAG_COUNT = 60;
 const int SHOT_FACTION_COUNT = 8;
+
+// The boxes of one faction's list filed by columns of the stage: Find gives, in list order,
+// the entries whose box may reach a span of x (a superset of the overlapping ones; the caller
+// tests them).
+class cBoxIndex {
+public:
+    void Build(size_t nCount, const std::function<const cHitBox&(size_t)>& box);
+    void Find(double dLeft, double dRight, std::vector<size_t>& vOut) const;
+
+private:
+    static constexpr double COLUMN_WIDTH = 64.0;
+    static const size_t MAX_COLUMNS = 4096;
+    size_t Column(double x) const;
+    std::vector<std::vector<size_t>> m_vColumn;
+    size_t m_nColumns = 0;
+    size_t m_nCount = 0;
+    double m_dOrigin = 0, m_dWidth = COLUMN_WIDTH;
+};
+
+// The keys that play reads outside the key words (the pause key, F1 to F3): through the
+// play hooks, which read the keyboard in the player and are fed by tests.
+bool PlayKeyDown(int nVirtKey);
 
 class cStageScene : public cPlayField {
 public:
@@ -81,12 +105,17 @@ public:
     bool IsCrushedByBlockChara(cGameActor& a, const double* pEntryBox);
     bool TouchesBlockChara(cGameActor& a, tCharaList& list, int nExcludedId);
     bool OverlapsBlockChara(cGameActor& a, tCharaList& list);
+    // The block characters of a list, in list order (the scene's list: kept until it changes).
+    const std::vector<cGameChara*>& BlockCharasIn(tCharaList& list);
+    void MarkCharasChanged() { m_bBlockCharaDirty = true; }
 
     // --- the play frame -------------------------------------------------------------------
     // One frame: the steps of play, then the per-actor part of the drawing pass (defeats that
     // have run their course are erased). The frame's result code.
     int UpdatePlay();
     int PlayStep();
+    // The frame's end: the hero's death (its defeat) and the clear's bookkeeping.
+    int EndFrame(int nResult);
     void UpdateActivation();
     // Appearance conditions: none, latched once met, or holding now (which latches them when
     // the entry asks). The subject is the character itself, or the first player for items.
@@ -111,6 +140,38 @@ public:
     // vanished are erased and those with no HP left are defeated (1 when that cleared the
     // stage).
     int CheckZeroHp();
+
+    // --- collisions between factions ---------------------------------------------------------
+    // Shots against actors (in the steps the shot-hit level chooses), actors against actors,
+    // shots against shots; the first result other than 0 ends it. Shots erased meanwhile are
+    // only marked, and swept when the pass ends.
+    int CollideFactions();
+    int CollideFactionPass();
+    int CollideShots();
+    int ShotHitsActor(cGameShot& s, cGameActor& v);
+    int CollideBodies();
+    int BodyHit(cGameActor& P, cGameActor& R);
+    void CollideShotPairs();
+    void BuildFactionActors();
+    // Shots marked done (by a command during the pass) or to be erased leave both lists.
+    void SweepShots();
+    // The hero's contacts with items: pick-up.
+    int PickUpItems(cGamePlayer& p);
+
+    // --- clocks, stage clear and extra lives ----------------------------------------------
+    // The pause key (replay play, or the System's pause setting): true asks for the menu.
+    bool CheckPauseKey();
+    // Once in 60 calls the time left changes by nDelta (0..999); true when the time is up.
+    bool TickTimeLimit(int nDelta);
+    void CountPlayTime();
+    // The clear's bookkeeping: sound, the replay's cleared flag, totals, ranking positions.
+    void OnStageClear();
+    void AddStageTotals();
+    // The stage chain has no next stage, and the insertion place of a clear's value in one of
+    // the five rankings of the stage (-1: not ranked, or that ranking is off): answered by
+    // the stage-clear and ranking code.
+    virtual bool IsLastStage() { return true; }
+    virtual int RankPosition(int nList, int nValue) { return -1; }
 
     cGameActor* FirstPlayer() override { return m_vPlayer.empty() ? nullptr : &m_vPlayer.front(); }
     cGamePlayer& Hero() { return m_vPlayer.front(); }
@@ -148,6 +209,36 @@ public:
     int m_bAutoSaveNext = 0;
     int m_bForceAutoSave = 0;
     int m_bReplayCleared = 0;
+
+    // Collisions: the actors of each faction (hero first, then the characters in list
+    // order), rebuilt at every collision pass, with the indexes of their boxes.
+    std::vector<std::vector<cGameActor*>> m_vFactionActor;
+    cBoxIndex m_aActorShotIndex[SHOT_FACTION_COUNT];
+    cBoxIndex m_aActorBodyIndex[SHOT_FACTION_COUNT];
+    bool m_abActorShotIndexBuilt[SHOT_FACTION_COUNT] = {};
+    bool m_abActorBodyIndexBuilt[SHOT_FACTION_COUNT] = {};
+    // Set while the collision pass runs: the vanish command then marks shots done instead of
+    // erasing them, and the pass erases them itself.
+    int m_bInCollision = 0;
+    // The block characters of the character list, rebuilt after the list changes.
+    std::vector<cGameChara*> m_vBlockChara, m_vOtherBlockChara;
+    bool m_bBlockCharaDirty = true;
+
+    // Clocks and the clear.
+    int m_nPlayFrames = 0;     // frames of play counted for the play time
+    int m_nPlayTime = 0;       // hundredths of a second, at most 599999
+    int m_bReplayPlay = 0;     // a replay is being played back
+    int m_bStartedWithFile = 0;  // test play or a stage named on the command line
+    int m_bEditorStarted = 0;
+    int m_bRankingEnabled = 0;   // the ranking of the play mode is on
+    int m_bStageCleared = 0;     // the stage-clear command marked the stage as cleared
+    int m_bRankingEligible = 0, m_bRankingEntered = 0;
+    std::vector<int> m_vRankPos = std::vector<int>(5, -1);
+    std::vector<int> m_vRankValue = std::vector<int>(5, 0);
+    int m_bQuit = 0;           // the game must close
+    // Extra-life messages waiting in the message queue (each with its 30-frame wait); the
+    // queue itself belongs to the message window.
+    int m_nOneUpMessages = 0;
 };
 
 // The current stage scene (null while none lives).

@@ -14,6 +14,7 @@
 #include "model/stage/OpenStage.h"
 #include "tests/support/TestSupport.h"
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,15 @@ public:
     void OnPresent(const sPresentReq& req) override { m_vPresent.push_back(req); }
     bool LoadPicture(const cPictureRun& pic) override;
     void ReleasePicture(const cPictureRun& pic) override { m_vPictureRelease.push_back(pic.m_strFile); }
+    // The keys held now (virtual-key codes), fed by the test.
+    bool IsKeyDown(int nVirtKey) override { return m_setKeyDown.count(nVirtKey) != 0; }
+    void ShowOneUp(cStageScene& scene, int nHeroId) override { m_nOneUps++; }
+    void RequestClose() override { m_nCloseRequests++; }
     void OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther) override;
     void OnDefeat(cGameActor& actor) override { m_vDefeat.push_back(actor.m_nObjId); }
     void OnErase(cGameObj& obj) override { m_vErase.push_back(obj.m_nObjId); }
     void OnItemGiven(cGameObj& item) override { m_nItemsGiven++; }
+    void OnHitEffect(int nEffect, double x, double y, int nSize) override { m_vHitEffect.push_back(nEffect); }
 
     // The presentation requests of one command kind.
     std::vector<sPresentReq> Present(int nKind) const;
@@ -64,6 +70,10 @@ public:
     std::vector<std::string> m_vPictureRelease;
     int m_nChoice = 0;                         // the option a waiting message gets
     bool m_bPictureLoadFails = false;          // the shell cannot make picture surfaces
+    std::vector<int> m_vHitEffect;
+    std::set<int> m_setKeyDown;
+    int m_nOneUps = 0;
+    int m_nCloseRequests = 0;
 };
 
 // A small project: the global records in their start-up state and an empty stage of the given

@@ -272,6 +272,7 @@ TEST_F(Shots, ShotListFactionsAndLinks)
     hero.m_vpTarget[1] = &target;
     r.m_cCount = 3;
     r.m_cFaction = 2;
+    r.m_cSameFaction = 0;  // the record's own faction, not the owner's
     r.m_sSpeed = 20;
     r.m_cMoveType = TRAJ_HOME_TARGET;
     r.m_cMoveTargetNo = 1;

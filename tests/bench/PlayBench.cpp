@@ -1,0 +1,152 @@
+// The benchmark of play: generated stages whose characters walk to and fro and shoot over
+// floors of blocks, and one with 500 shots in flight, each played headless for a fixed number
+// of frames at collision level 10 with a fixed seed. One line per case:
+//     bench <case> <objects> <median ms per frame> <max ms per frame>
+// and the frame rate the slowest frame of the case would still hold.
+#include "common/log/MessageBox.h"
+#include "common/record/RecordFile.h"
+#include "game/engine/ShotList.h"
+#include "tests/game/harness/PlayHarness.h"
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int STAGE_W = 512;
+const int STAGE_H = 40;
+const int FLOOR_GAP = 2;  // a floor every second row
+
+// Walking: half a pixel a step, turning every two seconds.
+void Walk(cGameActor& a, cCmdRun&)
+{
+    int nFrame = g_pStageScene ? g_pStageScene->m_nFrame : 0;
+    a.m_dSpeedX = ((nFrame / 120) % 2 ? -0.5 : 0.5);
+}
+
+// Shooting: the command's shots at its first step and every tenth of a second after.
+void Shoot(cGameActor& a, cCmdRun& e)
+{
+    if (e.m_nTick == 0 && e.m_pCmd->m_pShot && g_pStageScene) LaunchShots(*g_pStageScene, a, *e.m_pCmd->m_pShot, 0);
+    if (++e.m_nTick >= 6 * g_Stage.m_nSteps) e.m_nTick = 0;
+}
+
+cEdShot StraightShot(int nSpeed, int nRange)
+{
+    cEdShot r;
+    r.SetDefault();
+    r.m_cCount = 1;
+    r.m_sSpeed = (short)nSpeed;
+    r.m_cUseRange = 1;
+    r.m_sRange = (short)nRange;
+    r.m_cPierceChara = 1;
+    return r;
+}
+
+int MsBox(HWND, const char*, const char*, UINT) { return IDOK; }
+
+struct sResult {
+    double dMedian, dMax;
+    size_t nObjects;
+};
+
+double NowMs()
+{
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return (double)t.QuadPart * 1000.0 / (double)f.QuadPart;
+}
+
+// nCharas walking characters (each shooting every few seconds when bShoot), and nShots hero
+// shots kept in flight.
+sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
+{
+    cPlayFixture fx(STAGE_W, STAGE_H, 10);
+    // Nothing vanishes outside the view: characters live wherever they are, shots until the
+    // end of their range.
+    for (int k = 0; k < VANISH_KIND_COUNT; k++) g_Stage.m_aVanish[k].SetValues(0, 0, 0, 0, 4, 4, 4, 4);
+    cEdChara hero = cPlayFixture::MakeHero();
+    hero.m_cFaction = 0;
+    hero.m_nHp = 999999;
+    hero.m_cInvincible = 1;
+    fx.PlaceChara(1, 1, hero);
+    for (int row = 2; row < STAGE_H; row += FLOOR_GAP) fx.PlaceBlockRow(0, STAGE_W - 1, row, cPlayFixture::MakeBlock());
+    cEdChara enemy = cPlayFixture::MakeChara(0);
+    enemy.m_cFaction = 1;
+    enemy.m_nHp = 999999;
+    enemy.m_nBodyPower = 1;
+    cEdFlow walk = MakeFlow(EV_ALWAYS, {MakeCmd(FlowCmd::LineMove, {}, 1)});
+    cEdCmd shot = MakeCmd(FlowCmd::Shot, {}, 1);
+    shot.m_pShot.reset(new cEdShot(StraightShot(20, 8)));
+    cEdFlow shoot = MakeFlow(EV_ALWAYS, {MakeCmd(FlowCmd::Wait, {}, 30), shot}, 1);
+    enemy.m_vFlow = {walk};
+    if (bShoot) enemy.m_vFlow.push_back(shoot);
+    int n = 0;
+    for (int row = STAGE_H - 3; row >= 3 && n < nCharas; row -= FLOOR_GAP)
+        for (int col = 4; col < STAGE_W - 4 && n < nCharas; col += 2, n++) fx.PlaceChara(col, row, enemy);
+    cExecLog log;
+    log.OnKind(FlowCmd::LineMove, Walk);
+    log.OnKind(FlowCmd::Shot, Shoot);
+    cPlayDriver d;
+    d.Setup(20261214);
+    SetPlayHooks(nullptr);
+    cStageScene& s = d.Scene();
+    cEdShot heroShot = StraightShot(30, 200);
+    heroShot.m_nPower = 0;
+    std::vector<double> vMs;
+    size_t nObjects = 0;
+    for (int f = 0; f < nFrames; f++) {
+        // The hero's shots topped up to their number, spread over the floors.
+        size_t nHeroShots = s.m_vFactionShot[0].size();
+        for (size_t k = nHeroShots; (int)k < nShots; k++) {
+            cShotLaunch L;
+            L.Clear();
+            L.m_dVX = 3.0;
+            L.m_nCurX = 320 + (int)((k * 37 + (size_t)f * 11) % (STAGE_W * 32));
+            L.m_nCurY = 320 + (3 + 2 * (int)(k % 18)) * 32 + 8;
+            cGameShot sh;
+            sh.Setup(s.m_nNextShotId++, d.Hero(), SHOT_CMD_KIND, heroShot, L);
+            sh.m_pOwner = nullptr;
+            sh.m_pTarget = nullptr;
+            AddShot(s, sh);
+        }
+        log.m_vCall.clear();
+        double t0 = NowMs();
+        int r = s.UpdatePlay();
+        vMs.push_back(NowMs() - t0);
+        nObjects = std::max(nObjects, s.m_lChara.size() + s.m_lShot.size());
+        if (r) break;
+    }
+    std::vector<double> v = vMs;
+    std::sort(v.begin(), v.end());
+    return {v.empty() ? 0 : v[v.size() / 2], v.empty() ? 0 : v.back(), nObjects};
+}
+
+}  // namespace
+
+int main()
+{
+    SetDataVersion(DATA_VERSION, 0);
+    SetMessageBoxSink(MsBox);
+    struct sCase {
+        const char* pszName;
+        int nCharas;
+        bool bShoot;
+        int nShots;
+        int nFrames;
+    } cases[] = {
+        {"walk100", 100, true, 0, 300},
+        {"walk1000", 1000, true, 0, 300},
+        {"walk5000", 5000, true, 0, 120},
+        {"shots500", 1000, false, 500, 300},
+    };
+    for (const sCase& c : cases) {
+        sResult r = RunCase(c.nCharas, c.bShoot, c.nShots, c.nFrames);
+        printf("bench %s %u %.3f %.3f\n", c.pszName, (unsigned)r.nObjects, r.dMedian, r.dMax);
+        printf("fps %s %d\n", c.pszName, r.dMax > 0 ? (int)(1000.0 / r.dMax) : 0);
+        fflush(stdout);
+    }
+    return 0;
+}
