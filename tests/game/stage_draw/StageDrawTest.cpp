@@ -3,6 +3,7 @@
 // the set-up rules of the play field that the drawing relies on.
 #include "game/data/PlayGlobals.h"
 #include "game/shell/stage/ScreenColor.h"
+#include "game/shell/stage/StageBanner.h"
 #include "game/shell/stage/StageDraw.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SysRecords.h"
@@ -339,6 +340,50 @@ TEST(BottomLine, TextByStartAndCentred)
     EXPECT_EQ("テストプレイ中", BottomText(1, 1, 1));
     EXPECT_EQ("", BottomText(0, 0, 0));
     EXPECT_EQ(320 - 8 * 6, BottomTextX("ESC:終了"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageDrawing, StartBannersShowSeventyNineFramesEach)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageDraw draw(d.Scene());
+    struct sCase {
+        int bStage, bReady, bReplay, bSkip;
+        int nStageFrames, nReadyFrames, nReplayFrames, nPlayFrame;
+    } cases[] = {
+        {1, 1, 0, 0, 79, 79, 0, 159},  // the ready banner follows the start banner
+        {1, 0, 0, 0, 79, 0, 0, 80},
+        {0, 0, 0, 0, 0, 0, 0, 1},      // play on the frame after the fade-in
+        {1, 1, 1, 0, 0, 0, 79, 80},    // replay play: the replay banner alone
+        {1, 1, 0, 1, 0, 0, 0, 1},      // a test play of the editor: none
+    };
+    for (const sCase& k : cases) {
+        g_Stage.m_bShowStage = k.bStage;
+        g_Stage.m_bShowReady = k.bReady;
+        cStageBanners b;
+        int nStage = 0, nReady = 0, nReplay = 0, nPlay = 0;
+        for (int f = 1; f <= 300 && !nPlay; f++) {
+            rec.Clear();
+            if (b.Step(draw, k.bReplay != 0, k.bSkip != 0, 3)) nPlay = f;
+            for (const sDrawOp& o : rec.From(DOP_BLT, scr.Slot(52))) {
+                if (o.y != 224) continue;
+                if (o.sx == 0 && o.sy == 0) nStage++;
+                if (o.sx == 160 && o.sy == 0) nReady++;
+                if (o.sx == 0 && o.sy == 32) nReplay++;
+                if (o.sy == 128) {
+                    EXPECT_EQ(384, o.x);  // the stage number 3
+                }
+            }
+        }
+        EXPECT_EQ(k.nStageFrames, nStage);
+        EXPECT_EQ(k.nReadyFrames, nReady);
+        EXPECT_EQ(k.nReplayFrames, nReplay);
+        EXPECT_EQ(k.nPlayFrame, nPlay);
+    }
 }
 
 }  // namespace
