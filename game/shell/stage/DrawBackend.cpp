@@ -48,6 +48,10 @@ void cDDBackend::Draw(const sDrawOp& o)
     case DOP_BATCH_FLUSH: DDFlushBatch(); break;
     case DOP_SUSPEND: DDSuspendBatch(); break;
     case DOP_RESUME: DDResumeBatch(); break;
+    case DOP_SCREEN_COLOR:
+        // The tint of the whole screen is the per-pixel colour change of the drawing library,
+        // which joins here.
+        break;
     default:
         // The raster and per-pixel effect blits join here once the drawing library has them;
         // until then the picture is drawn plainly so that the actor stays visible.

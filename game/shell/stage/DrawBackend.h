@@ -29,6 +29,7 @@ enum eDrawOpKind {
     DOP_BATCH_FLUSH,
     DOP_SUSPEND,
     DOP_RESUME,
+    DOP_SCREEN_COLOR,   // the whole screen tinted towards dwColor (RGB) with alpha anArg[0]
 };
 
 struct sDrawOp {

@@ -1,4 +1,5 @@
 #include "game/shell/stage/StageDraw.h"
+#include "common/util/Path.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/PlayHooks.h"
@@ -24,9 +25,18 @@ int BackTileStart(double dViewPos, int nBorder, double dRate, double dOffset, in
 
 cStageDraw::cStageDraw(cStageScene& scene)
     : m_Scene(scene), m_nState(2), m_bStatusShow(1), m_bHideForMenu(0), m_bNoCharaBatch(0), m_nFrameCounter(0),
-      m_bRebuildShotSheets(false)
+      m_bRebuildShotSheets(false), m_bPlayFile(0), m_bDirectStart(0), m_bEditorStarted(0)
 {
 }
+
+std::string BottomText(int bPlayFile, int bDirectStart, int bEditorStarted)
+{
+    int n = bPlayFile && !bDirectStart ? 30 : bEditorStarted ? 29 : -1;
+    if (n < 0 || (size_t)n >= g_System.m_vText.size()) return std::string();
+    return g_System.m_vText[(size_t)n];
+}
+
+int BottomTextX(const std::string& s) { return 320 - 8 * CountChars(s.c_str()); }
 
 void cStageDraw::AdvanceBackScroll()
 {
@@ -261,6 +271,7 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawBackLayers(t, false);
     if (!bInPlay && m_nState == 3 && m_bHideForMenu) {
         DrawBackLayers(t, true);
+        m_ScreenColor.Draw(bFrozen);
         return;
     }
     DrawBlockLayer(t, false);
@@ -269,5 +280,9 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawBackLayers(t, true);
     DrawStatus(t);
     DrawTimeLeft(t, bWarnSound);
-    (void)bBottomText;
+    if (bBottomText) {
+        std::string s = BottomText(m_bPlayFile, m_bDirectStart, m_bEditorStarted);
+        if (!s.empty()) DrawFontText(1, t, BottomTextX(s), 456, s);
+    }
+    m_ScreenColor.Draw(bFrozen);
 }

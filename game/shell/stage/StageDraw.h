@@ -3,6 +3,8 @@
 // play state and draws through the draw backend, so a headless test sees every draw.
 #pragma once
 #include "game/graphics/DDLib.h"
+#include <string>
+#include "game/shell/stage/ScreenColor.h"
 #include "game/shell/stage/StatusBar.h"
 
 class cStageScene;
@@ -40,4 +42,13 @@ public:
     int m_nFrameCounter;    // the shared frame counter of the once-a-second warning
     // Cleared when the shot cell sheets have been rebuilt after a lost device.
     bool m_bRebuildShotSheets;
+    // The start-up flags that choose the bottom line: a play file opened (not by FreeStage's
+    // direct start), or a test play of the editor.
+    int m_bPlayFile, m_bDirectStart, m_bEditorStarted;
+    cScreenColor m_ScreenColor;
 };
+
+// The bottom line's text (System text 30 for a play file, 29 for the editor's test play) and
+// its left edge, centred by its length in characters at 8 pixels each; empty for none.
+std::string BottomText(int bPlayFile, int bDirectStart, int bEditorStarted);
+int BottomTextX(const std::string& s);

@@ -2,6 +2,8 @@
 // time digits and their warning, background tiling, blocks at their cells and the hero; and
 // the set-up rules of the play field that the drawing relies on.
 #include "game/data/PlayGlobals.h"
+#include "game/shell/stage/ScreenColor.h"
+#include "game/shell/stage/StageBanner.h"
 #include "game/shell/stage/StageDraw.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SysRecords.h"
@@ -266,6 +268,121 @@ TEST(PlayField, PitchAndCollisionSteps)
         cStageScene s;
         s.BuildShotHitSteps();
         EXPECT_EQ(k.v, s.m_vShotHitStep) << k.nChecks << " in " << k.nSteps;
+    }
+}
+
+
+TEST(ScreenColor, AFlashRunsDownAndRepeats)
+{
+    cScreenColor c;
+    const int p[8] = {255, 0, 0, 100, SCREENCOLOR_CHANGE, 10, 1, 2};
+    c.Set(p);
+    std::vector<int> v;
+    int a, r, g, b;
+    for (int i = 0; i < 200 && c.Step(false, a, r, g, b); i++) v.push_back(a);
+    ASSERT_EQ(122u, v.size());  // two cycles of 60 frames and the frame that ends each
+    EXPECT_EQ(255, v[0]);
+    EXPECT_EQ(127, v[30]);
+    EXPECT_EQ(4, v[59]);
+    EXPECT_EQ(255, v[60]);  // back to 255 at the end of the cycle
+    EXPECT_EQ(255, v[61]);
+    EXPECT_EQ(127, v[91]);
+    EXPECT_FALSE(c.m_bActive);
+}
+
+TEST(ScreenColor, ChangeHoldsAndReturnGoesBack)
+{
+    cScreenColor c;
+    // A return with nothing to return from changes nothing.
+    const int ret[8] = {0, 0, 0, 0, SCREENCOLOR_RETURN, 1, 0, 0};
+    c.Set(ret);
+    EXPECT_FALSE(c.m_bActive);
+    const int change[8] = {0, 0, 255, 50, SCREENCOLOR_CHANGE, 1, 0, 0};
+    c.Set(change);
+    int a, r, g, b;
+    std::vector<int> v;
+    for (int i = 0; i < 10; i++) {
+        ASSERT_TRUE(c.Step(false, a, r, g, b));
+        v.push_back(a);
+    }
+    EXPECT_EQ(255, v[0]);
+    EXPECT_EQ(191, v[3]);
+    EXPECT_EQ(127, v[6]);
+    EXPECT_EQ(127, v[9]);  // the tint stays at its end value
+    EXPECT_EQ(255, b);
+    // Frozen frames draw the same alpha without advancing.
+    c.Set(change);
+    c.Step(false, a, r, g, b);
+    c.Step(false, a, r, g, b);
+    c.Step(true, a, r, g, b);
+    int nFrozen = a;
+    c.Step(true, a, r, g, b);
+    EXPECT_EQ(nFrozen, a);
+    EXPECT_EQ(2, c.m_nCounter);
+    // The return fades from the alpha it found back to 255, in the colour it found.
+    for (int i = 0; i < 10; i++) c.Step(false, a, r, g, b);
+    c.Set(ret);
+    ASSERT_TRUE(c.Step(false, a, r, g, b));
+    EXPECT_EQ(127, a);
+    EXPECT_EQ(255, b);
+    for (int i = 0; i < 6; i++) c.Step(false, a, r, g, b);
+    EXPECT_EQ(255, a);
+    EXPECT_FALSE(c.m_bActive);
+}
+
+TEST(BottomLine, TextByStartAndCentred)
+{
+    cPlayFixture fx;
+    g_System.m_vText.assign(39, std::string());
+    g_System.m_vText[29] = "テストプレイ中";
+    g_System.m_vText[30] = "ESC:終了";
+    EXPECT_EQ("ESC:終了", BottomText(1, 0, 1));
+    EXPECT_EQ("テストプレイ中", BottomText(1, 1, 1));
+    EXPECT_EQ("", BottomText(0, 0, 0));
+    EXPECT_EQ(320 - 8 * 6, BottomTextX("ESC:終了"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageDrawing, StartBannersShowSeventyNineFramesEach)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageDraw draw(d.Scene());
+    struct sCase {
+        int bStage, bReady, bReplay, bSkip;
+        int nStageFrames, nReadyFrames, nReplayFrames, nPlayFrame;
+    } cases[] = {
+        {1, 1, 0, 0, 79, 79, 0, 159},  // the ready banner follows the start banner
+        {1, 0, 0, 0, 79, 0, 0, 80},
+        {0, 0, 0, 0, 0, 0, 0, 1},      // play on the frame after the fade-in
+        {1, 1, 1, 0, 0, 0, 79, 80},    // replay play: the replay banner alone
+        {1, 1, 0, 1, 0, 0, 0, 1},      // a test play of the editor: none
+    };
+    for (const sCase& k : cases) {
+        g_Stage.m_bShowStage = k.bStage;
+        g_Stage.m_bShowReady = k.bReady;
+        cStageBanners b;
+        int nStage = 0, nReady = 0, nReplay = 0, nPlay = 0;
+        for (int f = 1; f <= 300 && !nPlay; f++) {
+            rec.Clear();
+            if (b.Step(draw, k.bReplay != 0, k.bSkip != 0, 3)) nPlay = f;
+            for (const sDrawOp& o : rec.From(DOP_BLT, scr.Slot(52))) {
+                if (o.y != 224) continue;
+                if (o.sx == 0 && o.sy == 0) nStage++;
+                if (o.sx == 160 && o.sy == 0) nReady++;
+                if (o.sx == 0 && o.sy == 32) nReplay++;
+                if (o.sy == 128) {
+                    EXPECT_EQ(384, o.x);  // the stage number 3
+                }
+            }
+        }
+        EXPECT_EQ(k.nStageFrames, nStage);
+        EXPECT_EQ(k.nReadyFrames, nReady);
+        EXPECT_EQ(k.nReplayFrames, nReplay);
+        EXPECT_EQ(k.nPlayFrame, nPlay);
     }
 }
 
