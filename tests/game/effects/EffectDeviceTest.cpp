@@ -265,6 +265,35 @@ TEST_P(EffectDevice, LensMagnifiesAndRotationTurnsAboutThePivot)
         for (int x = 0; x < 8; x++) EXPECT_EQ(Pic(x, y), px.At(396 + x, 96 + y)) << "angle 0: " << x << "," << y;
 }
 
+TEST_P(EffectDevice, FramesCirclesPixelsAndNumbersInAPaletteColour)
+{
+    palDD[9] = {250, 10, 20, 0};
+    const DWORD kNine = 0xFA0A14;
+    Fill(0x202020);
+    DDDrawCircle(&sdBackBuffer, 50, 50, 1, 9);
+    DDPutPixel(&sdBackBuffer, 60, 60, 9);
+    DDPutPixel(&sdBackBuffer, 640, 60, 9);  // outside: nothing
+    DDDrawFrameRect(&sdBackBuffer, 100, 100, 10, 8, 2, 9);
+    DDDrawNumber(&sdBackBuffer, 200, 100, 4, 4, &m_sd[0], 0, 0, 0, 21, 3, FALSE);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    EXPECT_EQ(kNine, px.At(51, 50));
+    EXPECT_EQ(kNine, px.At(49, 50));
+    EXPECT_EQ(kNine, px.At(50, 51));
+    EXPECT_EQ(kNine, px.At(50, 49));
+    EXPECT_EQ(0x202020u, px.At(50, 50)) << "an outline";
+    EXPECT_EQ(0x202020u, px.At(51, 51));
+    EXPECT_EQ(kNine, px.At(60, 60));
+    EXPECT_EQ(kNine, px.At(100, 100));
+    EXPECT_EQ(kNine, px.At(109, 107));
+    EXPECT_EQ(kNine, px.At(101, 104));
+    EXPECT_EQ(0x202020u, px.At(102, 102)) << "inside the frame";
+    // 21 in three digits: one digit's room, then the digits 2 and 1 of a 4-pixel strip.
+    EXPECT_EQ(0x202020u, px.At(200, 100));
+    EXPECT_EQ(Pic(8, 0), px.At(204, 100));
+    EXPECT_EQ(Pic(4 + 3, 3), px.At(211, 103));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, EffectDevice, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Direct3D" : "DirectDraw"; });
 

@@ -181,6 +181,27 @@ TEST_P(PictureDevice, DamagedFileLeavesTheLoadedSlotDrawable)
     }
 }
 
+TEST_P(PictureDevice, PalettePictureWithoutColourTableGivesTheBlockAtRowEight)
+{
+    // Entry 16 r + c is pixel (c, 8 + r); entry 3 holds the transparent colour.
+    auto colour = [](int x, int y) -> DWORD {
+        if (y < 8) return 0x112233;
+        if (x == 3 && y == 8) return kKey;
+        return (DWORD)((y - 8) * 16) << 16 | (DWORD)(x * 16) << 8 | 77;
+    };
+    WriteFileBytes("pal24.bmp", MakeBmpRgb(24, 16, 24, colour));
+    ASSERT_TRUE(DDLoadPaletteFromFile(palDD, "pal24.bmp", 0));
+    EXPECT_EQ(16 * 2, palDD[16 * 2 + 5].peRed);
+    EXPECT_EQ(16 * 5, palDD[16 * 2 + 5].peGreen);
+    EXPECT_EQ(77, palDD[255].peBlue);
+    if (DDIsDirect3D()) {
+        EXPECT_EQ(Entry(3).rgbGreen, palDD[3].peGreen) << "a transparent pixel leaves its entry";
+        EXPECT_EQ(255, palDD[5].peFlags);
+    } else {
+        EXPECT_EQ(177, palDD[3].peGreen);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, PictureDevice, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Direct3D" : "DirectDraw"; });
 
