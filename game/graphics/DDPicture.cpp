@@ -87,6 +87,7 @@ int CreateD3DFromImage(DDSURFACEDATA* lpSD, sDDBmpImage img, const char* pszFile
         pDT->lpSystemSurface = nullptr;
         pDT->lpTexture = nullptr;
         pDT->bTransmit = bTransmit == 1;
+        lpSD->lpBaseSD = nullptr;  // a record used before may have shared another's picture
         if (!lpBaseSD) {
             pDT->nSerial = lpDTCon->nSerial++;
             if (FAILED(lpDevice->CreateVertexBuffer(DDQUAD_BYTES, D3DUSAGE_WRITEONLY, DDFVF_VERTEX, D3DPOOL_MANAGED,
@@ -372,6 +373,7 @@ BYTE DDLoadSurfaceSet(DDSURFACEDATA* lpSD, const int* pSlots, int nCount)
         DDSURFACEDATA* lpBase = nPartner >= 0 && nPartner < nPictureCount && nPartner != s ? &lpSD[nPartner] : nullptr;
         if (StrEqual(def.szFileName, SURFACE_EMPTY_NAME)) {
             DDReleaseSurface(&lpSD[s]);
+            lpSD[s].lpBaseSD = nullptr;
             if (!DDCreateSurface(&lpSD[s], def.nWidth, def.nHeight, def.nColorKey, def.nSysMem, def.nMemType, lpBase)) {
                 if (def.nOptional) continue;
                 OutOfMemoryQuit();
@@ -385,6 +387,7 @@ BYTE DDLoadSurfaceSet(DDSURFACEDATA* lpSD, const int* pSlots, int nCount)
         int nCode = 8;
         if (ReadForLoad(def.szFileName, img)) {
             DDReleaseSurface(&lpSD[s]);
+            lpSD[s].lpBaseSD = nullptr;
             nCode = CreateFromImage(&lpSD[s], img, def.szFileName, def.nColorKey, nDDBpp, def.nSysMem, def.nMemType,
                                     lpBase, def.nFlag, def.nMirrorW, def.nMirrorH, FALSE);
         }
