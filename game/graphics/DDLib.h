@@ -211,3 +211,39 @@ BOOL DDBltBlur(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int rx, int ry,
                int nFlags, const DDBLENDPAIR* pBlend);
 BOOL DDBltMosaic(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int n, DDSURFACEDATA* lpSrc, int sx, int sy,
                  int nFlags, const DDBLENDPAIR* pBlend);
+
+// --- colour effects ---
+// The 8-bit blend table: entry a x 256 + b is the palette number that shows colours a and b mixed.
+extern BYTE byDDBlendTable[65536];
+// The weight of a colour change of strength 1 to 4 (0 otherwise): the quad's or the lock path's.
+int DDColorChangeWeight(int nStrength, bool bQuad);
+// One channel of the Direct3D lock path of a colour change.
+int DDColorChangeChannel(int nSource, int nTint, int nStrength);
+BYTE DDBltColorChange(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                      int nTransparent, const PALETTEENTRY* pPal, const BYTE* pTable, int nColor, int nStrength,
+                      const DDBLENDPAIR* pBlend);
+BYTE DDBltTranslucent(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                      int nTransparent, const BYTE* pTable, int nAlpha);
+BYTE DDBltTranslucentEffect(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
+                            int nTransparent, const BYTE* pTable);
+int DDChangeColor(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight, int nAlpha, BYTE bRed, BYTE bGreen,
+                  BYTE bBlue);
+int DDChangeColorEx(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int nAlpha, BYTE bRed,
+                    BYTE bGreen, BYTE bBlue);
+// Reads up to 65536 bytes of the blend table (DirectDraw; Direct3D reads nothing).
+BYTE DDLoadPaletteFile(BYTE* pTable, const char* pszFile);
+
+// --- disc, lens and rotation ---
+void DDBltCircle(DDSURFACEDATA* lpDst, int x, int y, int nLimitX, int nLimitY, int nRadius, int nStrip,
+                 DDSURFACEDATA* lpSrc, int sx, int sy, int nFlags);
+// The source offset of a lens pixel along one axis: trunc(offset x height / z + 0.5).
+int DDLensOffset(int nOffset, int nOther, int nHeight, int R);
+// FALSE for a negative radius or height, a height not below sqrt(radius² + height²) (a radius
+// of 0), or a failed lock.
+BYTE DDBltLens(DDSURFACEDATA* lpDst, int x, int y, int nRadius, int nHeight, DDSURFACEDATA* lpSrc, int sx, int sy,
+               int nTransparent, int nClear, const DDBLENDPAIR* pBlend);
+// The source pixel (relative to the rectangle) that the rotation by pixels puts at (U, V); false
+// outside the rectangle.
+bool DDRotateSource(int U, int V, int w, int h, int px, int py, int nAngle, int* pOx, int* pOy);
+BYTE DDBltRotate(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int px, int py, int nAngle, DDSURFACEDATA* lpSrc,
+                 int sx, int sy, int nTransparent);

@@ -87,6 +87,7 @@ int CreateD3DFromImage(DDSURFACEDATA* lpSD, sDDBmpImage img, const char* pszFile
         pDT->lpSystemSurface = nullptr;
         pDT->lpTexture = nullptr;
         pDT->bTransmit = bTransmit == 1;
+        lpSD->lpBaseSD = nullptr;  // a record used before may have shared another's picture
         if (!lpBaseSD) {
             pDT->nSerial = lpDTCon->nSerial++;
             if (FAILED(lpDevice->CreateVertexBuffer(DDQUAD_BYTES, D3DUSAGE_WRITEONLY, DDFVF_VERTEX, D3DPOOL_MANAGED,
@@ -256,7 +257,7 @@ bool ReadForLoad(const char* pszFile, sDDBmpImage& img)
 DWORD DDTexturePixel(DWORD dwRgb, DWORD dwKeyRgb, int nBpp, const DDCOLORFMT& f)
 {
     dwRgb &= 0xFFFFFF;
-    if (dwRgb == (dwKeyRgb & 0xFFFFFF)) return 0;
+    if (dwRgb == dwKeyRgb) return 0;
     if (nBpp != 16) return 0xFF000000u | dwRgb;
     return Scale(dwRgb >> 16, f.nMaxR) << f.nShiftR | Scale(dwRgb >> 8, f.nMaxG) << f.nShiftG |
            Scale(dwRgb, f.nMaxB) << f.nShiftB | (DWORD)(f.nMaxA & 1) << f.nShiftA;
@@ -265,7 +266,7 @@ DWORD DDTexturePixel(DWORD dwRgb, DWORD dwKeyRgb, int nBpp, const DDCOLORFMT& f)
 WORD DDDirectDraw16Pixel(DWORD dwRgb, DWORD dwKeyRgb, DWORD dwTrans, const DDCOLORFMT& f)
 {
     dwRgb &= 0xFFFFFF;
-    if (dwRgb == (dwKeyRgb & 0xFFFFFF)) return (WORD)dwTrans;
+    if (dwRgb == dwKeyRgb) return (WORD)dwTrans;
     DWORD b = Scale(dwRgb, f.nMaxB);
     DWORD dw = Scale(dwRgb >> 16, f.nMaxR) << f.nShiftR | Scale(dwRgb >> 8, f.nMaxG) << f.nShiftG | b << f.nShiftB;
     if (dw == dwTrans) {
@@ -372,6 +373,7 @@ BYTE DDLoadSurfaceSet(DDSURFACEDATA* lpSD, const int* pSlots, int nCount)
         DDSURFACEDATA* lpBase = nPartner >= 0 && nPartner < nPictureCount && nPartner != s ? &lpSD[nPartner] : nullptr;
         if (StrEqual(def.szFileName, SURFACE_EMPTY_NAME)) {
             DDReleaseSurface(&lpSD[s]);
+            lpSD[s].lpBaseSD = nullptr;
             if (!DDCreateSurface(&lpSD[s], def.nWidth, def.nHeight, def.nColorKey, def.nSysMem, def.nMemType, lpBase)) {
                 if (def.nOptional) continue;
                 OutOfMemoryQuit();
@@ -385,6 +387,7 @@ BYTE DDLoadSurfaceSet(DDSURFACEDATA* lpSD, const int* pSlots, int nCount)
         int nCode = 8;
         if (ReadForLoad(def.szFileName, img)) {
             DDReleaseSurface(&lpSD[s]);
+            lpSD[s].lpBaseSD = nullptr;
             nCode = CreateFromImage(&lpSD[s], img, def.szFileName, def.nColorKey, nDDBpp, def.nSysMem, def.nMemType,
                                     lpBase, def.nFlag, def.nMirrorW, def.nMirrorH, FALSE);
         }
@@ -458,7 +461,7 @@ int DDSetTransmit(const char* pszFile)
                 lpDTCon->rgbTransmitSys = {b, g, r};
             }
             // Direct3D keys by alpha: the pixel value is kept only until the colour is set.
-            dwTransmit = DDTexturePixel(dwRgb, 0xFFFFFFFF, 16, f);
+            dwTransmit = DDTexturePixel(dwRgb, DD_NO_KEY, 16, f);
             DDSetTransmit((BYTE)Scale(r, f.nMaxR), (BYTE)Scale(g, f.nMaxG), (BYTE)Scale(b, f.nMaxB));
             LogErrorF("SetTrans(filename) lpDTCon->wTransmit_16 = (%x)", (unsigned)lpDTCon->wTransmit_16);
         } else {
@@ -471,7 +474,7 @@ int DDSetTransmit(const char* pszFile)
         case 8: dwTransmit = img.Index(0, 0); break;
         case 16:
             lpDDCon->rgbTransmitSys = {b, g, r};
-            dwTransmit = DDDirectDraw16Pixel(dwRgb, 0xFFFFFFFF, 0xFFFFFFFF, cfTexture);
+            dwTransmit = DDDirectDraw16Pixel(dwRgb, DD_NO_KEY, DD_NO_KEY, cfTexture);
             break;
         case 32:
             dwTransmit = dwRgb;

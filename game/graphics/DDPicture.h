@@ -2,6 +2,9 @@
 #pragma once
 #include "game/graphics/DDTypes.h"
 
+// A key that no picture colour (0x00RRGGBB) equals.
+const DWORD DD_NO_KEY = 0xFFFFFFFF;
+
 // A picture colour (0x00RRGGBB) as a Direct3D texture pixel: 0 (transparent black) when it is
 // the key colour, else opaque in the texture format (16 bits: the channels scaled to the
 // format's widths and the alpha bit set).

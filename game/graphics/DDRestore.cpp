@@ -61,6 +61,11 @@ BOOL DDRestoreSurface()
     D3DPRESENT_PARAMETERS pp = lpDTCon->d3dpp;
     if (FAILED(lpDevice->Reset(&pp))) return FALSE;
     DDSetRenderStates();
+    // The fonts' device objects come back with the device; their glyph caches follow below.
+    for (Font* f : lstDDFont) {
+        if (f->lpFont) f->lpFont->OnResetDevice();
+        if (f->m_lpSprite) f->m_lpSprite->OnResetDevice();
+    }
     sdBackBuffer.DDAllocDevicePart();
     lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &sdBackBuffer.lpDT->lpSurface);
     // The walk reloads records that stay in the list; copy it, as a failed reload could not

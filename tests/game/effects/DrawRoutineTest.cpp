@@ -189,3 +189,65 @@ TEST_F(NullDraw, WaveSplitTurnOverAndBurstGeometry)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PixelRules, ColourChangeLensAndRotationExamples)
+{
+    EXPECT_EQ(25, DDColorChangeChannel(20, 31, 1));
+    EXPECT_EQ(28, DDColorChangeChannel(20, 31, 2));
+    EXPECT_EQ(31, DDColorChangeChannel(20, 31, 5)) << "weight 0: the plain tint";
+    EXPECT_EQ(0, DDColorChangeWeight(5, true));
+    EXPECT_EQ(80, DDColorChangeWeight(2, true));
+    EXPECT_EQ(64, DDColorChangeWeight(2, false));
+    // Lens of radius 10 and height 10: R = 14.
+    EXPECT_EQ(10, DDLensOffset(10, 0, 10, 14));
+    EXPECT_EQ(0, DDLensOffset(0, 10, 10, 14));
+    EXPECT_EQ(-9, DDLensOffset(-10, 0, 10, 14)) << "a half added, then truncated toward zero";
+    EXPECT_EQ(5, DDLensOffset(5, 0, 10, 5)) << "z of 0 keeps the offset";
+    int ox, oy;
+    ASSERT_TRUE(DDRotateSource(4, 5, 8, 8, 4, 4, 90, &ox, &oy));
+    EXPECT_EQ(5, ox) << "one below the pivot shows one right of it";
+    EXPECT_EQ(4, oy);
+    ASSERT_TRUE(DDRotateSource(3, 6, 8, 8, 4, 4, 0, &ox, &oy));
+    EXPECT_EQ(3, ox);
+    EXPECT_EQ(6, oy);
+    EXPECT_FALSE(DDRotateSource(20, 4, 8, 8, 4, 4, 0, &ox, &oy));
+}
+
+TEST_F(NullDraw, DiscCopiesRowsOfItsHalfWidth)
+{
+    DDBltCircle(&sdBackBuffer, 100, 100, 50, 50, 3, 1, &m_src, 30, 30, 1);
+    ASSERT_EQ(5u, m_rec.size()) << "rows 2 to -2; row -3 has width 0";
+    for (int k = 0; k < 5; k++) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(100 + 2 - k, m_rec[k].y);
+        EXPECT_EQ(98, m_rec[k].x);
+        EXPECT_EQ(4, m_rec[k].w);
+        EXPECT_EQ(28, m_rec[k].sx);
+        EXPECT_EQ(32 - k, m_rec[k].sy);
+    }
+    m_rec.clear();
+    DDBltCircle(&sdBackBuffer, 100, 100, 50, 1, 3, 1, &m_src, 30, 30, 1);
+    ASSERT_EQ(2u, m_rec.size()) << "limit y 1: rows 0 and -1";
+    EXPECT_EQ(100, m_rec[0].y);
+    EXPECT_EQ(99, m_rec[1].y);
+    m_rec.clear();
+    DDBltCircle(&sdBackBuffer, 100, 100, 1, 50, 3, 1, &m_src, 30, 30, 1);
+    ASSERT_FALSE(m_rec.empty());
+    EXPECT_EQ(29, m_rec[0].sx) << "cut to the limit in x";
+    EXPECT_EQ(99, m_rec[0].x);
+    EXPECT_EQ(2, m_rec[0].w);
+    m_rec.clear();
+    DDBltCircle(&sdBackBuffer, 100, 100, 50, 50, 8, 4, &m_src, 30, 30, 1);
+    ASSERT_EQ(4u, m_rec.size()) << "strips of 4 rows";
+    EXPECT_EQ(104, m_rec[0].y);
+    EXPECT_EQ(4, m_rec[0].h);
+    m_rec.clear();
+    DDBltCircle(&sdBackBuffer, 100, 100, 50, 50, 3, 0, &m_src, 30, 30, 1);
+    DDBltCircle(&sdBackBuffer, 100, 100, 50, 50, 0, 1, &m_src, 30, 30, 1);
+    EXPECT_TRUE(m_rec.empty()) << "strip height or radius 0";
+    EXPECT_FALSE(DDBltLens(&sdBackBuffer, 10, 10, 5, 5, &m_src, 0, 0, 0, 0, nullptr)) << "no pixels to lock";
+}
+
+}  // namespace

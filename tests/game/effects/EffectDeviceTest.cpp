@@ -34,10 +34,12 @@ protected:
         SetSurfaceDef(m_defs[0], "pic.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         SetSurfaceDef(m_defs[1], "E", 0, 0, 0, 0, 0, 0, 0, 0, 32, 32);
         SetSurfaceDef(m_defs[2], "key.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        ASSERT_TRUE(DDInit(GetParam(), m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_sd, m_defs, 3));
+        // The same picture in system memory: the Direct3D effects then work by pixels.
+        SetSurfaceDef(m_defs[3], "pic.bmp", 1, 1, DTMEMORYTYPE_SYSTEM, 0, 0, 0, 0, 0, 0, 0);
+        ASSERT_TRUE(DDInit(GetParam(), m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_sd, m_defs, 4));
         ASSERT_TRUE(DDSetTransmit(0, 177, 0));
-        const int slots[] = {0, 1, 2};
-        ASSERT_TRUE(DDLoadSurfaceSet(m_sd, slots, 3));
+        const int slots[] = {0, 1, 2, 3};
+        ASSERT_TRUE(DDLoadSurfaceSet(m_sd, slots, 4));
     }
     void TearDown() override { DDEnd(); }
     DWORD Opaque(DWORD dw) const { return (DDIsDirect3D() ? 0xFF000000 : 0) | dw; }
@@ -59,8 +61,8 @@ protected:
     cTempDir m_dir;
     cChangeDir m_cd{m_dir.Path()};
     cTestWindow m_wnd;
-    DDSURFACEDATA m_sd[3];
-    DDSURFACEDEF m_defs[3] = {};
+    DDSURFACEDATA m_sd[4];
+    DDSURFACEDEF m_defs[4] = {};
 };
 
 TEST_P(EffectDevice, FadeOutAndInStepByStep)
@@ -179,6 +181,117 @@ TEST_P(EffectDevice, MosaicCellsOfEightEightAndFour)
     }
     EXPECT_EQ(0x202020u, px.At(120, 100)) << "cut at the rectangle";
     EXPECT_EQ(0x202020u, px.At(200, 100)) << "cell size 0 draws nothing";
+}
+
+DWORD Half(DWORD a, DWORD b)
+{
+    DWORD dw = 0;
+    for (int c = 0; c < 3; c++) dw |= (DWORD)((Channel(a, c) + Channel(b, c)) >> 1) << (8 * c);
+    return dw;
+}
+
+TEST_P(EffectDevice, ColourChangeTowardAPaletteColour)
+{
+    palDD[9] = {31, 200, 90, 0};
+    const DWORD kTint = 31u << 16 | 200u << 8 | 90u;
+    Fill(0x202020);
+    // By pixels (DirectDraw, and Direct3D with a system-memory picture): strength 1 halves,
+    // strength 2 mixes again (DirectDraw) or weighs 64/255 (Direct3D).
+    EXPECT_TRUE(DDBltColorChange(&sdBackBuffer, 10, 10, 8, 8, &m_sd[3], 0, 0, 1, palDD, byDDBlendTable, 9, 1, nullptr));
+    EXPECT_TRUE(DDBltColorChange(&sdBackBuffer, 30, 10, 8, 8, &m_sd[3], 0, 0, 1, palDD, byDDBlendTable, 9, 2, nullptr));
+    EXPECT_TRUE(DDBltColorChange(&sdBackBuffer, 50, 10, 8, 8, &m_sd[3], 0, 0, 1, palDD, byDDBlendTable, 9, 0, nullptr));
+    // The texture quad in Direct3D.
+    EXPECT_TRUE(DDBltColorChange(&sdBackBuffer, 70, 10, 8, 8, &m_sd[0], 0, 0, 1, palDD, byDDBlendTable, 9, 1, nullptr));
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    for (int y = 0; y < 8; y++) {
+        for (int x = 0; x < 8; x++) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            EXPECT_EQ(Half(Pic(x, y), kTint), px.At(10 + x, 10 + y));
+            DWORD dw2 = 0;
+            for (int c = 0; c < 3; c++) {
+                int v = DDIsDirect3D() ? DDColorChangeChannel(Channel(Pic(x, y), c), Channel(kTint, c), 2)
+                                       : ((Channel(Pic(x, y), c) + Channel(kTint, c)) / 2 + Channel(kTint, c)) / 2;
+                dw2 |= (DWORD)v << (8 * c);
+            }
+            EXPECT_EQ(dw2, px.At(30 + x, 10 + y));
+            EXPECT_EQ(0x202020u, px.At(50 + x, 10 + y)) << "strength 0 draws nothing";
+            EXPECT_TRUE(Near(Half(Pic(x, y), kTint), px.At(70 + x, 10 + y), 2)) << std::hex << px.At(70 + x, 10 + y);
+        }
+    }
+}
+
+TEST_P(EffectDevice, TranslucentHalvesAndChangeColourOverlays)
+{
+    Fill(0x4080C0);
+    EXPECT_TRUE(DDBltTranslucentEffect(&sdBackBuffer, 10, 10, 8, 8, &m_sd[3], 0, 0, 1, byDDBlendTable));
+    EXPECT_TRUE(DDBltTranslucent(&sdBackBuffer, 30, 10, 8, 8, &m_sd[0], 0, 0, 1, byDDBlendTable, 128));
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    for (int y = 0; y < 8; y++) {
+        for (int x = 0; x < 8; x++) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            EXPECT_EQ(Half(Pic(x, y), 0x4080C0), px.At(10 + x, 10 + y));
+            EXPECT_TRUE(Near(Half(Pic(x, y), 0x4080C0), px.At(30 + x, 10 + y), 2)) << std::hex << px.At(30 + x, 10 + y);
+        }
+    }
+    Fill(0xFFFFFF);
+    EXPECT_EQ(1, DDChangeColor(&sdBackBuffer, 0, 0, 640, 480, 128, 255, 0, 0));
+    DWORD dw = ReadAt(320, 240);
+    if (DDIsDirect3D()) EXPECT_TRUE(Near(0xFF8080, dw, 2)) << std::hex << dw;
+    else EXPECT_EQ(0xFFFFFFu, dw) << "not in DirectDraw";
+}
+
+TEST_P(EffectDevice, LensMagnifiesAndRotationTurnsAboutThePivot)
+{
+    Fill(0x202020);
+    EXPECT_TRUE(DDBltLens(&sdBackBuffer, 100, 100, 10, 10, &m_sd[0], 12, 12, 0, 0, nullptr));
+    EXPECT_FALSE(DDBltLens(&sdBackBuffer, 200, 100, 0, 10, &m_sd[0], 12, 12, 0, 0, nullptr)) << "radius 0";
+    EXPECT_FALSE(DDBltLens(&sdBackBuffer, 200, 100, 5, -1, &m_sd[0], 12, 12, 0, 0, nullptr));
+    // By pixels: one right of the pivot lands one below it.
+    EXPECT_TRUE(DDBltRotate(&sdBackBuffer, 300, 100, 8, 8, 4, 4, 90, &m_sd[3], 0, 0, 1));
+    EXPECT_TRUE(DDBltRotate(&sdBackBuffer, 400, 100, 8, 8, 4, 4, 0, &m_sd[0], 0, 0, 1));
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    EXPECT_EQ(Pic(12, 12), px.At(100, 100)) << "the centre shows the source centre";
+    EXPECT_EQ(Pic(22, 12), px.At(110, 100));
+    EXPECT_EQ(Pic(12, 22), px.At(100, 110));
+    EXPECT_EQ(0x202020u, px.At(108, 108)) << "outside the circle";
+    EXPECT_EQ(0x202020u, px.At(200, 100));
+    EXPECT_EQ(Pic(4, 4), px.At(300, 100));
+    EXPECT_EQ(Pic(5, 4), px.At(300, 101));
+    EXPECT_EQ(Pic(4, 5), px.At(299, 100));
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++) EXPECT_EQ(Pic(x, y), px.At(396 + x, 96 + y)) << "angle 0: " << x << "," << y;
+}
+
+TEST_P(EffectDevice, FramesCirclesPixelsAndNumbersInAPaletteColour)
+{
+    palDD[9] = {250, 10, 20, 0};
+    const DWORD kNine = 0xFA0A14;
+    Fill(0x202020);
+    DDDrawCircle(&sdBackBuffer, 50, 50, 1, 9);
+    DDPutPixel(&sdBackBuffer, 60, 60, 9);
+    DDPutPixel(&sdBackBuffer, 640, 60, 9);  // outside: nothing
+    DDDrawFrameRect(&sdBackBuffer, 100, 100, 10, 8, 2, 9);
+    DDDrawNumber(&sdBackBuffer, 200, 100, 4, 4, &m_sd[0], 0, 0, 0, 21, 3, FALSE);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    EXPECT_EQ(kNine, px.At(51, 50));
+    EXPECT_EQ(kNine, px.At(49, 50));
+    EXPECT_EQ(kNine, px.At(50, 51));
+    EXPECT_EQ(kNine, px.At(50, 49));
+    EXPECT_EQ(0x202020u, px.At(50, 50)) << "an outline";
+    EXPECT_EQ(0x202020u, px.At(51, 51));
+    EXPECT_EQ(kNine, px.At(60, 60));
+    EXPECT_EQ(kNine, px.At(100, 100));
+    EXPECT_EQ(kNine, px.At(109, 107));
+    EXPECT_EQ(kNine, px.At(101, 104));
+    EXPECT_EQ(0x202020u, px.At(102, 102)) << "inside the frame";
+    // 21 in three digits: one digit's room, then the digits 2 and 1 of a 4-pixel strip.
+    EXPECT_EQ(0x202020u, px.At(200, 100));
+    EXPECT_EQ(Pic(8, 0), px.At(204, 100));
+    EXPECT_EQ(Pic(4 + 3, 3), px.At(211, 103));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, EffectDevice, ::testing::Values(true, false),

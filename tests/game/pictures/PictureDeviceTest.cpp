@@ -50,7 +50,9 @@ protected:
         SetSurfaceDef(m_defs[2], "pic24.bmp", 1, 0, 0, 0, 0, 0, 32, 0, 0, 0);
         SetSurfaceDef(m_defs[3], "E", 1, 0, 0, 0, 0, 0, 0, 0, 16, 16);
         SetSurfaceDef(m_defs[4], "map.bmp", 1, 0, 0, 0, 1, 0, 0, 0, 0, 0);
-        ASSERT_TRUE(DDInit(GetParam(), m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_sd, m_defs, 5));
+        // Slot 5 is the mirrored partner of slot 4 (as the character sheets pair up).
+        SetSurfaceDef(m_defs[5], "pic24.bmp", 1, 0, 0, 1, 0, 0, 32, 0, 0, 0);
+        ASSERT_TRUE(DDInit(GetParam(), m_wnd.Wnd(), 640, 480, 32, FALSE, 1, 1, 60, FALSE, m_sd, m_defs, 6));
         ASSERT_EQ(1, DDSetTransmit("bmp\\plt\\Palette.bmp"));
         ASSERT_TRUE(DDLoadPaletteFromFile(palDD, "bmp\\plt\\Palette.bmp", 0));
     }
@@ -67,8 +69,8 @@ protected:
     cBoxCapture m_boxes;
     size_t m_nBoxes = 0;  // the boxes a test expects
     cTestWindow m_wnd;
-    DDSURFACEDATA m_sd[5];
-    DDSURFACEDEF m_defs[5] = {};
+    DDSURFACEDATA m_sd[6];
+    DDSURFACEDEF m_defs[6] = {};
 };
 
 TEST_P(PictureDevice, TransparentColourAndPaletteComeFromThePalettePicture)
@@ -179,6 +181,53 @@ TEST_P(PictureDevice, DamagedFileLeavesTheLoadedSlotDrawable)
         for (DDSURFACEDATA* p : lstDTTarget) n += p == &m_sd[1];
         EXPECT_EQ(1, n) << "still listed once for the restore";
     }
+}
+
+TEST_P(PictureDevice, PalettePictureWithoutColourTableGivesTheBlockAtRowEight)
+{
+    // Entry 16 r + c is pixel (c, 8 + r); entry 3 holds the transparent colour.
+    auto colour = [](int x, int y) -> DWORD {
+        if (y < 8) return 0x112233;
+        if (x == 3 && y == 8) return kKey;
+        return (DWORD)((y - 8) * 16) << 16 | (DWORD)(x * 16) << 8 | 77;
+    };
+    WriteFileBytes("pal24.bmp", MakeBmpRgb(24, 16, 24, colour));
+    ASSERT_TRUE(DDLoadPaletteFromFile(palDD, "pal24.bmp", 0));
+    EXPECT_EQ(16 * 2, palDD[16 * 2 + 5].peRed);
+    EXPECT_EQ(16 * 5, palDD[16 * 2 + 5].peGreen);
+    EXPECT_EQ(77, palDD[255].peBlue);
+    if (DDIsDirect3D()) {
+        EXPECT_EQ(Entry(3).rgbGreen, palDD[3].peGreen) << "a transparent pixel leaves its entry";
+        EXPECT_EQ(255, palDD[5].peFlags);
+    } else {
+        EXPECT_EQ(177, palDD[3].peGreen);
+    }
+}
+
+TEST_P(PictureDevice, MirroredPartnerSlotAndItsReload)
+{
+    SetSurfaceDef(m_defs[4], "pic24.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const int slots[] = {4, 5};
+    ASSERT_TRUE(DDLoadSurfaceSet(m_sd, slots, 2));
+    if (DDIsDirect3D()) {
+        EXPECT_EQ(&m_sd[4], m_sd[5].lpBaseSD) << "Direct3D shares the partner's texture";
+    }
+    ClearBack();
+    DDBlt(&sdBackBuffer, 10, 10, 32, 4, &m_sd[5], 0, 0, 0);
+    DDBlt(&sdBackBuffer, 50, 10, 32, 4, &m_sd[5], 32, 0, 0);
+    // The partner slot made again as a picture of its own must draw its own picture.
+    SetSurfaceDef(m_defs[5], "pic8.bmp", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const int again[] = {5};
+    ASSERT_TRUE(DDLoadSurfaceSet(m_sd, again, 1));
+    EXPECT_EQ(nullptr, m_sd[5].lpBaseSD);
+    DDBlt(&sdBackBuffer, 10, 30, 40, 8, &m_sd[5], 0, 0, 1);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    for (int x = 0; x < 32; x++) {
+        EXPECT_EQ(Pic24(31 - x, 0), px.At(10 + x, 10)) << x;
+        EXPECT_EQ(Pic24(63 - x, 3), px.At(50 + x, 13)) << x;
+    }
+    EXPECT_EQ(EntryRgb(Pic8(3, 0)), px.At(13, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, PictureDevice, ::testing::Values(true, false),

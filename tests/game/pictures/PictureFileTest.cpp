@@ -123,6 +123,8 @@ TEST(PicturePixels, TextureAndDirectDrawRules)
     EXPECT_EQ(0xFF123456u, DDTexturePixel(0x123456, 0x00B100, 32, f32));
     EXPECT_EQ(0u, DDTexturePixel(0x00B100, 0x00B100, 32, f32)) << "the key colour is transparent black";
     EXPECT_EQ(0u, DDTexturePixel(0x00B100, 0x00B100, 16, f1555));
+    EXPECT_EQ(0xFFFFFFFFu, DDTexturePixel(0xFFFFFF, DD_NO_KEY, 32, f32)) << "no key: white stays white";
+    EXPECT_EQ(0xFF000000u, DDTexturePixel(0x000000, DD_NO_KEY, 32, f32)) << "and black stays black";
     // 255 -> 31, 128 -> 15, 8 -> 0; the alpha bit set.
     EXPECT_EQ((DWORD)(0x8000 | 31 << 10 | 15 << 5 | 0), DDTexturePixel(0xFF8008, 0x00B100, 16, f1555));
 
