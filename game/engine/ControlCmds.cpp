@@ -507,7 +507,7 @@ void ExecVanish(cGameActor& a, cCmdRun& e)
     }
     case 1:
         for (auto it = s.m_lShot.begin(); it != s.m_lShot.end();) {
-            if (it->m_Shot.m_cFaction == nFaction && (bAllRange || it->IsOnScreen()))
+            if (it->m_nFaction == nFaction && (bAllRange || it->IsOnScreen()))
                 it = DropShot(s, it);
             else
                 ++it;

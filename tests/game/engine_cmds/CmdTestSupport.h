@@ -7,7 +7,8 @@
 
 class CmdTest : public testing::Test {
 protected:
-    CmdTest() : fx(20, 15, 1, 0.0) {}
+    CmdTest() : CmdTest(20) {}
+    explicit CmdTest(int nColumns) : fx(nColumns, 15, 1, 0.0) {}
     // The hero at column 1, row 1 (flying, so that it stays put).
     void PlaceHero();
     // A character at the cell with one always-flow of the commands; its id after Setup is

@@ -28,6 +28,13 @@ protected:
     int S(int n) { return drv.Scene().m_vStageVar[(size_t)n]; }
 };
 
+// A stage wider than the screen, so that a shot can be off the screen and still inside the
+// stage (the shot pass erases what leaves the stage).
+class WideControlCmds : public CmdTest {
+protected:
+    WideControlCmds() : CmdTest(80) {}
+};
+
 TEST_F(ControlCmds, StartOnItsOwnFlowRestartsItAndEndsTheStep)
 {
     ASSERT_TRUE(drv.Setup());
@@ -266,7 +273,7 @@ TEST_F(ControlCmds, VanishOfChildrenRemovesGrandchildrenToo)
     EXPECT_EQ(0, a.m_vFlowState[0].m_nRetB);
 }
 
-TEST_F(ControlCmds, VanishOfShotsByFactionOrOfTheActorsOwn)
+TEST_F(WideControlCmds, VanishOfShotsByFactionOrOfTheActorsOwn)
 {
     PlaceHero();
     fx.PlaceChara(5, 7, CharaWith({MakeCmd(FlowCmd::Wait, {}, 100)}));
@@ -275,10 +282,20 @@ TEST_F(ControlCmds, VanishOfShotsByFactionOrOfTheActorsOwn)
     cStageScene& s = drv.Scene();
     cGameChara& a = s.m_lChara.front();
     cGameChara& b = s.m_lChara.back();
+    // Shots off the screen stay while they are inside the stage.
+    for (int k : {VANISH_HERO_SHOT, VANISH_ENEMY_SHOT}) {
+        cEdStagePart& v = g_Stage.m_aVanish[k];
+        v.m_nVanishLeft = v.m_nVanishRight = v.m_nVanishTop = v.m_nVanishBottom = 0;
+    }
     // Three shots: a's of faction 2 on screen, b's of faction 2 off screen, b's of faction 3.
     auto shoot = [&](cGameActor& owner, int nFaction, double x) {
+        // A shot that flies on unchanged, so that only the vanish command removes it.
         cGameShot shot;
+        shot.m_Shot.SetDefault();
+        shot.m_bShot = 1;
+        shot.m_bFly = 1;
         shot.m_Shot.m_cFaction = (signed char)nFaction;
+        shot.m_nFaction = nFaction;
         shot.m_dX = x;
         shot.m_dY = 500;
         shot.m_dRight = x + 8;

@@ -136,6 +136,7 @@ TEST_F(ShotCmds, SwordHasItsOwnerAndNoTarget)
     r.m_cMoveType = (signed char)(g_Database.m_vSwordType.size() - 1);
     r.m_cMoveTargetNo = 0;
     r.m_cFaction = 3;
+    r.m_cSameFaction = 0;  // the record's own faction, not the owner's
     cGamePlayer& hero = d.Hero();
     cGameChara target;
     target.Init(nullptr, 900, 400, 0);
