@@ -25,13 +25,14 @@ void cReplayRecord::Clear()
 }
 
 namespace {
-// int32 count, then the values; a count of 0 or less leaves the list empty.
+// uint32 count, then the values; a count of 0 leaves the list empty. A count that the bytes
+// left cannot hold (a negative one among them) refuses the file.
 template <class T>
 void ReadValues(std::vector<T>& v, cRecFile* fp)
 {
     v.clear();
     int32_t nCount = fp->ReadInt32();
-    if (fp->IsBad() || nCount <= 0 || !fp->CheckCount(nCount, (long long)sizeof(T))) return;
+    if (fp->IsBad() || nCount == 0 || !fp->CheckCount(nCount, (long long)sizeof(T))) return;
     v.resize((size_t)nCount);
     fp->Read(v.data(), v.size() * sizeof(T));
 }

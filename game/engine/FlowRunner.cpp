@@ -243,6 +243,7 @@ int cGameActor::RunFlowLoop(int nFlag)
 {
     cPlayField& f = PlayField();
     f.m_pCurActor = this;
+    StartAnimCues();
     for (size_t i = 0; i < m_vFlowState.size(); i++) {
         cFlowState* s = &m_vFlowState[i];
         if (!s->m_bRunning) continue;

@@ -116,6 +116,8 @@ void cGameActor::CopyActorState(const cGameActor& a)
     m_CharaBox = a.m_CharaBox;
     m_ShotBox = a.m_ShotBox;
     m_nCrush = a.m_nCrush;
+    m_lAnimLayer = a.m_lAnimLayer;
+    m_Effect = a.m_Effect;
     // The states point into the entry copy: make them point into this actor's own copy.
     LinkFlowStates();
 }
@@ -217,7 +219,11 @@ void cGameActor::Init(const cEdChara* pEntry, double x, double y, int nClone)
     }
     m_nNoHitTime = 0;
     m_lNoHitFrom.clear();
+    m_Effect.Stop();
+    if (pEntry && m_Chara.m_sStartEffect != 0)
+        m_Effect.Start(m_Chara.m_sStartEffect, m_Chara.m_cStartEffectRun, m_Chara.m_cStartEffectLoop);
     SetAnimeSet(m_Chara.m_sAnimeSet, 1);
+    m_lAnimLayer.clear();
     m_bAttack = 0;
     m_nAttackFlowId = 0;
 }
@@ -345,7 +351,7 @@ void cGameActor::SetupFlows(const std::vector<cEdFlow>& vFlows, bool bInsert, in
 
 void cGameActor::RemoveAnimLayersOfFlow(unsigned nAnimKey)
 {
-    // Animation layers belong to the drawing of actors; none are kept yet.
+    ::RemoveAnimLayersOfFlow(m_lAnimLayer, (int)nAnimKey);
 }
 
 void cGameActor::DeleteFlow(int nIndex)

@@ -5,6 +5,8 @@
 #include "game/engine/FlowState.h"
 #include "game/engine/GameObj.h"
 #include "game/engine/PlayField.h"
+#include "game/shell/stage/AnimLayer.h"
+#include "game/shell/stage/CharaEffect.h"
 #include "model/palette/PaletteEntry.h"
 #include <list>
 #include <vector>
@@ -24,13 +26,26 @@ struct cShotLink {
     int m_nKind;  // 0 the shot's target, 4 its owner
 };
 
-// The display state of an HP or SP gauge.
+// The display state of an HP or SP gauge: shown for 120 frames after a change, the change
+// shrinking to nothing over the first 60.
 struct cGauge {
     int m_nTimer = 0;
-    int m_nShown = 0;
-    int m_nChange = 0;
-    int m_nStep = 0;
+    int m_nShown = 0;        // bar length of the current value, 0..50
+    double m_dChange = 0;    // bar length of the change: below 0 a loss
+    double m_dChangeStep = 0;
+    // A change of nDelta that left the value at nCur of nMax.
+    void Start(int nCur, int nMax, int nDelta)
+    {
+        if (nDelta == 0 || nMax <= 0) return;
+        m_nTimer = 120;
+        m_nShown = nCur * 50 / nMax;
+        m_dChange = (double)nDelta * 50 / nMax;
+        m_dChangeStep = m_dChange / 60;
+    }
 };
+
+class cChipSrc;
+struct DDSURFACEDATA;
 
 struct cNoHitEntry {
     int m_nAttacker;
@@ -93,6 +108,19 @@ public:
     void LinkFlowStates();
     void RemoveAnimLayersOfFlow(unsigned nAnimKey);
     void ClearFlowMarks();
+    // The cue layers of the running flows whose cue step has come.
+    void StartAnimCues();
+
+    // --- drawing (the stage scene's drawing pass) ---
+    void Draw(DDSURFACEDATA* lpTarget, bool bPaused);
+    int StepAnimation(bool bPaused);
+    int GetCellShift(cChipSrc& src);
+    void StepCharaEffect(bool bPaused);
+    // 1 when the defeated actor has finished and may be erased.
+    int DrawDefeated(DDSURFACEDATA* lpTarget, bool bPaused);
+    void DrawHpGauge(DDSURFACEDATA* lpTarget);
+    void DrawSpGauge(DDSURFACEDATA* lpTarget);
+    void DrawGaugeBar(DDSURFACEDATA* lpTarget, cGauge& g, int nWhich);
 
     // Links at creation: target 0 the first player, the parent as given.
     void TargetPlayer(cGameActor* pParent);
@@ -202,6 +230,8 @@ public:
     cHitBox m_CharaBox, m_ShotBox;
     // Crush mark of a block summon into the actor's cell (2).
     int m_nCrush;
+    tAnimLayerList m_lAnimLayer;
+    cEffect m_Effect;
 };
 
 // Tenths of a stop ease into the per-step slow-down.

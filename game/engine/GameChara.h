@@ -28,6 +28,8 @@ public:
     int CheckAppear(std::vector<signed char>& vGroupFlags);
     int CheckActive(const std::vector<signed char>& vGroupFlags);
     bool IsBlockChara() const { return m_Chara.m_cBlockChara != 0; }
+    // The held item's icon above the character, 32 frames of every 96.
+    void DrawBlinkIcon(DDSURFACEDATA* lpTarget);
 
     cGameItem m_DefeatItem;
     int m_bActing;

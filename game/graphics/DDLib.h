@@ -138,3 +138,76 @@ private:
     DDSurfaceLock(const DDSurfaceLock&) = delete;
     DDSurfaceLock& operator=(const DDSurfaceLock&) = delete;
 };
+
+// --- pictures from bitmap files ---
+// 0 done, 4 surface not created, 8 bitmap not loaded (missing, damaged or of another depth:
+// the record is then left as it was); other values are Direct3D failures that were logged.
+int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* pszFile, BOOL bTransmit, int nDepth, int nMemoryType,
+                            int nD3DMemType, DDSURFACEDATA* lpBaseSD, BOOL bPalIndex, int nMirrorW, int nMirrorH,
+                            BOOL bRecreate = FALSE);
+// Loads the given slots of lpPictureDef into the records; a required slot that fails shows
+// "%s の読み込みに失敗！" and ends the set with FALSE, an optional one is passed over. A slot
+// whose file fails keeps what it had.
+BYTE DDLoadSurfaceSet(DDSURFACEDATA* lpSD, const int* pSlots, int nCount);
+int DDSetTransmit(BYTE bRed, BYTE bGreen, BYTE bBlue);
+// The transparent colour from the top-left pixel of a bitmap (the palette picture).
+int DDSetTransmit(const char* pszFile);
+BYTE DDLoadPaletteFromFile(PALETTEENTRY* pPal, const char* pszFile, int nUnused);
+BYTE CopyBitmap(DDSURFACEDATA* lpSD, const char* pszFile, int nDepth, BOOL bPalIndex, int nMirrorW, int nMirrorH);
+BYTE DDReloadSurface(DDSURFACEDATA* lpSD, int nDepth);
+int GetBitmapFileSize(BOOL* pbLarger, const char* pszFile, int nWidth, int nHeight);
+BYTE DDCreateMirror(DDSURFACEDATA* lpSD, DDSURFACEDATA* lpSrc, int nMirrorW, int nMirrorH);
+// Replaces lpMap by the palette number of every pixel (0 where no entry matches).
+int DDMakePalIndex(BYTE*& lpMap, DDSURFACEDATA* lpSD);
+
+// --- per-pixel colour effects ---
+BOOL DDIsFullScreenBackBuffer(const DDSURFACEDATA* lpSD);
+int DDSetPalette_UnPal(PALETTEENTRY* pPal, DDSURFACEDATA* lpSD);
+int DDFade_UnPal(DDSURFACEDATA* lpDst, int nLevel, BYTE bRed, BYTE bGreen, BYTE bBlue, DDSURFACEDATA* lpSrc);
+
+// --- palettes, fades and restore ---
+void DDBlendPalette(PALETTEENTRY* pDst, int nFirst, int nLast, int nFactor, BYTE bRed, BYTE bGreen, BYTE bBlue,
+                    const PALETTEENTRY* pSrc);
+void DDRotatePalette(PALETTEENTRY* pDst, int nFirst, int nLast, int nCount, int nDirection, const PALETTEENTRY* pSrc);
+// The Direct3D overlay's alpha at a fade angle in degrees: 255 - trunc(sin(angle) x 255).
+int DDFadeOverlayAlpha(double dAngle);
+// One frame of a fade; TRUE on the call that drew its end. The angles persist between calls.
+BYTE DDFadeOut(PALETTEENTRY* pDst, int nFirst, int nLast, BYTE bRed, BYTE bGreen, BYTE bBlue, double dStep,
+               PALETTEENTRY* pSrc, BYTE bFinish);
+BYTE DDFadeIn(PALETTEENTRY* pDst, int nFirst, int nLast, BYTE bRed, BYTE bGreen, BYTE bBlue, double dStep,
+              PALETTEENTRY* pSrc, BYTE bFinish);
+// The Direct3D lost-device restore (main thread) and the DirectDraw lost-surface restore.
+BOOL DDRestoreSurface();
+BOOL DDRestore();
+
+// --- drawing routines and raster effects ---
+BOOL DDDrawFrameRect(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int t, DWORD dwPalNum);
+// The picture's (0, 0, w, h) with a frame of width b around it, outside the picture.
+void DDBltFramed(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpPic, int b, DWORD dwPalNum);
+int DDDigitCount(int nNumber);
+// Where the first digit goes: right by the missing digits, half of that when centred.
+int DDNumberStartX(int x, int nDigitW, int nNumber, int nMinDigits, BOOL bCentre);
+void DDDrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nDigitW, int nDigitH, DDSURFACEDATA* lpDigits, int sx,
+                  int sy, int nFlags, int nNumber, int nMinDigits, BOOL bCentre);
+void DDDrawCircle(DDSURFACEDATA* lpDst, int cx, int cy, int r, DWORD dwPalNum);
+void DDPutPixel(DDSURFACEDATA* lpDst, int x, int y, DWORD dwPalNum);
+// trunc(amplitude x sin(frequency x angle degrees)).
+int DDWaveOffset(int nFrequency, double dAmplitude, double dAngle);
+void DDBltWave(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nFrequency, double dAmplitude, int nPhase,
+               int nBand, DDSURFACEDATA* lpSrc, int sx, int sy, int nFlags, BOOL bVertical);
+HRESULT DDBltSplit(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nStrip, int nShift, DDSURFACEDATA* lpSrc,
+                   int sx, int sy, int nFlags, BOOL bVertical);
+// The squeeze and the picture of a turn-over at a counter; false when nothing is drawn.
+bool DDTurnOverState(int nCounter, int w, int h, int nDirection, int* pSqueeze, bool* pSecond);
+HRESULT DDBltTurnOver(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpFirst, int sx1, int sy1,
+                      DDSURFACEDATA* lpSecond, int sx2, int sy2, int sw, int sh, int nFlags, int nCounter,
+                      int nDirection);
+void DDBltBurst(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int d,
+                int nFlags);
+
+// --- blur and mosaic ---
+// TRUE without drawing for a radius or cell size of 0 (or below); FALSE when a lock failed.
+BOOL DDBltBlur(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int rx, int ry, DDSURFACEDATA* lpSrc, int sx, int sy,
+               int nFlags, const DDBLENDPAIR* pBlend);
+BOOL DDBltMosaic(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int n, DDSURFACEDATA* lpSrc, int sx, int sy,
+                 int nFlags, const DDBLENDPAIR* pBlend);

@@ -1,11 +1,11 @@
 #include "game/shell/GameDlg.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
+#include "game/shell/DlgUnits.h"
 
 SIZE DlgUnitsToPixels(int nUnitsW, int nUnitsH)
 {
-    // Whole arithmetic: units x 7 / 4 and units x 3 / 2 truncate toward zero as the products do.
-    SIZE sz = {nUnitsW * 7 / 4, nUnitsH * 3 / 2};
+    SIZE sz = {DlgUnitsToPixelsX(nUnitsW), DlgUnitsToPixelsY(nUnitsH)};
     return sz;
 }
 

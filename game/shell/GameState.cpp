@@ -30,3 +30,11 @@ std::atomic<int> g_nEventBgm{0};
 const char* const GAME_WND_CLASS = "Korvane";
 const char* const EDITOR_WND_CLASS = "Korvane_Editor";
 const char* const EDITOR_WND_TITLE = "コルヴァン";
+
+void LinkGlobalArrays(DDSURFACEDATA* lpSD, int nCount)
+{
+    for (int s = 0; s < nCount; s++) {
+        int nPartner = SurfacePartner(s);
+        lpSD[s].lpBaseSD = nPartner >= 0 && nPartner < nCount && nPartner != s ? &lpSD[nPartner] : nullptr;
+    }
+}

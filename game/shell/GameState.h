@@ -46,6 +46,9 @@ extern std::atomic<int> g_bRequestSuccess;
 extern std::atomic<int> g_bReplaySaveDone;
 extern std::atomic<int> g_bRankNameDone;
 
+// Direct3D: every picture slot that is made from a partner slot gets that slot as its base.
+void LinkGlobalArrays(DDSURFACEDATA* lpSD, int nCount);
+
 // The sound entries: the 17 system sounds, then the database's sounds from its entry 1.
 extern std::vector<DSSOUNDDATA> g_vSound;
 extern std::vector<DSSOUNDDEF> g_vSoundDef;

@@ -267,8 +267,10 @@ void cGameWnd::OnPaint()
 
 void cGameWnd::RestoreLostDevice()
 {
-    // The device restore of the drawing library joins here once it exists; until then a lost
-    // device stays lost and its frames are not shown.
+    // The game thread draws with the device: it is parked (or waits in its request) meanwhile.
+    SuspendThreads();
+    DDRestoreSurface();
+    ResumeThreads();
 }
 
 void cGameWnd::OnMusic(WPARAM wParam, LPARAM lParam)

@@ -202,6 +202,7 @@ bool RestoreLostSurfaces()
 {
     if (!DDIsDirectDraw() || !sdPrimary.lpDDPart || !sdPrimary.lpDDPart->lpSurface) return true;
     if (sdPrimary.lpDDPart->lpSurface->IsLost() != DDERR_SURFACELOST) return true;
+    if (!DDRestore()) return false;
     for (int i = 0; i < FONT_COUNT; i++) {
         DDSURFACEDATA& sd = g_FontDigitSD[i];
         if (!sd.lpDDPart || !sd.lpDDPart->lpSurface) continue;

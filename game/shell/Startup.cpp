@@ -36,12 +36,15 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 const char* const MUTEX_NAME = "ゲーム";
 const char* const SECOND_INSTANCE_TEXT =
     "既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart the game?";
 const char* const SECOND_INSTANCE_CAPTION = "二重起動";
+
+const int SLOT_LOADING = 45;
 
 HANDLE s_hMutex = nullptr;
 int s_bTimerPeriod = 0;
@@ -122,8 +125,52 @@ void PlaceWindow(int& nCmdShow)
         nCmdShow = SW_SHOWMAXIMIZED;
     }
     ShowWindow(g_GameWnd.m_hWnd, nCmdShow);
+    // Frames run only while the game is the active application: it starts in front.
+    SetForegroundWindow(g_GameWnd.m_hWnd);
     SysInfoDisplay(FALSE);
     LogError("DDInit成功");
+}
+
+// Step 18: the palette of the palette picture, and the transparent colour.
+bool StartPalette()
+{
+    if (!lpDTCon && !lpDDCon) return true;
+    const char* pszPalette = g_SurfaceDef[0].szFileName;
+    if (!DDLoadPaletteFromFile(palDD, pszPalette, 0)) {
+        LogError("DDLoadPaletteFromFile失敗");
+        LogMessage("%s の読み込みに失敗！\n", pszPalette);
+        return false;
+    }
+    memcpy(palDDShow, palDD, sizeof(palDDShow));
+    const int bRgbKey = g_System.m_nBitmapColors != 0;
+    int nOk;
+    if (!bRgbKey) {
+        nOk = DDSetTransmit(pszPalette);
+    } else if (nDDBpp == 16) {
+        nOk = DDSetTransmit(pszPalette);
+        const RGBTRIPLE rgb = {g_System.m_byTransB, g_System.m_byTransG, g_System.m_byTransR};
+        if (lpDTCon) lpDTCon->rgbTransmitSys = rgb;
+        if (lpDDCon) lpDDCon->rgbTransmitSys = rgb;
+    } else {
+        nOk = DDSetTransmit(g_System.m_byTransR, g_System.m_byTransG, g_System.m_byTransB);
+    }
+    if (!nOk) {
+        LogError("DDSetTransmit失敗");
+        return false;
+    }
+    return true;
+}
+
+// Steps 20 and 21: the loading picture on its own surface, shown at once, then the debug,
+// symbol and loading slots.
+bool StartPictures()
+{
+    const DDSURFACEDEF& def = g_SurfaceDef[SLOT_LOADING];
+    DDCheckError(DDCreateSurfaceFromFile(&g_sdLoading, def.szFileName, def.nColorKey, nDDBpp, def.nSysMem, def.nMemType,
+                                         nullptr, def.nFlag, 0, 0));
+    ShowLoadingPicture();
+    static const int s_anSlots[] = {1, 51, SLOT_LOADING};
+    return DDLoadSurfaceSet(g_sdPicture, s_anSlots, 3) != FALSE;
 }
 
 // Step 22: the three fonts with the System record's face and switches.
@@ -305,8 +352,11 @@ bool GameInit(int& nCmdShow)
                   "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
                   "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。",
                   sizeof(lpDTCon->strTextureErr));
+    if (lpDTCon) LinkGlobalArrays(g_sdPicture, SURFACE_SLOTS);
     PlaceWindow(nCmdShow);
 
+    if (!StartPalette()) return false;
+    if (!StartPictures()) return false;
     if (!StartFonts()) return false;
 
     for (cPadRecord& pad : g_vPad) SetDefaultButtonMasks(pad);

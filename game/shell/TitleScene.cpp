@@ -22,6 +22,11 @@ cTitleScene::cTitleScene() : cScene(SCENE_TITLE)
 
 void cTitleScene::Init()
 {
+    // The title picture; without it the loading picture stays on the title.
+    if (!bDDNullMode && !HasSurface(g_sdPicture[SLOT_TITLE])) {
+        static const int s_anSlot[] = {SLOT_TITLE};
+        DDLoadSurfaceSet(g_sdPicture, s_anSlot, 1);
+    }
     g_bPlayFile = 0;
     g_bDirectPlay = 0;
 }

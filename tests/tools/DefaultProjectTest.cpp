@@ -13,6 +13,7 @@
 #include "game/data/SurfaceDefs.h"
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultProject.h"
+#include "tools/defaultproject/SampleStage.h"
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
@@ -53,6 +54,7 @@ std::vector<std::string> ProjectFiles()
                   PATH_DEF_DB_SOUND, PATH_DEF_DB_BGM, PATH_DEF_SYSTEM})
         v.push_back(g_PathNames[n]);
     v.push_back(DefaultStageTemplatePath());
+    v.push_back(SampleStagePath());
     v.push_back(PALETTE_BMP_PATH);
     v.push_back(SYSTEM_INI_PATH);
     for (int i = 0; i < DEFAULT_PICTURE_COUNT; i++) v.push_back(g_DefaultPictures[i].pszPath);

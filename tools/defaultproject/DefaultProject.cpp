@@ -6,6 +6,7 @@
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
+#include "tools/defaultproject/SampleStage.h"
 #include <windows.h>
 
 namespace {
@@ -33,6 +34,7 @@ cDefaultProject::cDefaultProject() : m_vCommonVars((size_t)VAR_COUNT)
     m_Database.FixFirstEntries();
     m_World.SetOldChips();
     m_System.m_vSoundFile.assign(g_apszDefaultSoundFiles, g_apszDefaultSoundFiles + DEFAULT_SOUND_COUNT);
+    BuildSampleStage(m_SampleStage);
 }
 
 std::vector<cEdIniOption> DefaultIniOptions(const std::vector<cEdIniOption>& vOptions)
@@ -56,6 +58,7 @@ int cDefaultProject::Write()
            m_PrjOption.SaveToFile(g_PathNames[PATH_DEF_PRJOPTION]) &&
            m_World.SaveToFile(g_PathNames[PATH_DEF_WORLDMAP]) &&
            m_StageTemplate.SaveToFile(DefaultStageTemplatePath().c_str()) &&
+           m_SampleStage.SaveToFile(SampleStagePath().c_str()) &&
            WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
            WriteDefaultPictures() && WriteDefaultSounds();
 }

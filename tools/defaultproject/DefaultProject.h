@@ -28,6 +28,7 @@ public:
     cPrjOption m_PrjOption;
     cEdWorld m_World;
     cEdStage m_StageTemplate;
+    cEdStage m_SampleStage;
 };
 
 // Beside default\, in the project folder.

@@ -15,7 +15,7 @@ const char* const s_apszOptionNotes[] = {
     "DirectDraw描画のフォントキャッシュ",
     "DirectDrawでビデオカードによる拡大縮小を使う",
     "フレームレートを表示する",
-    "直接プレイするステージのファイル (空欄ならタイトルから)",
+    "直接プレイするステージのファイル (空欄ならタイトルから。例: data\\stgk\\Sample.stgk_980)",
     "英語表示",
     "MIDIをDirectMusicで再生する",
 };

@@ -274,3 +274,43 @@ void FeedKeys(cPadRecord& pad, const std::vector<sKeySpan>& vSpans)
         }
     }
 }
+
+// --- drawing -------------------------------------------------------------------------------
+
+cDrawRecorder::cDrawRecorder() { SetDrawBackend(this); }
+
+cDrawRecorder::~cDrawRecorder() { SetDrawBackend(nullptr); }
+
+std::vector<sDrawOp> cDrawRecorder::Of(int nKind) const
+{
+    std::vector<sDrawOp> v;
+    for (const sDrawOp& o : m_vOp)
+        if (o.nKind == nKind) v.push_back(o);
+    return v;
+}
+
+std::vector<sDrawOp> cDrawRecorder::From(int nKind, const DDSURFACEDATA* lpSrc) const
+{
+    std::vector<sDrawOp> v;
+    for (const sDrawOp& o : m_vOp)
+        if (o.nKind == nKind && o.lpSrc == lpSrc) v.push_back(o);
+    return v;
+}
+
+cNullScreen::cNullScreen()
+{
+    DDInitNull(640, 480, 32, m_aSlot, g_SurfaceDef, SURFACE_SLOTS);
+    for (int i = 0; i < SURFACE_SLOTS; i++) SetSlot(i, 640, 480);
+    SetSlot(47, 640, 20);
+    SetSlot(50, 256, 256);
+    SetSlot(64, 256, 960);
+    SetSlot(65, 256, 960);
+}
+
+cNullScreen::~cNullScreen() { DDRelease(); }
+
+void cNullScreen::SetSlot(int n, int w, int h)
+{
+    m_aSlot[n].nWidth = m_aSlot[n].nTexWidth = w;
+    m_aSlot[n].nHeight = m_aSlot[n].nTexHeight = h;
+}

@@ -8,6 +8,7 @@
 #include "common/log/Log.h"
 #include "game/engine/FlowRunner.h"
 #include "game/engine/PlayHooks.h"
+#include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "tests/support/TestSupport.h"
@@ -148,3 +149,28 @@ struct sKeySpan {
     int nFrames;
 };
 void FeedKeys(cPadRecord& pad, const std::vector<sKeySpan>& vSpans);
+
+// Captures every draw of the stage and its actors while alive (nothing reaches the library).
+class cDrawRecorder : public cDrawBackend {
+public:
+    cDrawRecorder();
+    ~cDrawRecorder() override;
+    void Draw(const sDrawOp& op) override { m_vOp.push_back(op); }
+    // The draws of one kind, or those of one kind from one source surface.
+    std::vector<sDrawOp> Of(int nKind) const;
+    std::vector<sDrawOp> From(int nKind, const DDSURFACEDATA* lpSrc) const;
+    void Clear() { m_vOp.clear(); }
+    std::vector<sDrawOp> m_vOp;
+};
+
+// The drawing library in its null mode with the 72 picture slots, each with a size (640 x 480
+// unless set) so that chips are cut from them; released at the end.
+class cNullScreen {
+public:
+    cNullScreen();
+    ~cNullScreen();
+    DDSURFACEDATA* Slot(int n) { return &m_aSlot[n]; }
+    void SetSlot(int n, int w, int h);
+
+    DDSURFACEDATA m_aSlot[SURFACE_SLOTS];
+};

@@ -145,6 +145,22 @@ TEST_F(GameExeTest, AFailedStartTellsTheEditor)
     EXPECT_EQ(0, editor.Notifications()[1].nValue);
 }
 
+TEST_F(GameExeTest, AMissingPalettePictureEndsTheStart)
+{
+    ASSERT_TRUE(DeleteFileA((m_dir / "bmp\\plt\\Palette.bmp").c_str()));
+    cEditorWindow editor;
+    cPlayerProcess player;
+    ASSERT_TRUE(player.Start(m_dir.Path(), SW_SHOW));
+    DWORD dwCode = 99;
+    ASSERT_TRUE(player.WaitExit(START_MS, &dwCode));
+    EXPECT_EQ(0u, dwCode);
+    ASSERT_EQ(2u, editor.Notifications().size());
+    EXPECT_EQ(1u, editor.Notifications()[0].dwData);
+    EXPECT_EQ(0u, editor.Notifications()[1].dwData);
+    EXPECT_EQ(0, editor.Notifications()[1].nValue);
+    EXPECT_NE(std::string::npos, ReadFileText(m_dir / "Report_Game.txt").find("Palette.bmp"));
+}
+
 TEST_F(GameExeTest, TheStartDialogAsksWhenSystemIniLeavesTheChoice)
 {
     ASSERT_TRUE(SetIniValue(m_dir.Path(), "Direct3D", "2"));

@@ -1,0 +1,77 @@
+// Where the stage and its actors are drawn: every draw of the stage scene goes through one
+// backend as a small record, so that a headless test can capture the draws while the game
+// hands them to the drawing library.
+#pragma once
+#include "game/graphics/DDLib.h"
+#include <string>
+
+enum eDrawOpKind {
+    DOP_BLT,            // plain copy, flag 1 with the transparent colour
+    DOP_BLT_BLEND,      // copy with the blend pair
+    DOP_TEXTURE,        // stretched copy (sw x sh into w x h)
+    DOP_STRETCH_BLEND,  // stretched copy with the blend pair
+    DOP_FILL,           // rectangle in palette colour anArg[0]
+    // The character-effect blits; their arguments in anArg (see the handlers).
+    DOP_BURST,          // anArg[0] distance
+    DOP_SPLIT,          // anArg[0] 0 horizontal 1 vertical, [1] strip size, [2] offset
+    DOP_WAVE,           // anArg[0] 0 horizontal 1 vertical, [1] wave count, [2] group size, [3] amplitude, [4] phase
+    DOP_ROTATE,         // anArg[0] degrees
+    DOP_TURNOVER,       // lpSrc2 the mirrored twin, anArg[0] phase
+    DOP_CIRCLE,         // anArg[0] radius, [1] the definition's parameter 3
+    DOP_LENS,           // anArg[0] strength, [1] centre x, [2] centre y, [3] radius
+    DOP_COLOR_CHANGE,   // dwColor the colour, anArg[0] weight
+    DOP_TRANSLUCENT,    // anArg[0] opacity
+    DOP_MOSAIC,         // anArg[0] cell size
+    DOP_BLUR,           // anArg[0] strength
+    DOP_TEXT,           // strText with font anArg[0]
+    DOP_BATCH_BEGIN,    // anArg[0] sorted
+    DOP_BATCH_ADD,      // lpSrc registered at (sx, sy)
+    DOP_BATCH_FLUSH,
+    DOP_SUSPEND,
+    DOP_RESUME,
+};
+
+struct sDrawOp {
+    int nKind = DOP_BLT;
+    DDSURFACEDATA* lpDst = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+    DDSURFACEDATA* lpSrc = nullptr;
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    int nFlags = 0;
+    int anArg[5] = {0, 0, 0, 0, 0};
+    bool bBlend = false;
+    DWORD dwColor = 0, dwOp = 0;
+    DDSURFACEDATA* lpSrc2 = nullptr;
+    std::string strText;
+};
+
+class cDrawBackend {
+public:
+    virtual ~cDrawBackend() {}
+    virtual void Draw(const sDrawOp& op) = 0;
+};
+
+// The game's backend: the drawing library.
+class cDDBackend : public cDrawBackend {
+public:
+    void Draw(const sDrawOp& op) override;
+};
+
+// The current backend (the drawing library unless a test set its own); null restores it.
+cDrawBackend& DrawBackend();
+void SetDrawBackend(cDrawBackend* pBackend);
+
+// Picture slot n of the surfaces the library was set up with; null outside them.
+DDSURFACEDATA* SlotSD(int nSlot);
+// The slot has a surface to draw from.
+bool SlotLoaded(int nSlot);
+
+// Shorthands that build one record each.
+void DrawBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int nFlags);
+void DrawStretch(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
+                 int sh, int nFlags);
+void DrawFill(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nPalNum);
+void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText);
+void DrawBatchBegin(bool bSorted);
+void DrawBatchAdd(DDSURFACEDATA* lpSrc, int x = -1, int y = -1);
+void DrawBatchFlush();

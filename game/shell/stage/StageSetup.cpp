@@ -1,0 +1,141 @@
+#include "game/shell/stage/StageSetup.h"
+#include "common/log/Log.h"
+#include "common/log/MessageBox.h"
+#include "game/data/PlayGlobals.h"
+#include "game/data/PlayStage.h"
+#include "game/data/StageLoad.h"
+#include "game/engine/PlayHooks.h"
+#include "game/shell/stage/ActorDraw.h"
+#include "game/shell/stage/StageResources.h"
+#include "game/shell/stage/StageScene.h"
+#include "model/stage/OpenStage.h"
+#include "model/system/EdSystem.h"
+#include <mmsystem.h>
+
+std::vector<int> StageSlotList()
+{
+    std::vector<int> v;
+    for (int n = 2; n <= 44; n++) v.push_back(n);
+    for (int n : {46, 47, 48, 50, 52}) v.push_back(n);
+    for (int n = 56; n <= 71; n++) v.push_back(n);
+    return v;
+}
+
+std::vector<int> BackgroundSlotList()
+{
+    std::vector<int> v;
+    for (int n = 56; n <= 63; n++) v.push_back(n);
+    return v;
+}
+
+cStageSetup::cStageSetup(cStageScene& scene)
+    : m_Scene(scene), m_bReplay(0), m_bReplayLoadRequest(0), m_nReplaySeed(0), m_bStatusShow(0), m_nMusicPlaying(-1)
+{
+}
+
+bool cStageSetup::LoadStage(const std::string& strPath)
+{
+    return LoadStageFile(strPath.c_str(), 1, &g_StageStart, &g_PlayerChara) != 0;
+}
+
+bool cStageSetup::LoadSlots(const std::vector<int>& vSlots) { return LoadSurfaceSlots(vSlots); }
+
+bool cStageSetup::LoadReplay(bool bIntoBackup)
+{
+    // The replay files are the replay module's; without it there is nothing to read.
+    return false;
+}
+
+uint32_t cStageSetup::NewSeed() { return timeGetTime(); }
+
+void cStageSetup::ResetRun()
+{
+    g_Session.m_nLives = g_Session.m_nStartLives;
+    g_Session.m_nScore = g_Session.m_nTotalScore = 0;
+    g_Session.m_nTotalTimeLeft = g_Session.m_nTotalClearTime = 0;
+    g_Session.m_nTotalHp = g_Session.m_nTotalSp = 0;
+    m_Scene.m_AxisX.m_dPos = m_Scene.m_AxisY.m_dPos = 0.0;
+}
+
+bool cStageSetup::Init(bool bStory, const std::string& strStagePath, int nPrevScene)
+{
+    if (bStory && !LoadStage(strStagePath)) {
+        ErrorBoxF("ステージファイル %s が読み込めません！", strStagePath.c_str());
+        FatalQuit();
+    }
+    // A stage that did not load is never set up: the scene stops here.
+    if (g_bFatal) return false;
+    EffectSurfaces();
+    LoadBackgrounds(g_Stage.m_vBack);
+    if (nPrevScene != 6) {
+        if (!LoadSlots(StageSlotList())) {
+            FatalQuit();
+            return false;
+        }
+        BuildShotCellSheets();
+        LoadSpecialBitmaps();
+        LoadSwords();
+        LoadEffects();
+        if (!bStory) ResetRun();
+    } else if (!LoadSlots(BackgroundSlotList())) {
+        FatalQuit();
+        return false;
+    }
+    return SetupStage(nPrevScene == 6, true);
+}
+
+bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
+{
+    if (g_bFatal) return false;
+    if (bFirst) {
+        if (m_bReplay && m_bReplayLoadRequest) {
+            m_bReplayLoadRequest = 0;
+            // A replay or its backgrounds that cannot be read leave the stage half replaced:
+            // the try stops here.
+            if (!LoadReplay(true)) {
+                FatalQuit();
+                return false;
+            }
+            LoadBackgrounds(g_Stage.m_vBack);
+            if (!LoadSlots(BackgroundSlotList())) {
+                FatalQuit();
+                return false;
+            }
+        } else if (m_bReplay) {
+            if (!LoadReplay(false)) {
+                FatalQuit();
+                return false;
+            }
+            RestoreStageStart(g_Stage, g_StageStart);
+        } else {
+            RestoreStageStart(g_Stage, g_StageStart);
+            int n = FindPlayerEntry(g_Stage);
+            if (!g_System.m_bCompat825StockReset && n >= 0 && !g_PlayerChara.IsEmptyEntry()) {
+                cEdChara& cell = g_Stage.m_vCellChara[(size_t)n];
+                short sCol = cell.m_sCellX, sRow = cell.m_sCellY;
+                cell = g_PlayerChara;
+                cell.m_sCellX = sCol;
+                cell.m_sCellY = sRow;
+            }
+        }
+    }
+    uint32_t nSeed = m_bReplay ? m_nReplaySeed : NewSeed();
+    // The stage music: a replay always asks; otherwise the keep switch spares a retry a restart
+    // of the same music.
+    int nMusic = g_Stage.m_nBgm;
+    bool bSend;
+    if (m_bReplay) bSend = true;
+    else if (bMusic) bSend = !g_Stage.m_bBgmKeep || nMusic != m_nMusicPlaying || nMusic == 0;
+    else bSend = nMusic != m_nMusicPlaying;
+    if (bSend) {
+        SendMusicRequest(nMusic, g_Stage.m_bBgmLoop);
+        m_nMusicPlaying = nMusic;
+    }
+    if (!m_Scene.SetupPlay(nSeed)) return false;
+    m_bStatusShow = g_Stage.m_bStatusWindow;
+    if (!m_Scene.m_vPlayer.empty() && m_Scene.Hero().m_nSightPx > 0 && m_Scene.Hero().m_Chara.m_cSightType != 0)
+        BuildSightMask(66, 67, m_Scene.Hero().m_nSightPx, m_Scene.Hero().m_Chara.m_cSightType);
+    for (cEdStageBack& b : g_Stage.m_vBack) b.m_dSpare1 = b.m_dSpare2 = 0;
+    DDSetBackRedirect(FALSE);
+    return !g_bFatal;
+}

@@ -1,0 +1,450 @@
+// The drawing of actors through the recording backend: chip sources, animation layers, the
+// character-effect handlers, gauges, marks, the held-item blink and defeats.
+#include "game/data/AnimeTables.h"
+#include "game/data/EffectStates.h"
+#include "game/data/PlayerDatabase.h"
+#include "game/shell/stage/ActorDraw.h"
+#include "model/database/Database.h"
+#include "tests/game/harness/PlayHarness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class ActorDrawing : public testing::Test {
+protected:
+    ActorDrawing() : fx(20, 15)
+    {
+        fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+        fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        fx.PlaceChara(8, 13, cPlayFixture::MakeChara(0));
+        // Character effects 1..16, effect k of kind k: time 10, from 5 to 90, parameters 3 and 2.
+        g_Database.m_vCharaEffect.resize(17);
+        for (int k = 1; k <= 16; k++) {
+            cEdCharaEffect& e = g_Database.m_vCharaEffect[(size_t)k];
+            e.m_nKind = k;
+            e.m_anParam[0] = 10;
+            e.m_anParam[1] = 5;
+            e.m_anParam[2] = 90;
+            e.m_anParam[3] = 3;
+            e.m_anParam[4] = 2;
+        }
+        CopyEffectWorkLists();
+        PrepareCharaEffectStates(g_vCharaEffectState, g_vCharaEffectStateRev);
+        EffectSurfaces();
+    }
+    ~ActorDrawing() override
+    {
+        g_vCharaEffectState.clear();
+        g_vCharaEffectStateRev.clear();
+        g_vSpecialSD.clear();
+        AnimePatternTable.clear();
+    }
+    cGameChara& Chara()
+    {
+        cGameChara& c = d.FirstChara();
+        c.UpdateScreenRect();
+        return c;
+    }
+    // The draws of one frame of the character.
+    std::vector<sDrawOp> DrawFrame(cGameActor& a, bool bPaused = false)
+    {
+        rec.Clear();
+        a.Draw(&sdBackBuffer, bPaused);
+        return rec.m_vOp;
+    }
+
+    cPlayFixture fx;
+    cNullScreen scr;
+    cDrawRecorder rec;
+    cPlayDriver d;
+};
+
+TEST_F(ActorDrawing, ChipSourcesBySheetFacingAndCell)
+{
+    ASSERT_TRUE(d.Setup());
+    scr.SetSlot(4, 640, 400);  // sheet 0 has 12 full rows and a part
+    g_Database.m_vCharaSp.resize(3);
+    g_Database.m_vCharaSp[2].m_nGiant = 1;
+    g_Database.m_vCharaSp[2].m_nGiantSize = 2;
+    g_vSpecialSD.assign(8, DDSURFACEDATA());
+    cGameChara& c = Chara();
+    c.m_nDir = 1;  // facing right
+    struct sCase {
+        int nMode, nKind, nGraphic, nCell, nExtra;
+        DDSURFACEDATA* pSurface;
+        DDSURFACEDATA* pMirror;
+        int x, y;
+        int nPreScale;
+    } cases[] = {
+        {1, 0, 17, 0, 0, scr.Slot(2), scr.Slot(2), 32, 64, 1},
+        {1, 1, 16, 3, 2, scr.Slot(7), scr.Slot(6), 160, 32, 1},   // sheet 1 mirrored, cell + extra
+        {0, 1, 0, 21, 0, scr.Slot(5), scr.Slot(4), 32, 0, 1},     // cell 20 on: the mirrored sheet
+        {0, 1, 14, 0, 0, scr.Slot(4), scr.Slot(5), 0, 0, 1},      // row 14 past the sheet: cell 0
+        {2, 2, 16, 0, 1, scr.Slot(40), scr.Slot(40), 96, 32, 1},  // the item's second frame
+        {1, 3, 31, 0, 0, scr.Slot(65), scr.Slot(64), 64, 32, 1},  // shot sheet facing right
+        {1, 4, 2, 9, 0, &g_vSpecialSD[5], &g_vSpecialSD[4], 64, 64, 2},  // 8 cells of 64 a row
+    };
+    for (const sCase& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.nKind << " graphic " << k.nGraphic);
+        cChipSrc src;
+        src.Set(k.nMode, k.nKind, k.nGraphic, k.nCell, &c, k.nExtra);
+        EXPECT_EQ(k.pSurface, src.m_pSurface);
+        EXPECT_EQ(k.pMirror, src.m_pMirror);
+        EXPECT_EQ(k.x, src.m_nSrcX);
+        EXPECT_EQ(k.y, src.m_nSrcY);
+        EXPECT_EQ(k.nPreScale, src.m_cPreScale);
+        EXPECT_EQ(k.nPreScale > 1, src.m_bPreScaled != 0);
+        // Stretched draws read the system twins outside DirectDraw's video stretch.
+        EXPECT_EQ(src.m_pSurfaceSys, src.m_pStretch);
+    }
+}
+
+TEST_F(ActorDrawing, EveryEffectKindDrawsThroughItsHandler)
+{
+    ASSERT_TRUE(d.Setup());
+    const int anOp[17] = {DOP_BLT,    DOP_BURST,  DOP_SPLIT,    DOP_SPLIT,   DOP_WAVE,     DOP_WAVE,
+                          -1 /*blink off at first*/, DOP_ROTATE, DOP_ROTATE, DOP_TURNOVER, DOP_CIRCLE,
+                          DOP_TEXTURE, DOP_LENS, DOP_COLOR_CHANGE, DOP_TRANSLUCENT, DOP_MOSAIC, DOP_BLUR};
+    for (int k = 0; k <= 16; k++) {
+        SCOPED_TRACE(testing::Message() << "kind " << k);
+        cGameChara& c = Chara();
+        c.m_Effect.Start(k, EFFECT_PLAY_NORMAL, 0);
+        std::vector<sDrawOp> v = DrawFrame(c);
+        std::vector<int> vKinds;
+        for (const sDrawOp& o : v)
+            if (o.lpDst == &sdBackBuffer) vKinds.push_back(o.nKind);
+        if (anOp[k] < 0) {
+            EXPECT_TRUE(vKinds.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, vKinds.size());
+        EXPECT_EQ(anOp[k], vKinds[0]);
+        const sDrawOp* p = nullptr;
+        for (const sDrawOp& o : v)
+            if (o.lpDst == &sdBackBuffer) p = &o;
+        EXPECT_EQ(c.m_rcScreen.left - (k == 11 ? 2 : 0), p->x);
+        if (k == 2) {
+            EXPECT_EQ(0, p->anArg[0]);
+            EXPECT_EQ(11, p->anArg[1]);  // 32 / 3 rounded up
+            EXPECT_EQ(5, p->anArg[2]);
+        }
+        if (k == 4) {
+            EXPECT_EQ(3, p->anArg[1]);
+            EXPECT_EQ(2, p->anArg[2]);
+            EXPECT_EQ(5, p->anArg[3]);
+        }
+        if (k == 11) {
+            EXPECT_EQ(32 + 5, p->w);  // grown by the value
+        }
+        // One step taken: blink and translucency count time from 0.
+        if (k >= 1) {
+            EXPECT_NEAR(k == 6 || k == 14 ? 1.0 / 6 : 5 + 85.0 / 60, c.m_Effect.m_dValue, 1e-9);
+        }
+    }
+}
+
+TEST_F(ActorDrawing, AGiantWaveHasTwiceTheAmplitudeFromAWorkSurface)
+{
+    cEdChara giant = cPlayFixture::MakeChara(0);
+    giant.m_cSize = 2;
+    fx.PlaceChara(8, 13, giant);
+    ASSERT_TRUE(d.Setup());
+    EffectSurfaces();
+    cGameChara& c = Chara();
+    ASSERT_EQ(64, c.m_nDrawW);
+    c.m_Effect.Start(4, EFFECT_PLAY_NORMAL, 0);
+    std::vector<sDrawOp> v = DrawFrame(c);
+    ASSERT_EQ(2u, v.size());
+    // The cell stretched into the work surface, then the wave read from there.
+    EXPECT_EQ(DOP_TEXTURE, v[0].nKind);
+    EXPECT_EQ(g_pEffectWorkA, v[0].lpDst);
+    EXPECT_EQ(32, v[0].sw);
+    EXPECT_EQ(64, v[0].w);
+    EXPECT_EQ(DOP_WAVE, v[1].nKind);
+    EXPECT_EQ(g_pEffectWorkA, v[1].lpSrc);
+    EXPECT_EQ(10, v[1].anArg[3]);  // amplitude 5 x 2
+    EXPECT_EQ(4, v[1].anArg[2]);   // group size 2 x 2
+}
+
+TEST_F(ActorDrawing, BlinkShowsTenFramesAndHidesTen)
+{
+    ASSERT_TRUE(d.Setup());
+    g_Database.m_vCharaEffect[6].m_anParam[0] = 100;
+    g_Database.m_vCharaEffect[6].m_anParam[1] = 10;
+    PrepareCharaEffectStates(g_vCharaEffectState, g_vCharaEffectStateRev);
+    cGameChara& c = Chara();
+    c.m_Effect.Start(6, EFFECT_PLAY_NORMAL, 0);
+    std::string s;
+    for (int i = 0; i < 40; i++) s += DrawFrame(c).empty() ? '.' : '#';
+    EXPECT_EQ("..........##########..........##########", s);
+}
+
+TEST_F(ActorDrawing, WhilePausedNothingSteps)
+{
+    ASSERT_TRUE(d.Setup());
+    cGameChara& c = Chara();
+    c.m_Effect.Start(2, EFFECT_PLAY_NORMAL, 0);
+    std::vector<sDrawOp> a = DrawFrame(c, true);
+    std::vector<sDrawOp> b = DrawFrame(c, true);
+    ASSERT_EQ(1u, a.size());
+    ASSERT_EQ(1u, b.size());
+    EXPECT_EQ(a[0].anArg[2], b[0].anArg[2]);
+    EXPECT_EQ(a[0].sx, b[0].sx);
+    EXPECT_DOUBLE_EQ(5.0, c.m_Effect.m_dValue);
+}
+
+TEST_F(ActorDrawing, AnEndedEffectIsLeftAndTheCellDrawnPlainly)
+{
+    ASSERT_TRUE(d.Setup());
+    g_Database.m_vCharaEffect[3].m_anParam[0] = 0;  // time 0: ends on its first step
+    PrepareCharaEffectStates(g_vCharaEffectState, g_vCharaEffectStateRev);
+    cGameChara& c = Chara();
+    c.m_Effect.Start(3, EFFECT_PLAY_NORMAL, 0);
+    EXPECT_EQ(DOP_SPLIT, DrawFrame(c)[0].nKind);
+    EXPECT_EQ(0, c.m_Effect.m_nNumber);
+    EXPECT_EQ(DOP_BLT, DrawFrame(c)[0].nKind);
+}
+
+TEST_F(ActorDrawing, MarksAtTheCornerPlainOrStretched)
+{
+    ASSERT_TRUE(d.Setup());
+    EffectSurfaces();
+    cGameChara& c = Chara();
+    c.m_Chara.m_cMarkShow = 1;
+    c.m_Chara.m_sMarkNo = 17;
+    std::vector<sDrawOp> v = DrawFrame(c);
+    ASSERT_EQ(2u, v.size());
+    EXPECT_EQ(DOP_BLT, v[1].nKind);
+    EXPECT_EQ(scr.Slot(43), v[1].lpSrc);
+    EXPECT_EQ(32, v[1].sx);
+    EXPECT_EQ(64, v[1].sy);
+    EXPECT_EQ(c.m_rcScreen.left, v[1].x);
+    EXPECT_EQ(c.m_rcScreen.top, v[1].y);
+    // A giant's mark is stretched from the effect mark sheet.
+    c.SetScale(2, 1, 0);
+    c.m_Chara.m_cSize = 2;
+    v = DrawFrame(c);
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(DOP_TEXTURE, v.back().nKind);
+    EXPECT_EQ(g_pEffectMarkSD, v.back().lpSrc);
+    EXPECT_EQ(64, v.back().w);
+}
+
+TEST_F(ActorDrawing, AGaugeShowsItsLossShrinkingAndGoesAfter120Frames)
+{
+    ASSERT_TRUE(d.Setup());
+    cGameChara& c = Chara();
+    c.m_Chara.m_nHp = 100;
+    c.m_nCurHp = 75;
+    c.m_HpGauge.Start(75, 100, -25);
+    // An accessory sheet taller than 208 pixels holds the pieces from row 208, 2 apart.
+    rec.Clear();
+    c.DrawHpGauge(&sdBackBuffer);
+    ASSERT_EQ(3u, rec.m_vOp.size());
+    EXPECT_EQ(208, rec.m_vOp[0].sy);
+    EXPECT_EQ(214, rec.m_vOp[2].sy);
+    // A shorter one from row 128, 16 apart.
+    scr.SetSlot(50, 256, 200);
+    c.m_HpGauge.Start(75, 100, -25);
+    auto lossWidth = [&]() {
+        rec.Clear();
+        c.DrawHpGauge(&sdBackBuffer);
+        int n = -1;
+        for (const sDrawOp& o : rec.m_vOp)
+            if (o.sy == 128 + 3 * 16) n = o.w;  // the loss piece
+        return rec.m_vOp.empty() ? -2 : n;
+    };
+    rec.Clear();
+    EXPECT_EQ(12, lossWidth());
+    const sDrawOp frame = rec.m_vOp[0];
+    EXPECT_EQ(50, frame.w);
+    EXPECT_EQ(2, frame.h);
+    EXPECT_EQ(c.m_rcScreen.left + 16 - 25, frame.x);
+    EXPECT_EQ(c.m_rcScreen.top - 3, frame.y);
+    EXPECT_EQ(37, rec.m_vOp[1].w);  // the value: 75 x 50 / 100
+    int nLast = 12;
+    for (int i = 2; i <= 60; i++) {
+        int w = lossWidth();
+        EXPECT_LE(w, nLast);
+        nLast = w < 0 ? 0 : w;
+    }
+    EXPECT_EQ(-1, lossWidth());  // frame 61: no loss left
+    for (int i = 62; i <= 120; i++) EXPECT_EQ(-1, lossWidth());
+    EXPECT_EQ(-2, lossWidth());  // frame 121: gone
+}
+
+TEST_F(ActorDrawing, TheHeldItemBlinksInFrames64To95Of96)
+{
+    ASSERT_TRUE(d.Setup());
+    cGameChara& c = Chara();
+    c.m_bOnScreen = 1;
+    c.m_DefeatItem.m_bHeld = 1;
+    c.m_DefeatItem.m_Item.m_cGraphicKind = 2;
+    std::vector<int> vShown;
+    for (int i = 1; i <= 192; i++) {
+        rec.Clear();
+        c.DrawBlinkIcon(&sdBackBuffer);
+        if (!rec.m_vOp.empty()) {
+            vShown.push_back(i);
+            EXPECT_EQ(scr.Slot(40), rec.m_vOp[0].lpSrc);
+            EXPECT_EQ(16, rec.m_vOp[0].w);  // reduced to half
+        }
+    }
+    ASSERT_EQ(64u, vShown.size());
+    EXPECT_EQ(64, vShown.front());
+    EXPECT_EQ(95, vShown[31]);
+    EXPECT_EQ(64 + 96, vShown[32]);
+}
+
+TEST_F(ActorDrawing, DefeatsWithoutAnEffect)
+{
+    ASSERT_TRUE(d.Setup());
+    cGameChara& c = Chara();
+    c.m_bDefeated = 1;
+    EXPECT_EQ(1, c.DrawDefeated(&sdBackBuffer, false));  // a computer actor goes at once
+    cGamePlayer& h = d.Hero();
+    h.m_bDefeated = 1;
+    h.m_nDefeatFrames = 0;
+    g_Stage.m_nFrameRate = 60;
+    for (int i = 0; i < 60; i++) ASSERT_EQ(0, h.DrawDefeated(&sdBackBuffer, false));
+    EXPECT_EQ(0, h.DrawDefeated(&sdBackBuffer, true));  // paused: no frame counted
+    EXPECT_EQ(1, h.DrawDefeated(&sdBackBuffer, false));  // one second after the defeat
+}
+
+TEST_F(ActorDrawing, BoxViewsCycleFourShadesOverThirtyTwoFrames)
+{
+    cBoxView b;
+    b.m_nMode = 1;
+    b.m_nColor = 200;
+    b.m_nW = 20;
+    b.m_nH = 30;
+    std::vector<int> vColors;
+    for (int i = 0; i < 40; i++) {
+        rec.Clear();
+        DrawBoxView(&sdBackBuffer, b, 5, 6);
+        ASSERT_EQ(1u, rec.m_vOp.size());
+        vColors.push_back(rec.m_vOp[0].anArg[0]);
+    }
+    for (int i = 0; i < 40; i++) EXPECT_EQ(200 + (i % 32) / 8, vColors[(size_t)i]) << i;
+    EXPECT_EQ(20, rec.m_vOp[0].w);
+    // An outline is four lines of one pixel; a hidden box draws nothing.
+    b.m_nMode = 2;
+    rec.Clear();
+    DrawBoxView(&sdBackBuffer, b, 5, 6);
+    ASSERT_EQ(4u, rec.m_vOp.size());
+    EXPECT_EQ(6 + 29, rec.m_vOp[1].y);
+    EXPECT_EQ(1, rec.m_vOp[2].w);
+    b.m_nMode = 0;
+    rec.Clear();
+    DrawBoxView(&sdBackBuffer, b, 5, 6);
+    EXPECT_TRUE(rec.m_vOp.empty());
+}
+
+// --- animation layers --------------------------------------------------------------------
+
+class AnimLayers : public ActorDrawing {
+protected:
+    AnimLayers()
+    {
+        // Animations 1..3 show cells 1..3 for a tenth of a second (6 frames) and end.
+        g_Database.m_vAnime.resize(4);
+        for (int n = 1; n <= 3; n++) {
+            cEdAnimePattern p;
+            p.m_nFrame = n;
+            p.m_nTime = 1;
+            p.m_nExecCmd = 0;
+            g_Database.m_vAnime[(size_t)n].m_vPattern = {p};
+        }
+        BuildAnimeFrameTables(AnimePatternTable);
+        base.SetPatterns({{{7, 0, 0}, {ANIME_LOOP, 0, 0}}});
+    }
+    cAnimLayer Layer(int nAnime, int bTimed, int nLead, int nKey = 0)
+    {
+        cAnimLayer l;
+        l.SetAnime(nAnime);
+        l.m_Anime.Start(0, true);
+        l.m_bTimed = bTimed;
+        l.m_nLeadLeft = nLead;
+        l.m_nAnimKey = nKey;
+        return l;
+    }
+    cAnimePlayer base;
+    tAnimLayerList layers;
+};
+
+TEST_F(AnimLayers, TheCueNearestItsCommandShows)
+{
+    layers = {Layer(1, 0, 0), Layer(2, 1, 5), Layer(3, 1, 3)};
+    EXPECT_EQ(3, StepAnimLayers(base, layers, true));
+    // A cue whose command has begun wins over one still waiting.
+    layers = {Layer(2, 1, 5), Layer(3, 1, -2), Layer(1, 1, -1)};
+    EXPECT_EQ(1, StepAnimLayers(base, layers, true));
+    // The animation command's layer shows while no cue waits.
+    layers = {Layer(1, 0, 0), Layer(2, 0, 0)};
+    EXPECT_EQ(1, StepAnimLayers(base, layers, true));
+    // Paused layers are not shown: the base motion is.
+    layers = {Layer(1, 0, 0)};
+    PauseAnimLayersOfFlow(layers, 0, false);
+    EXPECT_EQ(7, StepAnimLayers(base, layers, false));
+    ResumeAnimLayersOfFlow(layers, 0);
+    EXPECT_EQ(1, StepAnimLayers(base, layers, true));
+}
+
+TEST_F(AnimLayers, AnEndedLayerGivesTheBaseMotionBack)
+{
+    layers = {Layer(2, 0, 0)};
+    for (int i = 0; i < 5; i++) EXPECT_EQ(2, StepAnimLayers(base, layers, false));
+    EXPECT_EQ(7, StepAnimLayers(base, layers, false));  // ended in the sixth frame
+    EXPECT_TRUE(layers.empty());
+}
+
+TEST_F(AnimLayers, FlowOperationsOnLayers)
+{
+    layers = {Layer(1, 1, 0, 4), Layer(2, 1, -10, 4), Layer(3, 1, 0, 5)};
+    layers.back().m_nCmdFrames = 1;
+    // With the 9.03 switch a layer whose command has ended goes instead of pausing.
+    layers.front().m_nCmdFrames = 20;
+    PauseAnimLayersOfFlow(layers, 4, true);
+    ASSERT_EQ(2u, layers.size());
+    EXPECT_EQ(1, layers.front().m_bPaused);
+    RemoveAnimLayersOfAnime(layers, 3);
+    ASSERT_EQ(1u, layers.size());
+    RemoveAnimLayersOfFlow(layers, 4);
+    EXPECT_TRUE(layers.empty());
+}
+
+TEST_F(AnimLayers, AFlowCommandWithAnAnimationStartsItsCue)
+{
+    // Animation 3: a tenth of a second before the frame that runs the command.
+    cEdAnimePattern p;
+    p.m_nFrame = 3;
+    p.m_nTime = 1;
+    p.m_nExecCmd = 0;
+    cEdAnimePattern q = p;
+    q.m_nTime = 10;
+    q.m_nExecCmd = 1;
+    g_Database.m_vAnime[3].m_vPattern = {p, q};
+    BuildAnimeFrameTables(AnimePatternTable);
+    cEdChara e = cPlayFixture::MakeChara(0);
+    cEdCmd wait = MakeCmd(1, {}, 10);
+    wait.m_sAnime = 3;
+    e.m_vFlow = {MakeFlow(0, {wait})};
+    fx.PlaceChara(8, 13, e);
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(1);
+    cGameChara& c = d.FirstChara();
+    ASSERT_FALSE(c.m_lAnimLayer.empty());
+    const cAnimLayer& l = c.m_lAnimLayer.front();
+    EXPECT_EQ(1, l.m_bTimed);
+    EXPECT_EQ(3, l.m_nAnime);
+    EXPECT_EQ(60, l.m_nCmdFrames);
+    EXPECT_EQ((int)c.m_vFlowState[0].m_nAnimKey, l.m_nAnimKey);
+    // The character shows the cue's cell.
+    rec.Clear();
+    c.UpdateScreenRect();
+    c.Draw(&sdBackBuffer, true);
+    ASSERT_FALSE(rec.m_vOp.empty());
+    EXPECT_EQ(3 * 32, rec.m_vOp[0].sx);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The default project's sample stage as the player reads it: written by the generator, read
+// back by the model's reader, set up headless and played with a scripted run.
+#include "model/flow/CmdKinds.h"
+#include "tests/game/harness/PlayHarness.h"
+#include "tools/defaultproject/SampleStage.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class SampleStage : public testing::Test {
+protected:
+    SampleStage()
+    {
+        cEdStage st;
+        BuildSampleStage(st);
+        std::string strPath = fx.m_Dir / "Sample.stgk_980";
+        EXPECT_TRUE(st.SaveToFile(strPath.c_str()));
+        g_Stage.Reset();
+        EXPECT_TRUE(g_Stage.LoadFromFile(strPath.c_str()));
+        g_Stage.SetHitLevel(g_Stage.m_nHitLevel);
+    }
+    const cEdBlock& BlockAt(int c, int r) { return g_Stage.m_vCellBlock[(size_t)g_Stage.CellIndex(c, r)]; }
+    cPlayFixture fx;
+};
+
+TEST_F(SampleStage, HoldsTheFeaturesOfPlay)
+{
+    EXPECT_EQ(SAMPLE_WIDTH, g_Stage.m_nWidth);
+    int x, y;
+    ASSERT_TRUE(g_Stage.FindPlayer(x, y));
+    EXPECT_EQ(SAMPLE_HERO_COL, x);
+    EXPECT_EQ(1, BlockAt(0, SAMPLE_FLOOR_ROW).m_cBlockType);
+    EXPECT_EQ(2, BlockAt(SAMPLE_PIT_FIRST, SAMPLE_FLOOR_ROW).m_cBlockType);  // deadly
+    int nSprings = 0;
+    for (const cEdBlock& b : g_Stage.m_vCellBlock)
+        if (!b.IsEmptyEntry() && b.m_cAction == 1) nSprings++;
+    EXPECT_EQ(1, nSprings);
+    int nEnemies = 0, nLifts = 0;
+    for (const cEdChara& c : g_Stage.m_vCellChara) {
+        if (c.IsEmptyEntry() || c.m_cControl == 0) continue;
+        ASSERT_FALSE(c.m_vFlow.empty());
+        if (c.m_cBlockChara) nLifts++;
+        else nEnemies++;
+    }
+    EXPECT_EQ(3, nEnemies);
+    EXPECT_EQ(1, nLifts);
+    int nItems = 0, nClears = 0;
+    for (const cEdItem& i : g_Stage.m_vCellItem) {
+        if (i.IsEmptyEntry()) continue;
+        nItems++;
+        ASSERT_EQ(1u, i.m_vCmd.size());
+        if (EffectiveFlowKind(i.m_vCmd[0].m_cSet, i.m_vCmd[0].m_cKind) == FlowCmd::StageClear) nClears++;
+    }
+    EXPECT_EQ(4, nItems);
+    EXPECT_EQ(1, nClears);
+}
+
+TEST_F(SampleStage, SetsUpAndPlaysAScriptedRun)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    EXPECT_EQ(4u, d.Scene().m_lChara.size());
+    EXPECT_EQ(4u, d.Scene().m_lItem.size());
+    EXPECT_EQ(3u, d.Hero().m_vFlowState.size());  // right, left, jump
+    // Two seconds of the arrows and Z: the hero's key flows run and it stays on the ground.
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys(60, {2, 0});
+    vKeys.resize(90, {1, 1});
+    vKeys.resize(120, {0, 0});
+    d.Script(vKeys);
+    EXPECT_EQ(0, d.RunFrames(120));
+    EXPECT_FALSE(d.Hero().m_bDefeated);
+    EXPECT_EQ(SAMPLE_FLOOR_ROW + 10, d.Hero().m_nCellB + 1);
+    // The key flows ran (their commands move the hero once the movement executors run).
+    int nRan = 0;
+    for (const cFlowState& s : d.Hero().m_vFlowState) nRan += s.m_nFrame > 0 || s.m_bRunning;
+    EXPECT_GE(nRan, 1);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The stage scene's entry and the set-up of a try: the slots it loads, the stage restored from
+// its starting copy, the music rules, and the stops on the fatal flag.
+#include "common/log/Log.h"
+#include "game/data/PlayStage.h"
+#include "game/data/StageLoad.h"
+#include "game/shell/stage/StageSetup.h"
+#include "tests/game/harness/PlayHarness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// The set-up with the loaders of other parts replaced by answers of the test.
+class cTestSetup : public cStageSetup {
+public:
+    explicit cTestSetup(cStageScene& s) : cStageSetup(s) {}
+    bool LoadStage(const std::string& strPath) override
+    {
+        m_vStages.push_back(strPath);
+        return m_bStageLoads;
+    }
+    bool LoadSlots(const std::vector<int>& v) override
+    {
+        m_vSlotLoads.push_back(v);
+        return m_bSlotsLoad;
+    }
+    bool LoadReplay(bool bIntoBackup) override
+    {
+        m_nReplayLoads++;
+        if (m_bReplayLoads) return true;
+        g_Stage.m_nTimeLimit = 1;  // what a failed read may leave behind
+        return false;
+    }
+    uint32_t NewSeed() override { return 777; }
+
+    std::vector<std::string> m_vStages;
+    std::vector<std::vector<int>> m_vSlotLoads;
+    int m_nReplayLoads = 0;
+    bool m_bStageLoads = true, m_bSlotsLoad = true, m_bReplayLoads = true;
+};
+
+class StageSetup : public testing::Test {
+protected:
+    StageSetup() : fx(20, 15)
+    {
+        fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+        fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        g_Stage.m_nTimeLimit = 120;
+        g_Stage.m_bTimeLimit = 1;
+        CopyStageSettings(g_StageStart, g_Stage);
+        g_PlayerChara = cEdChara();
+        g_bFatal = 0;
+    }
+    ~StageSetup() override { g_bFatal = 0; }
+    cPlayFixture fx;
+    cNullScreen scr;
+    cDrawRecorder rec;
+    cBoxCapture boxes;
+    cPlayDriver d;
+};
+
+TEST_F(StageSetup, InitLoadsTheStageSetAndSetsUpTheFirstTry)
+{
+    cTestSetup s(d.Scene());
+    ASSERT_TRUE(s.Init(false, "", 0));
+    ASSERT_EQ(1u, s.m_vSlotLoads.size());
+    const std::vector<int>& v = s.m_vSlotLoads[0];
+    EXPECT_EQ(64u, v.size());
+    EXPECT_EQ(2, v.front());
+    EXPECT_EQ(71, v.back());
+    EXPECT_EQ(v.end(), std::find(v.begin(), v.end(), 45));
+    EXPECT_EQ(777u, d.Scene().m_nSeed);
+    EXPECT_EQ(1u, d.Scene().m_vPlayer.size());
+    EXPECT_EQ(120, d.Scene().m_nTimeLeft);
+    // A stage that follows a stage reloads only the backgrounds.
+    cTestSetup t(d.Scene());
+    ASSERT_TRUE(t.Init(false, "", 6));
+    ASSERT_EQ(1u, t.m_vSlotLoads.size());
+    EXPECT_EQ(BackgroundSlotList(), t.m_vSlotLoads[0]);
+}
+
+TEST_F(StageSetup, AStoryStageThatFailsToLoadIsNeverSetUp)
+{
+    cTestSetup s(d.Scene());
+    s.m_bStageLoads = false;
+    EXPECT_FALSE(s.Init(true, "data\\stgk\\s01", 0));
+    EXPECT_TRUE(g_bFatal);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].strText.find("data\\stgk\\s01"));
+    EXPECT_TRUE(s.m_vSlotLoads.empty());
+    EXPECT_TRUE(d.Scene().m_vPlayer.empty());
+}
+
+TEST_F(StageSetup, PicturesThatFailToLoadStopTheEntry)
+{
+    cTestSetup s(d.Scene());
+    s.m_bSlotsLoad = false;
+    EXPECT_FALSE(s.Init(false, "", 0));
+    EXPECT_TRUE(g_bFatal);
+    EXPECT_TRUE(d.Scene().m_vPlayer.empty());
+}
+
+TEST_F(StageSetup, ARestartTakesTheStageBackFromItsCopy)
+{
+    cTestSetup s(d.Scene());
+    ASSERT_TRUE(s.SetupStage(false, true));
+    g_Stage.m_nTimeLimit = 7;
+    ASSERT_TRUE(s.SetupStage(true, true));
+    EXPECT_EQ(120, g_Stage.m_nTimeLimit);
+    EXPECT_EQ(120, d.Scene().m_nTimeLeft);
+}
+
+TEST_F(StageSetup, AReplayThatCannotBeReadStopsTheTry)
+{
+    for (int bRequest : {1, 0}) {
+        SCOPED_TRACE(bRequest);
+        g_bFatal = 0;
+        cPlayDriver dd;
+        cTestSetup s(dd.Scene());
+        s.m_bReplay = 1;
+        s.m_bReplayLoadRequest = bRequest;
+        s.m_bReplayLoads = false;
+        EXPECT_FALSE(s.SetupStage(true, true));
+        EXPECT_TRUE(g_bFatal);
+        EXPECT_EQ(1, s.m_nReplayLoads);
+        EXPECT_TRUE(dd.Scene().m_vPlayer.empty());  // nothing of the try was set up
+        EXPECT_TRUE(s.m_vSlotLoads.empty());
+        // A later try does not run either.
+        EXPECT_FALSE(s.SetupStage(true, true));
+        EXPECT_EQ(1, s.m_nReplayLoads);
+    }
+}
+
+TEST_F(StageSetup, MusicRequestsByTheKeepSwitch)
+{
+    struct sCase {
+        int nPlaying, nStage, bKeep, bMusic, bReplay;
+        bool bSent;
+    } cases[] = {
+        {3, 3, 1, 1, 0, false},  // a retry keeps the same music playing
+        {3, 3, 0, 1, 0, true},
+        {2, 3, 1, 1, 0, true},
+        {0, 0, 1, 1, 0, true},   // music 0 is always asked for
+        {3, 3, 0, 0, 0, false},  // after a death only a different number is asked for
+        {2, 3, 0, 0, 0, true},
+        {3, 3, 1, 1, 1, true},   // a replay always asks
+    };
+    for (const sCase& k : cases) {
+        cTestSetup s(d.Scene());
+        s.m_nMusicPlaying = k.nPlaying;
+        s.m_bReplay = k.bReplay;
+        s.m_nReplaySeed = 5;
+        g_Stage.m_nBgm = k.nStage;
+        g_Stage.m_bBgmKeep = k.bKeep;
+        d.Rec().Clear();
+        ASSERT_TRUE(s.SetupStage(false, k.bMusic != 0));
+        EXPECT_EQ(k.bSent ? 1u : 0u, d.Rec().m_vMusic.size())
+            << k.nPlaying << " " << k.nStage << " " << k.bKeep << " " << k.bMusic << " " << k.bReplay;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "tools/defaultproject/SampleStage.h"
+#include "model/flow/CmdKinds.h"
+#include "model/stage/StageFile.h"
+#include <boost/make_shared.hpp>
+
+namespace {
+
+// Block kinds and actions as the editor lists them.
+const int BLOCK_SOLID = 1, BLOCK_DEADLY = 2, ACTION_SPRING = 1;
+// Graphics of the default pictures: block chips and character rows.
+const int CHIP_GROUND = 1, CHIP_BRICK = 2, CHIP_SPRING = 3, CHIP_SPIKE = 4;
+
+cEdBlock Block(int nType, int nChip, int nAction = 0, int nActionX = 0)
+{
+    cEdBlock b;
+    b.SetDefault();
+    b.m_sGraphicNo = (short)nChip;
+    b.m_cBlockType = (signed char)nType;
+    b.m_cAction = (signed char)nAction;
+    b.m_nActionX = nActionX;
+    return b;
+}
+
+cEdCmd Cmd(int nKind, int nTime, std::vector<int> vParam = {})
+{
+    cEdCmd c;
+    c.m_cSet = CMDSET_FLOW;
+    c.m_cKind = (signed char)nKind;
+    c.m_sTime = (short)nTime;
+    vParam.resize((size_t)CmdParamCount(CMDSET_FLOW, nKind), 0);
+    c.m_vParam = vParam;
+    return c;
+}
+
+cEdCmd MoveCmd(int nKind, int nTime, int nDirection, int nSpeed)
+{
+    cEdCmd c = Cmd(nKind, nTime);
+    c.m_pMove = boost::make_shared<cEdMove>();
+    c.m_pMove->SetDefault();
+    c.m_pMove->m_cDirection = (signed char)nDirection;
+    c.m_pMove->m_sSpeed = (short)nSpeed;
+    return c;
+}
+
+cEdFlow Flow(std::vector<cEdCmd> vCmd)
+{
+    cEdFlow f;
+    f.SetDefault();
+    f.m_cTiming = 0;  // always
+    f.m_vCmd = vCmd;
+    return f;
+}
+
+// Key states of a key condition: the directions and the action keys as the editor lists them.
+const int KEY_LEFT = 1, KEY_RIGHT = 2, KEY_Z = 11;
+
+// A flow of the hero that runs while a key is held (nMax 1: once as it goes down).
+cEdFlow KeyFlow(int nKey, int nMax, std::vector<cEdCmd> vCmd)
+{
+    cEdFlow f = Flow(vCmd);
+    cEdKeyCond k;
+    k.SetDefault();
+    k.m_vKey.assign(KEY_STATE_COUNT, 0);
+    k.m_vKey[(size_t)nKey] = 1;
+    k.m_sTimeMin = 1;
+    k.m_sTimeMax = (short)nMax;
+    k.m_cTimeOpen = nMax > 1 ? 1 : 0;
+    k.m_cFrontBack = 0;
+    k.m_cJudge = 0;
+    f.m_vKeyCond = {k};
+    return f;
+}
+
+cEdChara Chara(int nGraphic, int nHp)
+{
+    cEdChara c;
+    c.SetDefault();
+    c.m_sGraphicNo = (short)nGraphic;
+    c.m_cControl = 1;
+    c.m_cSize = 1;
+    c.m_nHp = nHp;
+    return c;
+}
+
+// An item-effect command: item kind k stands for flow kind k + 15.
+cEdCmd ItemCmdOf(int nFlowKind, std::vector<int> vParam)
+{
+    cEdCmd c;
+    c.m_cSet = CMDSET_ITEM;
+    c.m_cKind = (signed char)(nFlowKind - ItemCmd::FLOW_KIND_OFFSET);
+    vParam.resize((size_t)CmdParamCount(CMDSET_ITEM, c.m_cKind), 0);
+    c.m_vParam = vParam;
+    return c;
+}
+
+// A status operation: left operand kind, its scope or subject and number, the operation and a
+// constant right operand.
+cEdCmd StatusOp(int nLeftKind, int nA, int nB, int nOp, int nValue)
+{
+    std::vector<int> v(25, 0);
+    v[0] = nLeftKind;
+    if (nLeftKind == 0) {
+        v[3] = nA;  // subject: 0 the one who takes the item, 5 the system values
+        v[4] = nB;
+    } else {
+        v[1] = nA;  // scope: 1 the stage variables
+        v[2] = nB;
+    }
+    v[6] = nOp;
+    v[7] = 0;  // a constant
+    v[8] = nValue;
+    return ItemCmdOf(FlowCmd::StatusOp, v);
+}
+
+cEdItem Item(int nGraphic, std::vector<cEdCmd> vCmd)
+{
+    cEdItem i;
+    i.SetDefault();
+    i.m_sGraphicNo = (short)nGraphic;
+    i.m_cSize = 1;
+    i.m_vCmd = vCmd;
+    return i;
+}
+
+void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b)
+{
+    cEdBlock e = b;
+    e.m_sCellX = (short)nCol;
+    e.m_sCellY = (short)nRow;
+    st.m_vCellBlock[(size_t)st.CellIndex(nCol, nRow)] = e;
+}
+
+void PutRow(cEdStage& st, int nCol0, int nCol1, int nRow, const cEdBlock& b)
+{
+    for (int c = nCol0; c <= nCol1; c++) PutBlock(st, c, nRow, b);
+}
+
+void PutChara(cEdStage& st, int nCol, int nRow, const cEdChara& c)
+{
+    cEdChara e = c;
+    e.m_sCellX = (short)nCol;
+    e.m_sCellY = (short)nRow;
+    e.m_nOnItemCell = -1;
+    st.SetCharaCellXY(nCol, nRow, e);
+}
+
+void PutItem(cEdStage& st, int nCol, int nRow, const cEdItem& i)
+{
+    cEdItem e = i;
+    e.m_sCellX = (short)nCol;
+    e.m_sCellY = (short)nRow;
+    st.m_vCellItem[(size_t)st.CellIndex(nCol, nRow)] = e;
+}
+
+}  // namespace
+
+std::string SampleStagePath() { return StageFilePath("default\\stgk\\Sample"); }
+
+void BuildSampleStage(cEdStage& st)
+{
+    st.Reset();
+    st.SetSize(SAMPLE_WIDTH, SAMPLE_HEIGHT, 0, 0);
+    st.m_strName = "サンプルステージ";
+    st.m_bStatusWindow = 1;
+    st.m_bTimeLimit = 1;
+    st.m_nTimeLimit = 300;
+    st.m_nWarnTime = 30;
+
+    // The ground with a pit of spikes, a spring before it and platforms above.
+    const int f = SAMPLE_FLOOR_ROW;
+    PutRow(st, 0, SAMPLE_PIT_FIRST - 1, f, Block(BLOCK_SOLID, CHIP_GROUND));
+    PutRow(st, SAMPLE_PIT_FIRST, SAMPLE_PIT_LAST, f, Block(BLOCK_DEADLY, CHIP_SPIKE));
+    PutRow(st, SAMPLE_PIT_LAST + 1, SAMPLE_WIDTH - 1, f, Block(BLOCK_SOLID, CHIP_GROUND));
+    PutBlock(st, 14, f - 1, Block(BLOCK_SOLID, CHIP_SPRING, ACTION_SPRING, 10));
+    PutRow(st, 16, 19, 10, Block(BLOCK_SOLID, CHIP_BRICK));
+    PutRow(st, 26, 30, 9, Block(BLOCK_SOLID, CHIP_BRICK));
+    PutRow(st, 44, 48, 10, Block(BLOCK_SOLID, CHIP_BRICK));
+    PutRow(st, 0, 0, 0, Block(BLOCK_SOLID, CHIP_BRICK));
+    for (int r = 0; r < f; r++) PutBlock(st, SAMPLE_WIDTH - 1, r, Block(BLOCK_SOLID, CHIP_BRICK));
+
+    // The hero.
+    cEdChara hero = Chara(1, 10);
+    hero.m_cControl = 0;
+    hero.m_cFaceRight = 1;
+    // Walk with the arrows, jump with Z.
+    hero.m_vFlow = {KeyFlow(KEY_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 0, 3, 30)}),
+                    KeyFlow(KEY_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 0, 2, 30)}),
+                    KeyFlow(KEY_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 8, 0, 0, 0})})};
+    PutChara(st, SAMPLE_HERO_COL, f - 1, hero);
+
+    // Three enemies: one walks and turns at walls and edges, one jumps, one shoots.
+    cEdChara walker = Chara(2, 3);
+    walker.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 0, 0, 10)})};
+    PutChara(st, 9, f - 1, walker);
+    cEdChara jumper = Chara(3, 3);
+    jumper.m_vFlow = {Flow({Cmd(FlowCmd::Jump, 0, {0, 8, 0, 0, 0}), Cmd(FlowCmd::Wait, 15)})};
+    PutChara(st, 34, f - 1, jumper);
+    cEdChara shooter = Chara(4, 3);
+    cEdCmd shot = Cmd(FlowCmd::Shot, 1);
+    shot.m_pShot = boost::make_shared<cEdShot>();
+    shot.m_pShot->SetDefault();
+    shooter.m_vFlow = {Flow({shot, Cmd(FlowCmd::Wait, 20)})};
+    PutChara(st, 52, f - 1, shooter);
+
+    // A floating block character that carries the hero to and fro over the pit.
+    cEdChara lift = Chara(5, 1);
+    lift.m_cFly = 2;
+    lift.m_cBlockChara = 1;
+    lift.m_vFlow = {Flow({MoveCmd(FlowCmd::LineMove, 20, 3, 10), MoveCmd(FlowCmd::LineMove, 20, 2, 10)})};
+    PutChara(st, 19, 11, lift);
+
+    // Items: score, recovery, the key (a stage variable) and the goal that clears the stage.
+    PutItem(st, 6, f - 2, Item(1, {StatusOp(0, 5, 3, 1, 100)}));
+    PutItem(st, 28, 8, Item(2, {StatusOp(0, 0, 1, 1, 5)}));
+    PutItem(st, 46, 9, Item(3, {StatusOp(1, 1, 1, 0, 1)}));
+    PutItem(st, SAMPLE_GOAL_COL, f - 1, Item(4, {ItemCmdOf(FlowCmd::StageClear, {})}));
+}
