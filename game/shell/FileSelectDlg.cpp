@@ -1,4 +1,5 @@
 #include "game/shell/FileSelectDlg.h"
+#include "game/shell/GameDlg.h"
 #include "common/util/FileDialog.h"
 #include "common/util/ProjectPaths.h"
 #include "game/shell/Replay.h"
@@ -73,11 +74,5 @@ void cFileSelectDlg::OnInit(WPARAM wParam, LPARAM lParam)
 
 LRESULT cFileSelectDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_DESTROY) return 1;
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return r ? 1 : 0;
+    return GameDlgWndProc(*this, hWnd, uMsg, wParam, lParam);
 }

@@ -1,4 +1,5 @@
 #include "game/shell/RankNameDlg.h"
+#include "game/shell/GameDlg.h"
 #include "game/shell/DlgUnits.h"
 #include "resources/game/GameIds.h"
 
@@ -57,11 +58,5 @@ void cRankNameDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT cRankNameDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_DESTROY) return 1;
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return r ? 1 : 0;
+    return GameDlgWndProc(*this, hWnd, uMsg, wParam, lParam);
 }

@@ -1,4 +1,5 @@
 #include "game/shell/ReplaySaveDlg.h"
+#include "game/shell/GameDlg.h"
 #include "common/util/Path.h"
 #include "game/shell/DlgUnits.h"
 #include "game/shell/Replay.h"
@@ -109,11 +110,5 @@ void cReplaySaveDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT cReplaySaveDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_DESTROY) return 1;
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return r ? 1 : 0;
+    return GameDlgWndProc(*this, hWnd, uMsg, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 #include "game/shell/StartDlg.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
+#include "game/shell/GameDlg.h"
 #include "resources/game/GameIds.h"
 
 POINT StartDlgPosition(const RECT& rcMain)
@@ -49,7 +50,8 @@ void cStartDlg::OnInit(WPARAM wParam, LPARAM lParam)
             {IDC_START_NOTE, "Configure the detail settings at \"System.ini\"."},
             {IDC_START_NOASK, "Do not ask this dialog again"},
         };
-        for (const auto& t : s_aTexts) SetDlgItemTextA(m_hWnd, t.nId, t.pszText);
+        for (const auto& t : s_aTexts)
+            if (HWND hItem = FindGameDlgItem(m_hWnd, (WORD)t.nId)) SetWindowTextA(hItem, t.pszText);
     }
     RECT rc;
     if (GetWindowRect(m_hWnd, &rc)) {
@@ -82,11 +84,5 @@ void cStartDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT cStartDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_DESTROY) return 1;
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return r ? 1 : 0;
+    return GameDlgWndProc(*this, hWnd, uMsg, wParam, lParam);
 }

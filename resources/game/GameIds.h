@@ -3,6 +3,8 @@
 
 #define IDS_GAME_CLASS 1
 
+#define IDI_GAME 101
+
 #define IDD_START 103
 
 #define IDC_START_PICTURE 1075

@@ -1,0 +1,113 @@
+// The scene manager: one object per scene type at most, created when its type becomes current
+// and deleted as soon as another type does; one Step per frame runs the current scene,
+// shows the frame rate when asked and presents the frame.
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <vector>
+
+enum eSceneType {
+    SCENE_TITLE = 0,
+    SCENE_MAP = 1,
+    SCENE_DATALIST = 2,
+    SCENE_STAGESELECT = 3,
+    SCENE_STAGEFILE = 4,
+    SCENE_REPLAYLIST = 5,
+    SCENE_STAGE = 6,
+    SCENE_OPTION = 7,
+    SCENE_TYPES = 8
+};
+
+// The base of every scene. State -1 runs Init first; state 0 is the fade-in, the last state
+// the fade-out, the states between are the scene's own.
+class cScene {
+public:
+    explicit cScene(int nType);
+    virtual ~cScene();
+    // One frame: nothing while the fatal flag is set; Init on the first frame (a text thrown
+    // by it ends the player through LogErrorQuit); then the handler of the current state.
+    virtual void Run();
+    virtual void Init() {}
+    virtual void FadeIn();
+    virtual void FadeOut();
+
+    int Type() const { return m_nType; }
+    int m_nState;   // -1 before Init
+    int m_nFrame;   // frames in the current state
+
+protected:
+    void SetState(int nState);
+    // Handlers of the states from 1 up to the one before the fade-out; the constructor of a
+    // scene fills it. The fade-out is the state after the last of them.
+    std::vector<std::function<void()>> m_vState;
+
+private:
+    int m_nType;
+};
+
+// Makes the scene object of a type; null when that type has none (yet).
+typedef cScene* (*SceneMaker)(int nType);
+
+class cSceneManager {
+public:
+    cSceneManager();
+    ~cSceneManager();
+
+    // One frame; false only when lost DirectDraw surfaces cannot be restored.
+    bool Step();
+    // Deletes every scene of another type, in the order title, data list, map, stage select,
+    // stage file, replay list, stage, option; then makes the scene of this type when it has
+    // none. A type past the last does nothing more.
+    void ChangeScene(int nType);
+    // Deletes the scenes in their storage order.
+    void DeleteScenes();
+    void Present();
+    cScene* Scene(int nType) const;
+    // Takes a scene object made outside the maker as the scene of its type (one already there
+    // is deleted).
+    void Adopt(cScene* pScene);
+    // The maker of the scenes (tests install one that records).
+    void SetSceneMaker(SceneMaker pfnMaker) { m_pfnMaker = pfnMaker; }
+
+    int m_nCurrent;     // the scene Step runs
+    int m_nNext;        // set by a scene before its fade-out
+    int m_nPrevious;    // set by the fade-out
+    int m_nTitleCmd;    // 0 new story .. 6 quit; 4 while a replay plays back
+    int m_nPlayMode;    // 0 story, 1 challenge, 2 free, 3 replay
+    int m_anStageSelect[2];
+    int m_bRanking;     // the play mode's ranking switch
+    int m_nFrameRate;   // 60
+    int m_nFadeSteps;   // steps of every fade
+    int m_nLastBgm, m_nLastBgmFlag;
+    int m_nFps;         // frames in the last full second
+
+private:
+    // Storage order: title, map, data list, stage select, stage file, replay list, option, stage.
+    static int SlotOf(int nType);
+    void DeleteType(int nType);
+    void ShowFrameRate(DWORD dwWork);
+
+    cScene* m_apScene[SCENE_TYPES];
+    SceneMaker m_pfnMaker;
+    DWORD m_adwWork[16];
+    int m_nWorkIndex;
+    DWORD m_dwWorkAverage;
+    cSceneManager(const cSceneManager&) = delete;
+    cSceneManager& operator=(const cSceneManager&) = delete;
+};
+
+extern cSceneManager g_SceneManager;
+
+// The maker the program uses: the scenes that exist so far.
+cScene* MakeGameScene(int nType);
+
+// The frame machinery shared with the nested loops: the DirectDraw frame wait, the restore of
+// lost DirectDraw surfaces and the poll of the input devices.
+void WaitFrame(int nFrameRate);
+bool RestoreLostSurfaces();
+void PollInputDevices();
+// Blits the loading picture over the back buffer and presents it, when there is one.
+void ShowLoadingPicture();
+// The BGM request of a scene: the same number and flag again does nothing; otherwise the
+// main window is asked for the music channel.
+void RequestMusic(int nBgm, int nFlag, int nChannel);

@@ -1,0 +1,213 @@
+// The main window's messages in this process: Escape, the quit question through the box sink,
+// Window.dat, the zoom entries, the refused screen-saver command and the notifications.
+#include "common/log/Log.h"
+#include "common/util/ProjectPaths.h"
+#include "game/shell/GameState.h"
+#include "game/shell/GameThread.h"
+#include "game/shell/MainWnd.h"
+#include "game/shell/Startup.h"
+#include "game/shell/SceneManager.h"
+#include "model/system/SystemIni.h"
+#include "tests/support/TestSupport.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::pair<ULONG_PTR, int>> s_vNotes;
+
+LRESULT CALLBACK EditorProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_COPYDATA) {
+        const COPYDATASTRUCT* p = (const COPYDATASTRUCT*)lParam;
+        s_vNotes.push_back({p->dwData, p->cbData == 4 ? *(const int*)p->lpData : -1});
+        return 1;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+// Pumps until the window is gone (or the time is up); true when WM_QUIT came.
+bool PumpUntilQuit(HWND hWnd, int nMs)
+{
+    bool bQuit = false;
+    for (int i = 0; i < nMs / 5; i++) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) bQuit = true;
+            DispatchMessageA(&msg);
+        }
+        if (bQuit && !IsWindow(hWnd)) break;
+        Sleep(5);
+    }
+    return bQuit;
+}
+
+std::atomic<int> s_nAnswer{-1};
+unsigned __stdcall AskForAFile(void*)
+{
+    cFrameThreadScope running;
+    s_nAnswer = RequestFileDialog(g_bRequestOpenPlayFile) ? 1 : 0;
+    return 0;
+}
+
+class MainWndTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGlobalsForTest();
+        cGameWnd::Register(GetModuleHandleA(nullptr));
+        m_hWnd = g_GameWnd.Create(GetModuleHandleA(nullptr));
+        ASSERT_TRUE(m_hWnd != nullptr);
+        g_hMainWnd = m_hWnd;
+        g_bWindowed = 1;
+        g_bGameStarted = 1;
+        g_bEditorStarted = 0;
+        g_bPlayFile = 0;
+        g_bClosing = 0;
+        g_IniSettings.WindowMode = 1;
+        g_IniSettings.English = 0;
+        g_SceneManager.m_nCurrent = SCENE_TITLE;
+        CreateDirectoryA("user_data", nullptr);
+        DeleteFileA(g_PathNames[PATH_USER_WINDOW]);
+    }
+    void TearDown() override
+    {
+        if (IsWindow(m_hWnd)) DestroyWindow(m_hWnd);
+        PumpUntilQuit(m_hWnd, 50);
+        g_bGameStarted = 0;
+        g_bClosing = 0;
+        g_SceneManager.m_nCurrent = SCENE_TITLE;
+        ResetGlobalsForTest();
+    }
+    HWND m_hWnd = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainWndTest, APopupOf640x480CentredOnTheDesktop)
+{
+    RECT rcClient, rcWnd, rcDesk;
+    GetClientRect(m_hWnd, &rcClient);
+    GetWindowRect(m_hWnd, &rcWnd);
+    GetWindowRect(GetDesktopWindow(), &rcDesk);
+    EXPECT_EQ(640, rcClient.right);
+    EXPECT_EQ(480, rcClient.bottom);
+    EXPECT_EQ((rcDesk.right - (rcWnd.right - rcWnd.left)) / 2, rcWnd.left);
+    EXPECT_EQ((rcDesk.bottom - (rcWnd.bottom - rcWnd.top)) / 2, rcWnd.top);
+    char szClass[32] = "";
+    GetClassNameA(m_hWnd, szClass, sizeof(szClass));
+    EXPECT_STREQ("Korvane", szClass);
+}
+
+TEST_F(MainWndTest, EscapeOnTheTitleClosesWithoutAQuestionAndKeepsThePlace)
+{
+    cBoxCapture boxes(IDNO);
+    SetWindowPos(m_hWnd, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageA(m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(PumpUntilQuit(m_hWnd, 2000));
+    EXPECT_FALSE(IsWindow(m_hWnd));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    cBytes golden;
+    golden.I32(980).I32(5).I32(40).I32(30).I32(640).I32(480).I32(0).I32(0);
+    EXPECT_EQ(golden.Get(), ReadFileBytes(g_PathNames[PATH_USER_WINDOW]));
+}
+
+TEST_F(MainWndTest, QuitQuestionAwayFromTheTitle)
+{
+    g_SceneManager.m_nCurrent = SCENE_MAP;
+    {
+        cBoxCapture boxes(IDNO);
+        SendMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("終了しますか？\n", boxes.Boxes()[0].strText);
+        EXPECT_EQ("終了確認", boxes.Boxes()[0].strCaption);
+        EXPECT_TRUE(IsWindow(m_hWnd));  // No: the game goes on
+        EXPECT_FALSE(FileExistsT(g_PathNames[PATH_USER_WINDOW]));
+    }
+    {
+        g_IniSettings.English = 1;
+        cBoxCapture boxes(IDYES);
+        SendMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Would you like to quit?\n", boxes.Boxes()[0].strText);
+        EXPECT_EQ("End confirmation", boxes.Boxes()[0].strCaption);
+        EXPECT_TRUE(PumpUntilQuit(m_hWnd, 2000));
+        EXPECT_FALSE(IsWindow(m_hWnd));
+        EXPECT_TRUE(FileExistsT(g_PathNames[PATH_USER_WINDOW]));
+    }
+}
+
+TEST_F(MainWndTest, NoWindowPlaceAfterAFatalErrorOrInFullScreen)
+{
+    g_SceneManager.m_nCurrent = SCENE_STAGE;
+    g_bFatal = 1;  // no question and nothing saved
+    cBoxCapture boxes(IDNO);
+    SendMessageA(m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntilQuit(m_hWnd, 2000));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(FileExistsT(g_PathNames[PATH_USER_WINDOW]));
+}
+
+TEST_F(MainWndTest, TestPlayEndNotifiesTheEditor)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = EditorProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Korvane_Editor";
+    RegisterClassA(&wc);
+    HWND hEditor = CreateWindowA("Korvane_Editor", "コルヴァン", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+                                 nullptr);
+    s_vNotes.clear();
+    g_bEditorStarted = 1;
+    g_SceneManager.m_nCurrent = SCENE_STAGE;  // a test play never asks
+    cBoxCapture boxes(IDNO);
+    SendMessageA(m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntilQuit(m_hWnd, 2000));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    ASSERT_EQ(1u, s_vNotes.size());
+    EXPECT_EQ(0u, s_vNotes[0].first);
+    EXPECT_EQ(1, s_vNotes[0].second);
+    // A window of another title is not the editor.
+    s_vNotes.clear();
+    SetWindowTextA(hEditor, "other");
+    NotifyEditor(nullptr, 1, 1);
+    EXPECT_TRUE(s_vNotes.empty());
+    DestroyWindow(hEditor);
+    g_bEditorStarted = 0;
+}
+
+TEST_F(MainWndTest, SystemCommands)
+{
+    // Screen saver and monitor power are refused while the game runs.
+    EXPECT_EQ(0, SendMessageA(m_hWnd, WM_SYSCOMMAND, SC_SCREENSAVE, 0));
+    EXPECT_EQ(0, SendMessageA(m_hWnd, WM_SYSCOMMAND, SC_MONITORPOWER | 3, 2));
+    // Zoom id 1 sets the 640 x 480 client area again after a resize.
+    g_GameWnd.SetClientSize(800, 600);
+    SendMessageA(m_hWnd, WM_SYSCOMMAND, 1, 0);
+    RECT rc;
+    GetClientRect(m_hWnd, &rc);
+    EXPECT_EQ(640, rc.right);
+    EXPECT_EQ(480, rc.bottom);
+    EXPECT_EQ(1, g_GameWnd.GetZoom());
+    // The application's active flag follows WM_ACTIVATEAPP.
+    SendMessageA(m_hWnd, WM_ACTIVATEAPP, 0, 0);
+    EXPECT_EQ(0, (int)g_bActive);
+    SendMessageA(m_hWnd, WM_ACTIVATEAPP, 1, 0);
+    EXPECT_EQ(1, (int)g_bActive);
+}
+
+TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
+{
+    // The request flag becomes a message in the main loop's idle step; until the file dialog is
+    // part of the player, the answer is a Cancel, and the asking thread goes on.
+    s_nAnswer = -1;
+    cThread th;
+    ASSERT_TRUE(th.Start(AskForAFile, nullptr));
+    for (int i = 0; i < 5000 && s_nAnswer.load() == -1; i++) {
+        IdleStep();
+        PumpMessages(1);
+    }
+    th.WaitEnd();
+    EXPECT_EQ(0, s_nAnswer.load());
+    EXPECT_EQ(0, (int)g_bRequestOpenPlayFile);
+    EXPECT_EQ(1, (int)g_bRequestDone);
+}
