@@ -116,3 +116,33 @@ RECT ChildRect(HWND hChild)
     MapWindowPoints(nullptr, GetParent(hChild), (POINT*)&rc, 2);
     return rc;
 }
+
+namespace {
+cDlgWnd* s_pStepDlg = nullptr;
+std::function<void(HWND)> s_fnDlgStep;
+
+void CALLBACK DlgStepTimer(HWND, UINT, UINT_PTR nId, DWORD)
+{
+    if (!s_pStepDlg || !s_pStepDlg->m_hWnd || !s_pStepDlg->m_bReady) return;
+    KillTimer(nullptr, nId);
+    s_fnDlgStep(s_pStepDlg->m_hWnd);
+}
+}  // namespace
+
+INT_PTR RunDlgWithStep(cDlgWnd& dlg, std::function<void(HWND)> fnStep)
+{
+    s_pStepDlg = &dlg;
+    s_fnDlgStep = std::move(fnStep);
+    UINT_PTR nTimer = SetTimer(nullptr, 0, 20, DlgStepTimer);
+    INT_PTR n = dlg.DoModal(0);
+    KillTimer(nullptr, nTimer);
+    s_pStepDlg = nullptr;
+    return n;
+}
+
+std::string DlgItemText(HWND hDlg, int nId)
+{
+    char sz[1024] = "";
+    GetDlgItemTextA(hDlg, nId, sz, sizeof(sz));
+    return sz;
+}

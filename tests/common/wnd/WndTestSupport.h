@@ -8,6 +8,7 @@
 #include "tests/common/wnd/WndTestIds.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
 #include <vector>
 
 // The main window that every dialog takes its module instance from.
@@ -90,6 +91,12 @@ protected:
     cWndManager m_Manager;
     cTestFrame* m_pFrame = nullptr;
 };
+
+// Runs a dialog modally; once its window is up and set up, the test's step runs inside the
+// modal loop (it usually posts the button that ends the dialog).
+INT_PTR RunDlgWithStep(cDlgWnd& dlg, std::function<void(HWND)> fnStep);
+// The text of a dialog's control.
+std::string DlgItemText(HWND hDlg, int nId);
 
 // Posted mouse messages and key messages waiting for a window (removed while counted).
 int CountPosted(HWND hWnd, UINT uMsg);

@@ -8,34 +8,6 @@
 
 namespace {
 
-cRankNameDlg* s_pDlg = nullptr;
-std::function<void(HWND)> s_fnStep;
-
-void CALLBACK StepTimer(HWND, UINT, UINT_PTR nId, DWORD)
-{
-    if (!s_pDlg || !s_pDlg->m_hWnd || !s_pDlg->m_bReady) return;
-    KillTimer(nullptr, nId);
-    s_fnStep(s_pDlg->m_hWnd);
-}
-
-INT_PTR RunDlg(cRankNameDlg& dlg, std::function<void(HWND)> fnStep)
-{
-    s_pDlg = &dlg;
-    s_fnStep = std::move(fnStep);
-    UINT_PTR nTimer = SetTimer(nullptr, 0, 20, StepTimer);
-    INT_PTR n = dlg.DoModal(0);
-    KillTimer(nullptr, nTimer);
-    s_pDlg = nullptr;
-    return n;
-}
-
-std::string ItemText(HWND hDlg, int nId)
-{
-    char sz[256] = "";
-    GetDlgItemTextA(hDlg, nId, sz, sizeof(sz));
-    return sz;
-}
-
 class RankNameDlgTest : public WndTest {};
 
 }  // namespace
@@ -63,16 +35,16 @@ TEST_F(RankNameDlgTest, OkStoresTheNameOfAtMostThreeCharacters)
     std::string strShown, strLabel, strTyped;
     DWORD dwSel = 0;
     bool bFocus = false;
-    INT_PTR n = RunDlg(dlg, [&](HWND h) {
+    INT_PTR n = RunDlgWithStep(dlg, [&](HWND h) {
         HWND hEdit = GetDlgItem(h, IDC_RANKNAME_EDIT);
-        strShown = ItemText(h, IDC_RANKNAME_EDIT);
-        strLabel = ItemText(h, IDC_RANKNAME_LABEL);
+        strShown = DlgItemText(h, IDC_RANKNAME_EDIT);
+        strLabel = DlgItemText(h, IDC_RANKNAME_LABEL);
         bFocus = GetFocus() == hEdit;
         dwSel = (DWORD)SendMessageA(hEdit, EM_GETSEL, 0, 0);
         // Four double-byte characters typed: the fourth does not go in.
         SendMessageA(hEdit, EM_SETSEL, 0, -1);
         SendMessageA(hEdit, EM_REPLACESEL, TRUE, (LPARAM) "ＡＢＣＤ");
-        strTyped = ItemText(h, IDC_RANKNAME_EDIT);
+        strTyped = DlgItemText(h, IDC_RANKNAME_EDIT);
         PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_RANKNAME_OK, BN_CLICKED), (LPARAM)GetDlgItem(h, IDC_RANKNAME_OK));
     });
     EXPECT_EQ(IDOK, n);
@@ -92,8 +64,8 @@ TEST_F(RankNameDlgTest, CancelAndCloseKeepTheName)
         std::string strName = "old";
         cRankNameDlg dlg(m_pFrame, &m_Manager, 10, 10, &strName, 1);
         std::string strLabel;
-        INT_PTR n = RunDlg(dlg, [&](HWND h) {
-            strLabel = ItemText(h, IDC_RANKNAME_LABEL);
+        INT_PTR n = RunDlgWithStep(dlg, [&](HWND h) {
+            strLabel = DlgItemText(h, IDC_RANKNAME_LABEL);
             SetDlgItemTextA(h, IDC_RANKNAME_EDIT, "new");
             if (bClose) PostMessageA(h, WM_CLOSE, 0, 0);
             else PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_RANKNAME_CANCEL, BN_CLICKED), 0);

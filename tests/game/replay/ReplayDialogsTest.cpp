@@ -13,34 +13,6 @@
 
 namespace {
 
-cReplaySaveDlg* s_pDlg = nullptr;
-std::function<void(HWND)> s_fnStep;
-
-void CALLBACK StepTimer(HWND, UINT, UINT_PTR nId, DWORD)
-{
-    if (!s_pDlg || !s_pDlg->m_hWnd || !s_pDlg->m_bReady) return;
-    KillTimer(nullptr, nId);
-    s_fnStep(s_pDlg->m_hWnd);
-}
-
-INT_PTR RunDlg(cReplaySaveDlg& dlg, std::function<void(HWND)> fnStep)
-{
-    s_pDlg = &dlg;
-    s_fnStep = std::move(fnStep);
-    UINT_PTR nTimer = SetTimer(nullptr, 0, 20, StepTimer);
-    INT_PTR n = dlg.DoModal(0);
-    KillTimer(nullptr, nTimer);
-    s_pDlg = nullptr;
-    return n;
-}
-
-std::string ItemText(HWND hDlg, int nId)
-{
-    char sz[1024] = "";
-    GetDlgItemTextA(hDlg, nId, sz, sizeof(sz));
-    return sz;
-}
-
 std::string NameOnly(const std::string& strPath) { return strPath.substr(strPath.rfind('\\') + 1); }
 
 // One filter entry: description, NUL, pattern, two NULs.
@@ -127,14 +99,14 @@ TEST_F(PlayerDialogs, ReplaySaveOffersBothNamesOfTheCurrentPlay)
     std::string strResult = "old";
     cReplaySaveDlg dlg(m_pFrame, &m_Manager, 10, 10, 0, 0, g_Stage.m_strFile, &strResult);
     std::string strCaption, strLabel, strCleared, strNotCleared, strCancel;
-    INT_PTR n = RunDlg(dlg, [&](HWND h) {
+    INT_PTR n = RunDlgWithStep(dlg, [&](HWND h) {
         char sz[256] = "";
         GetWindowTextA(h, sz, sizeof(sz));
         strCaption = sz;
-        strLabel = ItemText(h, IDC_REPLAYSAVE_LABEL);
-        strCleared = ItemText(h, IDC_REPLAYSAVE_CLEARED);
-        strNotCleared = ItemText(h, IDC_REPLAYSAVE_NOTCLEARED);
-        strCancel = ItemText(h, IDC_REPLAYSAVE_CANCEL);
+        strLabel = DlgItemText(h, IDC_REPLAYSAVE_LABEL);
+        strCleared = DlgItemText(h, IDC_REPLAYSAVE_CLEARED);
+        strNotCleared = DlgItemText(h, IDC_REPLAYSAVE_NOTCLEARED);
+        strCancel = DlgItemText(h, IDC_REPLAYSAVE_CANCEL);
         Click(h, IDC_REPLAYSAVE_CLEARED);
     });
     EXPECT_EQ(IDOK, n);
@@ -156,13 +128,13 @@ TEST_F(PlayerDialogs, ReplaySaveOfThePreviousPlayInEnglish)
     std::string strResult;
     cReplaySaveDlg dlg(m_pFrame, &m_Manager, 10, 10, 1, 1, g_Stage.m_strFile, &strResult);
     std::string strCaption, strLabel, strCleared, strCancel;
-    INT_PTR n = RunDlg(dlg, [&](HWND h) {
+    INT_PTR n = RunDlgWithStep(dlg, [&](HWND h) {
         char sz[256] = "";
         GetWindowTextA(h, sz, sizeof(sz));
         strCaption = sz;
-        strLabel = ItemText(h, IDC_REPLAYSAVE_LABEL);
-        strCleared = ItemText(h, IDC_REPLAYSAVE_CLEARED);
-        strCancel = ItemText(h, IDC_REPLAYSAVE_CANCEL);
+        strLabel = DlgItemText(h, IDC_REPLAYSAVE_LABEL);
+        strCleared = DlgItemText(h, IDC_REPLAYSAVE_CLEARED);
+        strCancel = DlgItemText(h, IDC_REPLAYSAVE_CANCEL);
         Click(h, IDC_REPLAYSAVE_NOTCLEARED);
     });
     EXPECT_EQ(IDOK, n);
@@ -179,7 +151,7 @@ TEST_F(PlayerDialogs, ReplaySaveCancelAndCloseChooseNothing)
         SCOPED_TRACE(bClose);
         std::string strResult = "old";
         cReplaySaveDlg dlg(m_pFrame, &m_Manager, 10, 10, 0, 0, g_Stage.m_strFile, &strResult);
-        INT_PTR n = RunDlg(dlg, [&](HWND h) {
+        INT_PTR n = RunDlgWithStep(dlg, [&](HWND h) {
             if (bClose) PostMessageA(h, WM_CLOSE, 0, 0);
             else Click(h, IDC_REPLAYSAVE_CANCEL);
         });

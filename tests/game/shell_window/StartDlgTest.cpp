@@ -7,35 +7,6 @@
 
 namespace {
 
-// The step a test runs inside the dialog's modal loop, once its window is up.
-cStartDlg* s_pDlg = nullptr;
-std::function<void(HWND)> s_fnStep;
-
-void CALLBACK StepTimer(HWND, UINT, UINT_PTR nId, DWORD)
-{
-    if (!s_pDlg || !s_pDlg->m_hWnd || !s_pDlg->m_bReady) return;
-    KillTimer(nullptr, nId);
-    s_fnStep(s_pDlg->m_hWnd);
-}
-
-INT_PTR RunDlg(cStartDlg& dlg, std::function<void(HWND)> fnStep)
-{
-    s_pDlg = &dlg;
-    s_fnStep = std::move(fnStep);
-    UINT_PTR nTimer = SetTimer(nullptr, 0, 20, StepTimer);
-    INT_PTR n = dlg.DoModal(0);
-    KillTimer(nullptr, nTimer);
-    s_pDlg = nullptr;
-    return n;
-}
-
-std::string ItemText(HWND hDlg, int nId)
-{
-    char sz[256] = "";
-    GetDlgItemTextA(hDlg, nId, sz, sizeof(sz));
-    return sz;
-}
-
 class StartDlgTest : public WndTest {};
 
 }  // namespace
@@ -60,11 +31,11 @@ TEST_F(StartDlgTest, StartStoresTheAnswerInBootDat)
     cStartDlg dlg(m_pFrame, &m_Manager, 10, 10, &boot, strPath.c_str(), "テストゲーム", 0);
     bool bDirect3D = false, bDirectDraw = true, bNoAsk = true;
     std::string strCaption, strOk;
-    INT_PTR n = RunDlg(dlg, [&](HWND h) {
+    INT_PTR n = RunDlgWithStep(dlg, [&](HWND h) {
         char sz[256] = "";
         GetWindowTextA(h, sz, sizeof(sz));
         strCaption = sz;
-        strOk = ItemText(h, IDC_START_OK);
+        strOk = DlgItemText(h, IDC_START_OK);
         bDirect3D = IsDlgButtonChecked(h, IDC_START_DIRECT3D) == BST_CHECKED;
         bDirectDraw = IsDlgButtonChecked(h, IDC_START_DIRECTDRAW) == BST_CHECKED;
         bNoAsk = IsDlgButtonChecked(h, IDC_START_NOASK) == BST_CHECKED;
@@ -95,10 +66,10 @@ TEST_F(StartDlgTest, CancelAndCloseWriteNothing)
         cStartDlg dlg(m_pFrame, &m_Manager, 10, 10, &boot, strPath.c_str(), "Game", 1);
         bool bDirectDraw = false;
         std::string strOk, strNote;
-        INT_PTR n = RunDlg(dlg, [&](HWND h) {
+        INT_PTR n = RunDlgWithStep(dlg, [&](HWND h) {
             bDirectDraw = IsDlgButtonChecked(h, IDC_START_DIRECTDRAW) == BST_CHECKED;
-            strOk = ItemText(h, IDC_START_OK);
-            strNote = ItemText(h, IDC_START_NOTE);
+            strOk = DlgItemText(h, IDC_START_OK);
+            strNote = DlgItemText(h, IDC_START_NOTE);
             SendDlgItemMessageA(h, IDC_START_DIRECT3D, BM_CLICK, 0, 0);
             if (bClose) SendMessageA(h, WM_CLOSE, 0, 0);
             else SendDlgItemMessageA(h, IDC_START_CANCEL, BM_CLICK, 0, 0);
