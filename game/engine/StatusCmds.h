@@ -3,10 +3,8 @@
 // automatic scrolls), the item getting, the pick-up of an item by the hero, and the setter of
 // an axis's automatic scroll.
 #pragma once
-#include <vector>
 
 class cCmdRun;
-class cEdCmd;
 class cGameActor;
 class cGameItem;
 class cGamePlayer;
