@@ -144,7 +144,7 @@ bool cPlayExprValues::Set(const sExprRef& ref, int nValue)
     const int nCoord = CoordKind(ref.nIndex, bY);
     if (nCoord >= 0) {
         // A coordinate that cannot be reached leaves the object where it is; the code goes on.
-        if (bY) WarpToCoordY(*a, nValue, nCoord, 0, &m_Self);
+        if (bY) WarpToCoordY(*a, nValue, nCoord, 0, &m_Self, true);
         else WarpToCoordX(*a, nValue, nCoord, &m_Self);
         return true;
     }

@@ -197,11 +197,24 @@ void ExecGameWait(cGameActor&, cCmdRun& e)
 {
     cStageScene* pScene = g_pStageScene;
     if (!pScene) return;
-    // The whole game stands still while the nested loop counts the frames down.
+    // The whole game stands still while the nested loop counts the frames down; an empty,
+    // timed message stands for the wait in the message list meanwhile.
     cWaitState wait;
     wait.m_nMode = WAIT_GAME;
     wait.m_nFrames = std::min(std::max(0, Param(e, 0)), INT_MAX / 6) * 6;
-    if (wait.m_nFrames > 0) RunPause(*pScene, wait);
+    if (wait.m_nFrames <= 0) return;
+    std::list<cMessage>& list = pScene->m_Present.m_lMessage;
+    cMessage msg;
+    msg.m_nFrames = wait.m_nFrames;
+    wait.m_pMessage = &*list.insert(list.end(), msg);
+    RunPause(*pScene, wait);
+    // The loop may have let the message window drop it already.
+    for (auto m = list.begin(); m != list.end(); ++m) {
+        if (&*m == wait.m_pMessage) {
+            list.erase(m);
+            break;
+        }
+    }
 }
 
 bool StepGameWait(cStageScene& scene)
@@ -213,7 +226,14 @@ bool StepGameWait(cStageScene& scene)
 
 // --- warp -------------------------------------------------------------------------------------
 
-bool WarpActor(cGameActor& a, const cEdMove& mv, bool bFromStatus)
+bool UsesOlderWarpPlacement(const cGameActor& a, int nCaller)
+{
+    if (g_System.m_bCompat821WarpCoord) return true;
+    if (nCaller != WARP_BY_CMD && g_System.m_bCompat890BigCoord) return true;
+    return nCaller == WARP_BY_CODE_Y && g_System.m_bCompat890WalkBigCodeY && a.Scale() > 1 && !a.m_bFly;
+}
+
+bool WarpActor(cGameActor& a, const cEdMove& mv, int nCaller)
 {
     a.m_bFixScreenX = a.m_bFixScreenY = 0;
     const double x0 = a.m_dX, y0 = a.m_dY;
@@ -260,20 +280,23 @@ bool WarpActor(cGameActor& a, const cEdMove& mv, bool bFromStatus)
             // Blocks name a cell's centre; dots a pixel. The coordinate read of the same kind
             // gives the distance to go.
             const int nType = mv.m_cTargetType;
-            int nNow = 0;
-            if (mv.m_cUseTargetX) {
-                double tx = bDot ? (double)mv.m_sTargetX + mv.m_sTargetDotX : mv.m_sTargetX * 32.0 + mv.m_sTargetDotX + 16;
-                GetCoordX(nNow, &a, nType, &a);
-                dx = tx - nNow;
+            const bool bOld = UsesOlderWarpPlacement(a, nCaller);
+            const double tx = bDot ? (double)mv.m_sTargetX + mv.m_sTargetDotX : mv.m_sTargetX * 32.0 + mv.m_sTargetDotX + 16;
+            const double ty = bDot ? (double)mv.m_sTargetY + mv.m_sTargetDotY : mv.m_sTargetY * 32.0 + mv.m_sTargetDotY + 16;
+            int nNowX = 0, nNowY = 0;
+            GetCoordX(nNowX, &a, nType, &a);
+            GetCoordY(nNowY, &a, nType, bOld && nType == 1 ? 1 : mv.m_cAnchor, &a);
+            if (bOld && nType == 2) {
+                // Older files placed a character on the screen by its top left block.
+                nNowX = a.m_rcScreen.left + 16;
+                nNowY = a.m_rcScreen.top + 16;
+            } else if (nType == 2 && g_System.m_bCompat890WarpScreen && a.Scale() > 1) {
+                nNowY -= 32;
             }
-            if (mv.m_cUseTargetY) {
-                double ty = bDot ? (double)mv.m_sTargetY + mv.m_sTargetDotY : mv.m_sTargetY * 32.0 + mv.m_sTargetDotY + 16;
-                GetCoordY(nNow, &a, nType, mv.m_cAnchor, &a);
-                dy = ty - nNow;
-            }
+            if (mv.m_cUseTargetX) dx = tx - nNowX;
+            if (mv.m_cUseTargetY) dy = ty - nNowY;
         }
     }
-    (void)bFromStatus;
     a.m_dX += dx;
     a.m_dY += dy;
     a.RefreshEdges();
@@ -310,7 +333,7 @@ bool WarpActor(cGameActor& a, const cEdMove& mv, bool bFromStatus)
 }
 
 // A warp to a target point on one axis, with the settings' defaults for the rest.
-static bool WarpToCoord(cGameActor& a, bool bY, int v, int nType, int nFoot)
+static bool WarpToCoord(cGameActor& a, bool bY, int v, int nType, int nFoot, int nCaller)
 {
     cEdMove mv;
     mv.SetDefault();
@@ -329,7 +352,7 @@ static bool WarpToCoord(cGameActor& a, bool bY, int v, int nType, int nFoot)
         mv.m_sTargetX = (short)v;
         mv.m_cAnchor = 0;
     }
-    return WarpActor(a, mv, true);
+    return WarpActor(a, mv, nCaller);
 }
 
 bool WarpToCoordX(cGameActor& a, int x, int nType, cGameObj* pSelf)
@@ -338,25 +361,25 @@ bool WarpToCoordX(cGameActor& a, int x, int nType, cGameObj* pSelf)
         // Relative to the acting object: the warp moves by what the coordinate lacks.
         int nNow = 0;
         if (!GetCoordX(nNow, &a, 0, pSelf)) return false;
-        return WarpToCoord(a, false, x - nNow, 0, 0);
+        return WarpToCoord(a, false, x - nNow, 0, 0, WARP_BY_STATUS);
     }
-    return WarpToCoord(a, false, x, nType, 0);
+    return WarpToCoord(a, false, x, nType, 0, WARP_BY_STATUS);
 }
 
-bool WarpToCoordY(cGameActor& a, int y, int nType, int nFoot, cGameObj* pSelf)
+bool WarpToCoordY(cGameActor& a, int y, int nType, int nFoot, cGameObj* pSelf, bool bByCode)
 {
     if (nType == 0) {
         int nNow = 0;
         if (!GetCoordY(nNow, &a, 0, nFoot, pSelf)) return false;
-        return WarpToCoord(a, true, y - nNow, 0, nFoot);
+        return WarpToCoord(a, true, y - nNow, 0, nFoot, bByCode ? WARP_BY_CODE_Y : WARP_BY_STATUS);
     }
-    return WarpToCoord(a, true, y, nType, nFoot);
+    return WarpToCoord(a, true, y, nType, nFoot, bByCode ? WARP_BY_CODE_Y : WARP_BY_STATUS);
 }
 
 void ExecWarp(cGameActor& a, cCmdRun& e)
 {
     if (!e.m_pCmd->m_pMove) return;
-    bool bOk = WarpActor(a, *e.m_pCmd->m_pMove, false);
+    bool bOk = WarpActor(a, *e.m_pCmd->m_pMove, WARP_BY_CMD);
     Report(Param(e, 0) != 0, bOk ? 1 : 2, 0);
 }
 

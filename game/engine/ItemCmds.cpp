@@ -9,8 +9,28 @@
 static const int ITEM_STAGE_CLEAR = 2;
 static const int ITEM_ARRANGE = 23;
 
+// Restores the play's current actor, flow and command when the item commands are done: they
+// may run in the middle of a flow's step (the item getting command, a defeat by a shot).
+namespace {
+struct sCurrentKeeper {
+    cPlayField& f;
+    cGameActor* pActor;
+    cFlowState* pFlow;
+    cCmdRun* pCmd;
+    explicit sCurrentKeeper(cPlayField& r) : f(r), pActor(r.m_pCurActor), pFlow(r.m_pCurFlow), pCmd(r.m_pCurCmd) {}
+    ~sCurrentKeeper()
+    {
+        f.m_pCurActor = pActor;
+        f.m_pCurFlow = pFlow;
+        f.m_pCurCmd = pCmd;
+    }
+};
+}  // namespace
+
 int cGamePlayer::ApplyItemCmds(std::vector<cEdCmd>& vCmd)
 {
+    cPlayField& f = PlayField();
+    sCurrentKeeper keep(f);
     for (cEdCmd& cmd : vCmd) {
         const int k = cmd.m_cKind;
         if (k != ITEM_ARRANGE) {
@@ -31,7 +51,14 @@ int cGamePlayer::ApplyItemCmds(std::vector<cEdCmd>& vCmd)
                 cCmdRun run;
                 run.m_pCmd = &flowCmd;
                 run.m_nDuration = run.m_nRest = 1;
+                // Item effects run for no flow: what they would report goes nowhere.
+                f.m_pCurActor = this;
+                f.m_pCurFlow = nullptr;
+                f.m_pCurCmd = &run;
                 ExecFlowCommand(*this, run);
+                f.m_pCurActor = keep.pActor;
+                f.m_pCurFlow = keep.pFlow;
+                f.m_pCurCmd = keep.pCmd;
             }
             if (k == ITEM_STAGE_CLEAR) r = 1;
         }

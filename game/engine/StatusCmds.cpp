@@ -93,39 +93,6 @@ void ExecStatusOp2(cGameActor& a, cCmdRun& e)
     Report(bReport, 1);
 }
 
-int ApplyItemEffects(cGamePlayer& p, std::vector<cEdCmd>& vCmd)
-{
-    // Item effects run for no flow: what they report goes nowhere.
-    cPlayField& f = PlayField();
-    cGameActor* pActor = f.m_pCurActor;
-    cFlowState* pFlow = f.m_pCurFlow;
-    cCmdRun* pCmd = f.m_pCurCmd;
-    f.m_pCurFlow = nullptr;
-    int nResult = 0;
-    for (cEdCmd& cmd : vCmd) {
-        const int nKind = cmd.m_cSet == CMDSET_ITEM ? ItemKindToFlowKind(cmd.m_cKind) : cmd.m_cKind;
-        if (nKind <= 0 || nKind >= FlowCmd::Count) continue;
-        cCmdRun run;
-        run.m_pCmd = &cmd;
-        run.m_nDuration = run.m_nRest = 1;
-        f.m_pCurActor = &p;
-        f.m_pCurCmd = &run;
-        g_aCmdExecutor[nKind](p, run);
-        if (p.m_nCurHp <= 0) {
-            nResult = PLAY_DEATH;
-            break;
-        }
-        if (nKind == FlowCmd::StageClear) {
-            nResult = PLAY_CLEAR;
-            break;
-        }
-    }
-    f.m_pCurActor = pActor;
-    f.m_pCurFlow = pFlow;
-    f.m_pCurCmd = pCmd;
-    return nResult;
-}
-
 int PickUpItemEffects(cGameItem& item, cGamePlayer& p)
 {
     const cEdItem& it = item.m_Item;
@@ -133,7 +100,7 @@ int PickUpItemEffects(cGameItem& item, cGamePlayer& p)
     // The picture above the hero's head belongs to the hero's messages.
     PlayUserSE(it.m_sSound);
     PlayHooks().OnItemGiven(item);
-    return ApplyItemEffects(p, item.m_Item.m_vCmd);
+    return p.ApplyItemCmds(item.m_Item.m_vCmd);
 }
 
 void ExecGetItem(cGameActor&, cCmdRun& e)
@@ -144,6 +111,6 @@ void ExecGetItem(cGameActor&, cCmdRun& e)
     cEdItem& entry = VecAt(pal.m_vItem, Param(e, 1));
     // A copy: the commands may change the palette's lists while they run.
     std::vector<cEdCmd> vCmd = entry.m_vCmd;
-    int r = ApplyItemEffects(pScene->Hero(), vCmd);
+    int r = pScene->Hero().ApplyItemCmds(vCmd);
     if (r) pScene->m_nEndRequest = r;
 }

@@ -3,10 +3,8 @@
 // automatic scrolls), the item getting, the pick-up of an item by the hero, and the setter of
 // an axis's automatic scroll.
 #pragma once
-#include <vector>
 
 class cCmdRun;
-class cEdCmd;
 class cGameActor;
 class cGameItem;
 class cGamePlayer;
@@ -16,13 +14,9 @@ void ExecStatusOp2(cGameActor& a, cCmdRun& e);
 void ExecGetItem(cGameActor& a, cCmdRun& e);
 
 // The hero takes an item: nothing for an item without a picture, one that cannot be taken or
-// one not active; else its sound and its effect commands. The result of the commands: 0 go on,
-// 1 the stage is cleared, 2 the hero has no HP left.
+// one not active; else its sound and its effect commands (cGamePlayer::ApplyItemCmds). The
+// result of the commands: 0 go on, 1 the stage is cleared, 2 the hero has no HP left.
 int PickUpItemEffects(cGameItem& item, cGamePlayer& p);
-// The item-effect commands run for the hero, each by the flow command of the same name; the
-// result as for PickUpItemEffects. (The hero's own list of item commands takes this place when
-// it is written.)
-int ApplyItemEffects(cGamePlayer& p, std::vector<cEdCmd>& vCmd);
 
 // On: the axis scrolls by speed x 0.1 / b pixels a step (speed in tenths of a pixel a frame);
 // off: it stands.

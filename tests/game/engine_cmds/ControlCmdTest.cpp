@@ -6,7 +6,12 @@
 #include "game/data/PlayWords.h"
 #include "game/engine/ControlCmds.h"
 #include "game/engine/MoveCmds.h"
+#include "game/engine/PlayHooks.h"
+#include "game/engine/Present.h"
 #include "game/engine/ShotList.h"
+#include "game/engine/Values.h"
+#include "model/flow/EdMove.h"
+#include "model/system/EdSystem.h"
 #include "model/world/World.h"
 #include "tests/game/engine_cmds/CmdTestSupport.h"
 #include <algorithm>
@@ -185,6 +190,76 @@ TEST_F(ControlCmds, AStatusOperationSetsACoordinateThroughTheWarp)
     drv.RunFrames(1);
     EXPECT_EQ(1, ch.m_vFlowState[0].m_nRetA);
     EXPECT_DOUBLE_EQ(x0 + 32, ch.m_dX);
+}
+
+// Which point of an enlarged (64 pixel) character a warp to coordinates puts at the target, by
+// who asks and the compatibility switches of older projects.
+TEST_F(ControlCmds, AWarpToCoordinatesPlacesAnEnlargedCharacterByTheOlderRulesWhenAsked)
+{
+    enum eRef { CENTRE, FOOT, TOP_LEFT_BLOCK, CENTRE_32_HIGHER };
+    struct sCase {
+        const char* name;
+        int nType;  // 1 stage, 2 screen
+        int nCaller;
+        int b821, b890Screen, b890Big, b890WalkY;
+        int bFly;
+        int nRefX, nRefY;
+    } aCase[] = {
+        {"screen, no switch", 2, WARP_BY_CMD, 0, 0, 0, 0, 1, CENTRE, CENTRE},
+        {"stage, no switch", 1, WARP_BY_CMD, 0, 0, 0, 0, 1, CENTRE, CENTRE},
+        {"screen, 8.21", 2, WARP_BY_CMD, 1, 0, 0, 0, 1, TOP_LEFT_BLOCK, TOP_LEFT_BLOCK},
+        {"stage, 8.21", 1, WARP_BY_CMD, 1, 0, 0, 0, 1, CENTRE, FOOT},
+        {"screen, 8.90 screen warp", 2, WARP_BY_CMD, 0, 1, 0, 0, 1, CENTRE, CENTRE_32_HIGHER},
+        {"stage, 8.90 screen warp", 1, WARP_BY_CMD, 0, 1, 0, 0, 1, CENTRE, CENTRE},
+        {"screen, 8.90 big coordinates, the command", 2, WARP_BY_CMD, 0, 0, 1, 0, 1, CENTRE, CENTRE},
+        {"screen, 8.90 big coordinates, a status", 2, WARP_BY_STATUS, 0, 0, 1, 0, 1, TOP_LEFT_BLOCK, TOP_LEFT_BLOCK},
+        {"stage, 8.90 big coordinates, the code", 1, WARP_BY_CODE_Y, 0, 0, 1, 0, 1, CENTRE, FOOT},
+        {"screen, 8.90 code Y, walking", 2, WARP_BY_CODE_Y, 0, 0, 0, 1, 0, TOP_LEFT_BLOCK, TOP_LEFT_BLOCK},
+        {"screen, 8.90 code Y, flying", 2, WARP_BY_CODE_Y, 0, 0, 0, 1, 1, CENTRE, CENTRE},
+        {"screen, 8.90 code Y, a status", 2, WARP_BY_STATUS, 0, 0, 0, 1, 0, CENTRE, CENTRE},
+    };
+    for (const sCase& c : aCase) {
+        SCOPED_TRACE(c.name);
+        cPlayFixture f(20, 15, 1, 0.0);
+        f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+        cEdChara big = CharaWith({MakeCmd(FlowCmd::Wait, {}, 100)}, c.bFly);
+        big.m_cSize = 2;
+        f.PlaceChara(3, 3, big);
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGameChara& ch = d.FirstChara();
+        ASSERT_EQ(64, ch.m_nDrawW);
+        ASSERT_EQ(64, ch.m_nDrawH);
+        g_System.m_bCompat821WarpCoord = c.b821;
+        g_System.m_bCompat890WarpScreen = c.b890Screen;
+        g_System.m_bCompat890BigCoord = c.b890Big;
+        g_System.m_bCompat890WalkBigCodeY = c.b890WalkY;
+        cEdMove mv;
+        mv.SetDefault();
+        mv.m_cSpecType = 5;
+        mv.m_cTargetType = (signed char)c.nType;
+        mv.m_cTargetUnit = 1;  // dots
+        mv.m_sTargetX = 320;
+        mv.m_sTargetY = 240;
+        EXPECT_TRUE(WarpActor(ch, mv, c.nCaller));
+        // The stage coordinate of a screen point: what the coordinate reads of each kind differ by.
+        int nStage = 0, nScreen = 0;
+        GetCoordX(nStage, &ch, 1, &ch);
+        GetCoordX(nScreen, &ch, 2, &ch);
+        const int nOfsX = c.nType == 1 ? nStage - nScreen : 0;
+        GetCoordY(nStage, &ch, 1, 0, &ch);
+        GetCoordY(nScreen, &ch, 2, 0, &ch);
+        const int nOfsY = c.nType == 1 ? nStage - nScreen : 0;
+        const RECT& rc = ch.m_rcScreen;
+        const int x = c.nRefX == CENTRE ? rc.left + 32 : rc.left + 16;
+        int y = rc.top + 32;
+        if (c.nRefY == FOOT) y = rc.bottom - 15;
+        if (c.nRefY == TOP_LEFT_BLOCK) y = rc.top + 16;
+        if (c.nRefY == CENTRE_32_HIGHER) y = rc.top;
+        EXPECT_EQ(320, x + nOfsX);
+        EXPECT_EQ(240, y + nOfsY);
+        g_System.SetDefault();
+    }
 }
 
 TEST_F(ControlCmds, TargetSettingFindsTheNearestOrKeepsTheOldOneWhenAskedTo)
@@ -398,6 +473,38 @@ TEST_F(ControlCmds, AStageClearForcesTheStartMapPlaceAutosaveAndClearMark)
     EXPECT_EQ(5, g_Session.m_nMapSaveX);
     EXPECT_EQ(0, d2.Scene().m_bAutoSaveNext);
     g_nModeIndex = 0;
+}
+
+// Looks at the message list while the nested loop runs.
+class cMessageWatcher : public cPlayRecorder {
+public:
+    void RunEventLoop(cStageScene& scene) override
+    {
+        for (const cMessage& m : scene.m_Present.m_lMessage) m_vMessage.push_back(m);
+        m_bWaitNamesIt = !scene.m_Present.m_lMessage.empty() &&
+                         scene.m_Present.m_Wait.m_pMessage == &scene.m_Present.m_lMessage.back();
+        cPlayRecorder::RunEventLoop(scene);
+    }
+    std::vector<cMessage> m_vMessage;
+    bool m_bWaitNamesIt = false;
+};
+
+TEST_F(ControlCmds, AGameWaitShowsAnEmptyTimedMessageForItsLength)
+{
+    cEdChara hero = cPlayFixture::MakeHero(1);
+    hero.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::GameWait, {3}), MakeCmd(FlowCmd::Wait, {}, 100)})};
+    fx.PlaceChara(1, 1, hero);
+    ASSERT_TRUE(drv.Setup());
+    cMessageWatcher watch;
+    cPlayHooks* pOld = SetPlayHooks(&watch);
+    drv.RunFrames(1);
+    SetPlayHooks(pOld);
+    ASSERT_EQ(1u, watch.m_vMessage.size());
+    EXPECT_EQ("", watch.m_vMessage[0].m_strText);
+    EXPECT_EQ(18, watch.m_vMessage[0].m_nFrames);
+    EXPECT_TRUE(watch.m_bWaitNamesIt);
+    EXPECT_EQ(18, watch.m_nEventFrames);
+    EXPECT_TRUE(drv.Scene().m_Present.m_lMessage.empty());
 }
 
 TEST_F(ControlCmds, AGameWaitRunsTheNestedLoopForItsFramesWhileTheFlowWaits)

@@ -1,6 +1,8 @@
 // Status operation 2 (the system's automatic scrolls and the character statuses), the item
 // getting and the pick-up of an item by the hero.
 #include "game/engine/StatusCmds.h"
+#include "game/engine/MoveCmds.h"
+#include "game/engine/PlayField.h"
 #include "model/palette/Palette.h"
 #include "tests/game/engine_cmds/CmdTestSupport.h"
 
@@ -159,6 +161,42 @@ TEST_F(StatusCmds, GettingAnItemWhoseCommandsEmptyTheHerosHpEndsPlayAsADeath)
     EXPECT_EQ(PLAY_DEATH, drv.RunFrames(1));
     EXPECT_EQ(2, drv.Scene().m_nEndRequest);
     EXPECT_EQ(0, drv.Hero().m_nCurHp);
+}
+
+// The item getting runs in the middle of a flow's step: the item's commands report to no
+// flow, and the flow, actor and command being run are the same afterwards.
+TEST_F(StatusCmds, AnItemsCommandsLeaveTheRunningFlowAsTheyFoundIt)
+{
+    cEdCmd warp = MoveCmd(FlowCmd::Warp, 0, [](cEdMove& m) {
+        m.m_cDirection = MDIR_LEFT;
+        m.m_sDistance = 40;  // out of the stage: the warp fails and would report A = 2
+    });
+    warp.m_vParam = {1};
+    warp.m_cSet = CMDSET_ITEM;
+    warp.m_cKind = (signed char)(FlowCmd::Warp - ItemCmd::FLOW_KIND_OFFSET);
+    cEdItem e = cPlayFixture::MakeItem();
+    e.m_vCmd = {warp};
+    int nItem = fx.AddCommonItem(e);
+    cEdChara hero = cPlayFixture::MakeHero(1);
+    hero.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::GetItem, {0, nItem}), MakeCmd(FlowCmd::Wait, {}, 100)})};
+    fx.PlaceChara(1, 1, hero);
+    ASSERT_TRUE(drv.Setup());
+    cPlayField& f = PlayField();
+    cFlowState& flow = drv.Hero().m_vFlowState[0];
+    flow.m_nRetA = 7;
+    flow.m_nRetB = 8;
+    cCmdRun run;
+    run.m_pCmd = &flow.m_pFlow->m_vCmd[0];
+    f.m_pCurActor = &drv.Hero();
+    f.m_pCurFlow = &flow;
+    f.m_pCurCmd = &run;
+    ExecGetItem(drv.Hero(), run);
+    EXPECT_EQ(7, flow.m_nRetA);
+    EXPECT_EQ(8, flow.m_nRetB);
+    EXPECT_EQ(&drv.Hero(), f.m_pCurActor);
+    EXPECT_EQ(&flow, f.m_pCurFlow);
+    EXPECT_EQ(&run, f.m_pCurCmd);
+    EXPECT_EQ(0, drv.Scene().m_nEndRequest);
 }
 
 }  // namespace
