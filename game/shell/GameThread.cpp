@@ -5,7 +5,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/SceneManager.h"
 
-cThread thGame, thPause, thRanking, thLoad;
+cThread thGame, thPause, thRanking;  // thLoad belongs to the stage loader (StageLoad.cpp)
 
 namespace {
 // Parks asked for (nested calls add up) and threads running frame code now.

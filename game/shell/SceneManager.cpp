@@ -10,6 +10,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/stage/StagePlayScene.h"
 #include "game/shell/input/PadPoll.h"
 #include "model/system/SystemIni.h"
 #include <new>
@@ -217,7 +218,7 @@ void PollInputDevices()
 {
     static bool s_bEnumerated = false;
     cScene* pStage = g_SceneManager.Scene(SCENE_STAGE);
-    bool bPlaying = g_SceneManager.m_nCurrent == SCENE_STAGE && pStage && pStage->m_nState == 2;
+    bool bPlaying = g_SceneManager.m_nCurrent == SCENE_STAGE && pStage && pStage->m_nState == 2 /* play */;
     if ((g_OptionData.m_bGamePad || !s_bEnumerated) && !bPlaying) {
         EnumJoypads(g_hMainWnd, g_SceneManager.m_nFrameRate, g_vPad);
         s_bEnumerated = true;
@@ -250,6 +251,8 @@ cScene* MakeGameScene(int nType)
     switch (nType) {
     case SCENE_TITLE:
         return new cTitleScene();
+    case SCENE_STAGE:
+        return new cStagePlayScene();
     default:
         // The other scenes are not part of the player yet.
         return nullptr;

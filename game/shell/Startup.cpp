@@ -1,4 +1,5 @@
 #include "game/shell/Startup.h"
+#include "game/shell/stage/StagePlayScene.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/log/SystemInfo.h"
@@ -234,9 +235,12 @@ bool OpenStartFile()
         g_IniSettings.FreeStage[0] = 0;
         return true;
     }
-    // Playing a stage needs the stage scene, which the player does not have yet: the title
-    // comes up as usual.
-    LogBoth("「%s」はまだ再生できません。", g_IniSettings.FreeStage);
+    // Free play of this one stage: the stage scene opens at once.
+    g_strPlayFilePath = g_IniSettings.FreeStage;
+    g_bPlayFile = 1;
+    g_SceneManager.m_nTitleCmd = 3;
+    g_SceneManager.m_nPlayMode = 2;
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_STAGE;
     return true;
 }
 }  // namespace

@@ -68,6 +68,7 @@ cEdFlow KeyFlow(int nKey, int nMax, std::vector<cEdCmd> vCmd)
     k.m_cFrontBack = 0;
     k.m_cJudge = 0;
     f.m_vKeyCond = {k};
+    f.m_cHoldRepeat = 1;  // the flow may run again each time its keys match
     return f;
 }
 
@@ -165,14 +166,15 @@ void BuildSampleStage(cEdStage& st)
     st.m_bTimeLimit = 1;
     st.m_nTimeLimit = 300;
     st.m_nWarnTime = 30;
+    st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
 
     // The ground with a pit of spikes, a spring before it and platforms above.
     const int f = SAMPLE_FLOOR_ROW;
     PutRow(st, 0, SAMPLE_PIT_FIRST - 1, f, Block(BLOCK_SOLID, CHIP_GROUND));
     PutRow(st, SAMPLE_PIT_FIRST, SAMPLE_PIT_LAST, f, Block(BLOCK_DEADLY, CHIP_SPIKE));
     PutRow(st, SAMPLE_PIT_LAST + 1, SAMPLE_WIDTH - 1, f, Block(BLOCK_SOLID, CHIP_GROUND));
-    PutBlock(st, 14, f - 1, Block(BLOCK_SOLID, CHIP_SPRING, ACTION_SPRING, 10));
-    PutRow(st, 16, 19, 10, Block(BLOCK_SOLID, CHIP_BRICK));
+    PutBlock(st, 7, 9, Block(BLOCK_SOLID, CHIP_SPRING, ACTION_SPRING, 10));
+    PutRow(st, 5, 8, 10, Block(BLOCK_SOLID, CHIP_BRICK));
     PutRow(st, 26, 30, 9, Block(BLOCK_SOLID, CHIP_BRICK));
     PutRow(st, 44, 48, 10, Block(BLOCK_SOLID, CHIP_BRICK));
     PutRow(st, 0, 0, 0, Block(BLOCK_SOLID, CHIP_BRICK));
@@ -183,17 +185,18 @@ void BuildSampleStage(cEdStage& st)
     hero.m_cControl = 0;
     hero.m_cFaceRight = 1;
     // Walk with the arrows, jump with Z.
-    hero.m_vFlow = {KeyFlow(KEY_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 0, 3, 30)}),
-                    KeyFlow(KEY_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 0, 2, 30)}),
-                    KeyFlow(KEY_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 8, 0, 0, 0})})};
+    // A move lasts a tenth and runs again while the key stays down; the jump is 10 half blocks high.
+    hero.m_vFlow = {KeyFlow(KEY_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 1, 3, 30)}),
+                    KeyFlow(KEY_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 1, 2, 30)}),
+                    KeyFlow(KEY_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 0, 10, 0, 0})})};
     PutChara(st, SAMPLE_HERO_COL, f - 1, hero);
 
     // Three enemies: one walks and turns at walls and edges, one jumps, one shoots.
     cEdChara walker = Chara(2, 3);
-    walker.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 0, 0, 10)})};
+    walker.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)})};
     PutChara(st, 9, f - 1, walker);
     cEdChara jumper = Chara(3, 3);
-    jumper.m_vFlow = {Flow({Cmd(FlowCmd::Jump, 0, {0, 8, 0, 0, 0}), Cmd(FlowCmd::Wait, 15)})};
+    jumper.m_vFlow = {Flow({Cmd(FlowCmd::Jump, 0, {0, 0, 6, 0, 0}), Cmd(FlowCmd::Wait, 15)})};
     PutChara(st, 34, f - 1, jumper);
     cEdChara shooter = Chara(4, 3);
     cEdCmd shot = Cmd(FlowCmd::Shot, 1);
@@ -207,7 +210,7 @@ void BuildSampleStage(cEdStage& st)
     lift.m_cFly = 2;
     lift.m_cBlockChara = 1;
     lift.m_vFlow = {Flow({MoveCmd(FlowCmd::LineMove, 20, 3, 10), MoveCmd(FlowCmd::LineMove, 20, 2, 10)})};
-    PutChara(st, 19, 11, lift);
+    PutChara(st, SAMPLE_PIT_FIRST - 1, 11, lift);
 
     // Items: score, recovery, the key (a stage variable) and the goal that clears the stage.
     PutItem(st, 6, f - 2, Item(1, {StatusOp(0, 5, 3, 1, 100)}));

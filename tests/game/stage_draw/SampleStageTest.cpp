@@ -76,4 +76,28 @@ TEST_F(SampleStage, SetsUpAndPlaysAScriptedRun)
     EXPECT_GE(nRan, 1);
 }
 
+TEST_F(SampleStage, AScriptedRunReachesTheClear)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    // Along the ground past the walker, one running jump over the spikes, on past the jumper
+    // and the shooter to the goal item at the far end.
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys(185, {KEY_RIGHT, 0});
+    vKeys.resize(195, {KEY_RIGHT, 1});
+    vKeys.resize(1800, {KEY_RIGHT, 0});
+    d.Script(vKeys);
+    EXPECT_EQ(PLAY_CLEAR, d.RunFrames(1800));
+    EXPECT_FALSE(d.Hero().m_bDefeated);
+    EXPECT_GE(d.Hero().m_nCellR, SAMPLE_GOAL_COL + 10 - 1);
+}
+
+TEST_F(SampleStage, RunningOnIntoTheSpikesDefeatsTheHero)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    d.Script(std::vector<std::pair<unsigned short, unsigned short>>(600, {KEY_RIGHT, 0}));
+    EXPECT_EQ(PLAY_DEATH, d.RunFrames(600));
+    EXPECT_TRUE(d.Hero().m_bDefeated);
+}
+
 }  // namespace
