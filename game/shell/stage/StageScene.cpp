@@ -184,6 +184,7 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
     for (const cPictureRun& p : m_Present.m_lPicture) PlayHooks().ReleasePicture(p);
     m_Present.Clear();
     m_lChara.clear();
+    m_nErasePending = 0;
     MarkCharasChanged();
     m_lItem.clear();
     m_vPlayer.clear();
@@ -489,6 +490,7 @@ void cStageScene::EraseChara(cGameChara& c)
     if (m_pCurActor == &c) ClearCurrent();
     c.UnlinkTargets();
     c.m_bErasePending = 1;
+    m_nErasePending++;
     PlayHooks().OnErase(c);
 }
 
@@ -496,6 +498,8 @@ void cStageScene::SweepErased()
 {
     // Nodes go away here: no flow of this step may still be named as current.
     ClearCurrent();
+    if (m_nErasePending == 0) return;
+    m_nErasePending = 0;
     size_t n = m_lChara.size();
     m_lChara.remove_if([](const cGameChara& c) { return c.m_bErasePending != 0; });
     if (m_lChara.size() != n) MarkCharasChanged();
@@ -720,11 +724,17 @@ int cStageScene::PlayStep()
     if (m_AxisY.m_bAutoScroll) m_AxisY.StepAuto();
     if (!HeroStands()) return 0;
 
-    // (a) block characters.
-    int r = EachChara(*this, [this](cGameChara& c) {
-        if (!c.IsBlockChara() || c.m_bDefeated || !c.m_bActive || !c.m_bActing) return 0;
-        return CharaPass(*this, c, true);
-    });
+    // (a) block characters. Only their own flows could add one, so without any the pass
+    // walks no list.
+    int r = 0;
+    if (BlockCharasIn(m_lChara).empty()) {
+        SweepErased();
+    } else {
+        r = EachChara(*this, [this](cGameChara& c) {
+            if (!c.IsBlockChara() || c.m_bDefeated || !c.m_bActive || !c.m_bActing) return 0;
+            return CharaPass(*this, c, true);
+        });
+    }
     if (r) return r;
     // (b) the hero.
     {

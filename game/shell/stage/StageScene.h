@@ -223,6 +223,8 @@ public:
     // The block characters of the character list, rebuilt after the list changes.
     std::vector<cGameChara*> m_vBlockChara, m_vOtherBlockChara;
     bool m_bBlockCharaDirty = true;
+    // Characters marked for erasure since the last sweep: a sweep with none walks no list.
+    size_t m_nErasePending = 0;
 
     // Clocks and the clear.
     int m_nPlayFrames = 0;     // frames of play counted for the play time
