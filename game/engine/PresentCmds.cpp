@@ -258,10 +258,20 @@ void ExecAnimeSetCmd(cGameActor& actor, cCmdRun& entry) { actor.SetAnimeSet(P(en
 
 void ExecAnimeCmd(cGameActor& actor, cCmdRun& entry)
 {
-    // The animation layers are the actor's drawing's: it starts (or, with parameter 1,
-    // removes) the animation under the flow's animation key.
+    int nAnime = P(entry, 0);
     const cFlowState* pFlow = PlayField().m_pCurFlow;
-    Notify(FlowCmd::Anime, &actor, {P(entry, 0), P(entry, 1), pFlow ? (int)pFlow->m_nAnimKey : -1});
+    int nKey = pFlow ? (int)pFlow->m_nAnimKey : -1;
+    if (P(entry, 1)) {
+        RemoveAnimLayersOfAnime(actor.m_lAnimLayer, nAnime);
+    } else {
+        // The newest untimed layer is the one that shows: it goes to the front.
+        cAnimLayer l;
+        l.SetAnime(nAnime);
+        l.m_nAnimKey = nKey;
+        l.m_Anime.Start(0, true);
+        actor.m_lAnimLayer.push_front(l);
+    }
+    Notify(FlowCmd::Anime, &actor, {nAnime, P(entry, 1), nKey});
 }
 
 // --- kinds 29 to 31 --------------------------------------------------------------------------
@@ -299,6 +309,7 @@ void ExecEffectCmd(cGameActor& actor, cCmdRun& entry)
 
 void ExecCharaEffectCmd(cGameActor& actor, cCmdRun& entry)
 {
+    actor.m_Effect.Start(P(entry, 0), P(entry, 1), P(entry, 2));
     Notify(FlowCmd::CharaEffect, &actor, {P(entry, 0), P(entry, 1), P(entry, 2)});
 }
 

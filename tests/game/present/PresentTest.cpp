@@ -2,7 +2,11 @@
 // effect's shown size, pictures with their size from the file (a hand-built bitmap), their
 // surfaces kept, replaced and released by ID and a missing file's message, messages by ID with
 // their erase and replacement, a paused message's choice, and the requests of sound, music,
-// screen colour, character and screen effects and background layers.
+// screen colour, character and screen effects and background layers; the animation command's
+// layers on the actor and the character effect it starts.
+#include "game/data/AnimeTables.h"
+#include "game/data/EffectStates.h"
+#include "game/data/PlayerDatabase.h"
 #include "game/engine/PresentCmds.h"
 #include "model/database/Database.h"
 #include "model/stage/OpenStage.h"
@@ -435,6 +439,104 @@ TEST_F(Present, GraphicAndAnimationSet)
     int n = (int)g_Database.m_vAnimeSet.size() - 1;
     Exec(FlowCmd::AnimeSet, {n});
     EXPECT_EQ(n, hero.m_Chara.m_sAnimeSet);
+}
+
+// Animations 1..3 of one step each, showing cells 1..3 for half a second (30 frames); character effect 1 of
+// kind 1 from 10 to 40 over 1 tenth.
+class PresentLayers : public Present {
+protected:
+    void SetUp() override
+    {
+        Present::SetUp();
+        g_Database.m_vAnime.resize(4);
+        for (int n = 1; n <= 3; n++) {
+            cEdAnimePattern p;
+            p.m_nFrame = n;
+            p.m_nTime = 5;
+            p.m_nExecCmd = 0;
+            g_Database.m_vAnime[(size_t)n].m_vPattern = {p};
+        }
+        BuildAnimeFrameTables(AnimePatternTable);
+        g_Database.m_vCharaEffect.resize(2);
+        cEdCharaEffect& e = g_Database.m_vCharaEffect[1];
+        e.m_nKind = 1;
+        e.m_anParam[0] = 1;
+        e.m_anParam[1] = 10;
+        e.m_anParam[2] = 40;
+        CopyEffectWorkLists();
+        PrepareCharaEffectStates(g_vCharaEffectState, g_vCharaEffectStateRev);
+    }
+    void TearDown() override
+    {
+        Present::TearDown();
+        AnimePatternTable.clear();
+        g_vCharaEffectState.clear();
+        g_vCharaEffectStateRev.clear();
+    }
+    // The animations of the actor's layers, front first.
+    static std::vector<int> Layers(const cGameActor& a)
+    {
+        std::vector<int> v;
+        for (const cAnimLayer& l : a.m_lAnimLayer) v.push_back(l.m_nAnime);
+        return v;
+    }
+};
+
+TEST_F(PresentLayers, AnimationCommandStartsAndEndsLayers)
+{
+    cGamePlayer& hero = d.Hero();
+    hero.m_lAnimLayer.clear();
+    flow.m_nAnimKey = 7;
+    Exec(FlowCmd::Anime, {2, 0});
+    Exec(FlowCmd::Anime, {3, 0});
+    ASSERT_EQ((std::vector<int>{3, 2}), Layers(hero));
+    const cAnimLayer& l = hero.m_lAnimLayer.front();
+    EXPECT_EQ(0, l.m_bTimed);
+    EXPECT_EQ(0, l.m_nLeadLeft);
+    EXPECT_EQ(0, l.m_nCmdFrames);
+    EXPECT_EQ(7, l.m_nAnimKey);
+    // The newest layer shows, from its first step.
+    EXPECT_EQ(AnimePatternTable[3][0].m_nCell, StepAnimLayers(hero.m_Anime, hero.m_lAnimLayer, true));
+
+    // Without a flow the layer belongs to none; ending an animation removes each of its layers
+    // and leaves the others; ending one that does not play changes nothing.
+    PlayField().m_pCurFlow = nullptr;
+    Exec(FlowCmd::Anime, {2, 0});
+    EXPECT_EQ(-1, hero.m_lAnimLayer.front().m_nAnimKey);
+    Exec(FlowCmd::Anime, {2, 1});
+    EXPECT_EQ(std::vector<int>{3}, Layers(hero));
+    Exec(FlowCmd::Anime, {1, 1});
+    EXPECT_EQ(std::vector<int>{3}, Layers(hero));
+    EXPECT_EQ(AnimePatternTable[3][0].m_nCell, StepAnimLayers(hero.m_Anime, hero.m_lAnimLayer, true));
+
+    // The layer plays its 30 frames and goes.
+    int nSteps = 0;
+    while (!hero.m_lAnimLayer.empty() && nSteps < 100) {
+        StepAnimLayers(hero.m_Anime, hero.m_lAnimLayer, false);
+        nSteps++;
+    }
+    EXPECT_EQ(30, nSteps);
+}
+
+TEST_F(PresentLayers, CharacterEffectCommandStartsTheActorsEffect)
+{
+    cGamePlayer& hero = d.Hero();
+    struct {
+        int nPlayType, bLoop;
+        double dStart;
+    } cases[] = {{EFFECT_PLAY_NORMAL, 0, 10}, {EFFECT_PLAY_REVERSE, 1, 40}, {EFFECT_PLAY_BACK_AND_FORTH, 0, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "play type " << c.nPlayType);
+        Exec(FlowCmd::CharaEffect, {1, c.nPlayType, c.bLoop});
+        EXPECT_EQ(1, hero.m_Effect.m_nNumber);
+        EXPECT_EQ(c.nPlayType, hero.m_Effect.m_nPlayType);
+        EXPECT_EQ(c.bLoop, hero.m_Effect.m_bLoop);
+        EXPECT_EQ(1, hero.m_Effect.Kind());
+        EXPECT_DOUBLE_EQ(c.dStart, hero.m_Effect.m_dValue);
+    }
+    // Effect 0 stops it.
+    Exec(FlowCmd::CharaEffect, {0, 0, 0});
+    EXPECT_EQ(0, hero.m_Effect.m_nNumber);
 }
 
 }  // namespace

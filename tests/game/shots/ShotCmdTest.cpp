@@ -214,6 +214,56 @@ TEST_F(ShotCmds, SummonsCreateCharactersItemsAndBlocks)
     EXPECT_EQ(nSolid, solidCells());
 }
 
+// --- a shot that defeats ------------------------------------------------------------------
+
+// A whole run: the hero's always-flow fires a shot a tenth from its command, read back from
+// the written stage; the shot flies right along the floor at an enemy ten columns away.
+TEST(ShotDefeat, AHeroShotFromAFlowDefeatsAnEnemy)
+{
+    struct {
+        const char* pszCase;
+        int nPower, nEnemyHp, nHits;
+    } cases[] = {
+        {"one hit defeats", 10, 10, 1},
+        {"the second hit defeats", 6, 10, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        cPlayFixture fx;
+        fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        cEdCmd shot = MakeCmd(FlowCmd::Shot, {}, 1);
+        shot.NewShot();
+        cEdShot& r = *shot.m_pShot;
+        r.m_cCount = 1;
+        r.m_cGiant = 1;
+        r.m_sSpeed = 80;
+        r.m_cUseRange = 0;
+        r.m_cSameFaction = 0;
+        r.m_cFaction = 0;
+        r.m_nPower = c.nPower;
+        cEdChara hero = cPlayFixture::MakeHero();
+        hero.m_cFaction = 0;
+        hero.m_nHp = 100;
+        hero.m_vFlow = {MakeFlow(EV_ALWAYS, {shot})};
+        fx.PlaceChara(1, 13, hero);
+        cEdChara enemy = cPlayFixture::MakeChara(0);
+        enemy.m_cFaction = 1;
+        enemy.m_nHp = c.nEnemyHp;
+        fx.PlaceChara(11, 13, enemy);
+        fx.WriteAndReload();
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGameChara& e = d.FirstChara();
+        const int nEnemy = e.m_nObjId;
+        const int nFirstShot = d.Scene().m_nNextShotId;
+        for (int i = 0; i < 120 && d.Rec().m_vDefeat.empty(); i++) ASSERT_EQ(0, d.RunFrames(1));
+        ASSERT_EQ(std::vector<int>{nEnemy}, d.Rec().m_vDefeat);
+        EXPECT_EQ(SE_ENEMY_DEATH, d.Rec().m_vSE.back());
+        EXPECT_EQ(1, d.Rec().CountEvent(nEnemy, EV_DEFEATED));
+        EXPECT_LE(c.nHits, d.Scene().m_nNextShotId - nFirstShot);
+    }
+}
+
 // --- the shots' part of a step -----------------------------------------------------------
 
 class ShotPass : public ShotCmds {
