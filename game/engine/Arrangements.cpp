@@ -11,7 +11,6 @@
 
 namespace {
 
-int Param(const cEdCmd& cmd, int n) { return n >= 0 && n < (int)cmd.m_vParam.size() ? cmd.m_vParam[(size_t)n] : 0; }
 
 // A value that must index a list: 0 <= v < the list's size (an empty list takes none).
 bool Below(int v, size_t nSize) { return v >= 0 && (size_t)v < nSize; }
@@ -42,9 +41,9 @@ size_t PaletteCount(int nSource, int nKind)
 // The variable vector a status operation's variable setting must fit.
 bool FitsStatusVar(const cEdCmd& cmd, int v, bool bRight, cGameActor* pActor)
 {
-    int nKind = Param(cmd, bRight ? 7 : 0);
-    int nSubject = Param(cmd, bRight ? 13 : 3), nStatus = Param(cmd, bRight ? 14 : 4);
-    int nScope = Param(cmd, bRight ? 11 : 1);
+    int nKind = CmdParam(cmd, bRight ? 7 : 0);
+    int nSubject = CmdParam(cmd, bRight ? 13 : 3), nStatus = CmdParam(cmd, bRight ? 14 : 4);
+    int nScope = CmdParam(cmd, bRight ? 11 : 1);
     if (nKind == (bRight ? 2 : 0) && nSubject != 5 && nStatus == 0) return pActor && Below(v, pActor->m_vCharaVar.size());
     if (nKind == (bRight ? 3 : 1)) {
         if (nScope == 0) return Below(v, g_Session.m_vCommonVar.size());
@@ -80,8 +79,8 @@ bool ValueFits(const cEdCmd& cmd, int k, int i, int v, cGameActor* pActor)
         if (!pShot) return false;
         return Below(v, PaletteCount(pShot->m_cPalette == 0 ? 0 : 1, k - 13));
     }
-    if (k == 25 && i == 0) return Below(v, PaletteCount(Param(cmd, 0) == 0 ? 0 : 1, 2));
-    if (k == 26 && i == 0) return Param(cmd, 0) == 4 ? Below(v, db.m_vCharaSp.size()) : v <= 119;
+    if (k == 25 && i == 0) return Below(v, PaletteCount(CmdParam(cmd, 0) == 0 ? 0 : 1, 2));
+    if (k == 26 && i == 0) return CmdParam(cmd, 0) == 4 ? Below(v, db.m_vCharaSp.size()) : v <= 119;
     if (k == 22 && i == 0) return FitsStatusVar(cmd, v, false, pActor);
     if (k == 22 && i == 4) return FitsStatusVar(cmd, v, true, pActor);
     return true;

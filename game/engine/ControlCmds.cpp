@@ -24,12 +24,6 @@ const char* const STAGE_PATH_ERROR_MSG = "ステージファイル %s が不正�
 
 namespace {
 
-int Param(const cCmdRun& e, int n)
-{
-    const std::vector<int>& v = e.m_pCmd->m_vParam;
-    return n >= 0 && (size_t)n < v.size() ? v[(size_t)n] : 0;
-}
-
 void Report(bool bOn, int nA, int nB)
 {
     cFlowState* pCur = PlayField().m_pCurFlow;
@@ -57,7 +51,7 @@ void ExecFlowOp(cGameActor& a, cCmdRun& e)
     cGameActor* pCurActor = f.m_pCurActor;
     cFlowState* pCur = f.m_pCurFlow;
     cCmdRun* pCurCmd = f.m_pCurCmd;
-    const int nOp = Param(e, 0), nWhich = Param(e, 1), nId = Param(e, 2), nOwner = Param(e, 3);
+    const int nOp = CmdParam(e, 0), nWhich = CmdParam(e, 1), nId = CmdParam(e, 2), nOwner = CmdParam(e, 3);
     int nResult = 1;
     if (cmd.m_pCondList && cmd.m_pCondList->m_cEnabled &&
         !CheckCondList(f, cmd.m_pCondList->m_vCond, cmd.m_pCondList->m_cMode, &a, pCur))
@@ -122,7 +116,7 @@ void ExecFlowOp(cGameActor& a, cCmdRun& e)
         f.m_pCurFlow = pCur;
         f.m_pCurCmd = pCurCmd;
     }
-    Report(Param(e, 4) != 0, nResult, 0);
+    Report(CmdParam(e, 4) != 0, nResult, 0);
 }
 
 // --- stage clear ------------------------------------------------------------------------------
@@ -141,13 +135,13 @@ void ExecStageClear(cGameActor& a, cCmdRun& e)
 {
     cStageScene* pScene = g_pStageScene;
     cSaveData& s = g_Session;
-    switch (Param(e, 0)) {
+    switch (CmdParam(e, 0)) {
     case 0:
         s.m_nNextStage = s.m_nStageNo + 1;
         s.m_strNextStagePath.clear();
         break;
     case 1:
-        s.m_nNextStage = Param(e, 1);
+        s.m_nNextStage = CmdParam(e, 1);
         s.m_strNextStagePath.clear();
         break;
     case 2:
@@ -166,17 +160,17 @@ void ExecStageClear(cGameActor& a, cCmdRun& e)
     default: break;
     }
     if (g_nModeIndex == 0 || g_nModeIndex == 1) {
-        if (pScene) pScene->m_bAutoSaveNext = (Param(e, 9) != 0 || pScene->m_bForceAutoSave) ? 1 : 0;
-        if (Param(e, 2)) {
-            s.m_nMapSaveX = std::max(0, std::min(Param(e, 3), g_World.m_nWidth - 1));
-            s.m_nMapSaveY = std::max(0, std::min(Param(e, 4), g_World.m_nHeight - 1));
+        if (pScene) pScene->m_bAutoSaveNext = (CmdParam(e, 9) != 0 || pScene->m_bForceAutoSave) ? 1 : 0;
+        if (CmdParam(e, 2)) {
+            s.m_nMapSaveX = std::max(0, std::min(CmdParam(e, 3), g_World.m_nWidth - 1));
+            s.m_nMapSaveY = std::max(0, std::min(CmdParam(e, 4), g_World.m_nHeight - 1));
         }
     }
-    if (Param(e, 5)) {
+    if (CmdParam(e, 5)) {
         s.m_bNextStart = 1;
-        s.m_nNextStartX = Param(e, 6);
-        s.m_nNextStartY = Param(e, 7);
-        int nDir = Param(e, 8);
+        s.m_nNextStartX = CmdParam(e, 6);
+        s.m_nNextStartY = CmdParam(e, 7);
+        int nDir = CmdParam(e, 8);
         if (nDir == 2) {
             cGameActor* pHero = PlayField().FirstPlayer();
             nDir = pHero ? (pHero->m_nDir ? 1 : 0) : 1;
@@ -186,7 +180,7 @@ void ExecStageClear(cGameActor& a, cCmdRun& e)
         s.m_bNextStart = 0;
     }
     if (pScene) {
-        pScene->m_bReplayCleared = Param(e, 10) != 0;
+        pScene->m_bReplayCleared = CmdParam(e, 10) != 0;
         pScene->m_nEndRequest = PLAY_CLEAR;
     }
 }
@@ -201,7 +195,7 @@ void ExecGameWait(cGameActor&, cCmdRun& e)
     // timed message stands for the wait in the message list meanwhile.
     cWaitState wait;
     wait.m_nMode = WAIT_GAME;
-    wait.m_nFrames = std::min(std::max(0, Param(e, 0)), INT_MAX / 6) * 6;
+    wait.m_nFrames = std::min(std::max(0, CmdParam(e, 0)), INT_MAX / 6) * 6;
     if (wait.m_nFrames <= 0) return;
     std::list<cMessage>& list = pScene->m_Present.m_lMessage;
     cMessage msg;
@@ -380,38 +374,38 @@ void ExecWarp(cGameActor& a, cCmdRun& e)
 {
     if (!e.m_pCmd->m_pMove) return;
     bool bOk = WarpActor(a, *e.m_pCmd->m_pMove, WARP_BY_CMD);
-    Report(Param(e, 0) != 0, bOk ? 1 : 2, 0);
+    Report(CmdParam(e, 0) != 0, bOk ? 1 : 2, 0);
 }
 
 // --- target setting ---------------------------------------------------------------------------
 
 void ExecSetTarget(cGameActor& a, cCmdRun& e)
 {
-    const int nSlot = Param(e, 0);
+    const int nSlot = CmdParam(e, 0);
     if (nSlot < 0 || nSlot >= TARGET_SLOT_COUNT) return;
     cStageScene* pScene = g_pStageScene;
-    const int nFaction = Param(e, 2), bAll = Param(e, 3);
+    const int nFaction = CmdParam(e, 2), bAll = CmdParam(e, 3);
     cCharaFilter flt;
-    flt.bExcludeSelf = Param(e, 5);
+    flt.bExcludeSelf = CmdParam(e, 5);
     flt.nOwnId = a.m_nObjId;
-    flt.bExcludeInvincible1 = Param(e, 6);
-    flt.bExcludeInvincible2 = Param(e, 7);
-    flt.bExcludeBlockChara = Param(e, 8);
-    flt.bById = Param(e, 9);
-    flt.nId = Param(e, 10);
-    flt.bByVar = Param(e, 11);
-    flt.nVarNo = Param(e, 12);
-    flt.nValue = Param(e, 13);
-    flt.nComparison = Param(e, 14);
+    flt.bExcludeInvincible1 = CmdParam(e, 6);
+    flt.bExcludeInvincible2 = CmdParam(e, 7);
+    flt.bExcludeBlockChara = CmdParam(e, 8);
+    flt.bById = CmdParam(e, 9);
+    flt.nId = CmdParam(e, 10);
+    flt.bByVar = CmdParam(e, 11);
+    flt.nVarNo = CmdParam(e, 12);
+    flt.nValue = CmdParam(e, 13);
+    flt.nComparison = CmdParam(e, 14);
     cGameObj* pFound = nullptr;
-    switch (Param(e, 1)) {
+    switch (CmdParam(e, 1)) {
     case 0: pFound = PlayField().FirstPlayer(); break;
     case 1: pFound = &a; break;
     case 2:
         if (pScene) {
             flt.bByFaction = !bAll;
             flt.nFaction = nFaction;
-            pFound = FindNearestChara(a.CenterX(), a.CenterY(), pScene->m_lChara, Param(e, 4), flt);
+            pFound = FindNearestChara(a.CenterX(), a.CenterY(), pScene->m_lChara, CmdParam(e, 4), flt);
         }
         break;
     case 3:
@@ -432,13 +426,13 @@ void ExecSetTarget(cGameActor& a, cCmdRun& e)
     case 7:
     case 8:
     case 9:
-    case 10: pFound = a.m_vpTarget[(size_t)Param(e, 1) - 7]; break;
+    case 10: pFound = a.m_vpTarget[(size_t)CmdParam(e, 1) - 7]; break;
     default: break;
     }
     cGameObj* pOld = a.m_vpTarget[(size_t)nSlot];
-    if (Param(e, 15) == 0 || pFound) a.SetTarget(nSlot, pFound);
+    if (CmdParam(e, 15) == 0 || pFound) a.SetTarget(nSlot, pFound);
     cGameObj* pNow = a.m_vpTarget[(size_t)nSlot];
-    Report(Param(e, 16) != 0, pNow ? 1 : 2, pNow == pOld ? 2 : 1);
+    Report(CmdParam(e, 16) != 0, pNow ? 1 : 2, pNow == pOld ? 2 : 1);
 }
 
 // --- vanish -----------------------------------------------------------------------------------
@@ -513,8 +507,8 @@ void ExecVanish(cGameActor& a, cCmdRun& e)
     cStageScene* pScene = g_pStageScene;
     if (!pScene) return;
     cStageScene& s = *pScene;
-    const int nWhat = Param(e, 0), nFaction = Param(e, 1), bAllRange = Param(e, 2) != 0;
-    const bool bReport = Param(e, 3) != 0;
+    const int nWhat = CmdParam(e, 0), nFaction = CmdParam(e, 1), bAllRange = CmdParam(e, 2) != 0;
+    const bool bReport = CmdParam(e, 3) != 0;
     const int nCharas = bReport ? CountLiveCharas(s) : 0, nShots = bReport ? CountLiveShots(s) : 0;
     switch (nWhat) {
     case 0: {

@@ -1,4 +1,5 @@
 #include "game/engine/FlowState.h"
+#include "model/flow/EdCmd.h"
 
 cCmdRun::cCmdRun()
     : m_pCmd(nullptr), m_bDone(0), m_nDuration(0), m_nRest(0), m_dMoveSpeed(0), m_dMaxSpeed(0), m_nMoveDir(0),
@@ -13,3 +14,10 @@ cFlowState::cFlowState()
       m_bTried(0), m_bStarted(0), m_bMsgDone(0), m_bBreak(0), m_nRetA(0), m_nRetB(0)
 {
 }
+
+int CmdParam(const cEdCmd& cmd, int n)
+{
+    return n >= 0 && (size_t)n < cmd.m_vParam.size() ? cmd.m_vParam[(size_t)n] : 0;
+}
+
+int CmdParam(const cCmdRun& e, int n) { return e.m_pCmd ? CmdParam(*e.m_pCmd, n) : 0; }

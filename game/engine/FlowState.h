@@ -11,6 +11,11 @@ class cEdFlow;
 class cEdKeyCond;
 class cFlowState;
 class cGameActor;
+class cCmdRun;
+
+// Parameter n of a command; 0 past the end of a short list.
+int CmdParam(const cEdCmd& cmd, int n);
+int CmdParam(const cCmdRun& e, int n);
 
 // An animation that a command names, started early so that its frame that runs the command
 // is shown when the command begins.

@@ -24,13 +24,6 @@ const char* const PICTURE_LOAD_FAILED_MSG = "%s 読み込み失敗！";
 
 namespace {
 
-// Parameter i of the command (0 past a short vector).
-int P(const cCmdRun& e, size_t i)
-{
-    const std::vector<int>& v = e.m_pCmd->m_vParam;
-    return i < v.size() ? v[i] : 0;
-}
-
 void Notify(int nKind, const cGameActor* pActor, std::vector<int> vValue, const std::string& strText = std::string())
 {
     PlayHooks().OnPresent({nKind, pActor ? pActor->m_nObjId : -1, std::move(vValue), strText});
@@ -187,15 +180,15 @@ void ExecMessageCmd(cGameActor& actor, cCmdRun& entry)
     cFlowState* pFlow = PlayField().m_pCurFlow;
     const cEdCmd& cmd = *entry.m_pCmd;
 
-    int bUseId = P(entry, 12);
+    int bUseId = CmdParam(entry, 12);
     auto old = list.end();
     if (bUseId) {
         for (auto it = list.begin(); it != list.end(); ++it)
-            if (it->m_nId == P(entry, 13)) {
+            if (it->m_nId == CmdParam(entry, 13)) {
                 old = it;
                 break;
             }
-        if (P(entry, 15)) {
+        if (CmdParam(entry, 15)) {
             // An erase: shows nothing, whether or not that message was there.
             if (old != list.end()) {
                 Notify(FlowCmd::Message, &actor, {1, old->m_nId});
@@ -208,9 +201,9 @@ void ExecMessageCmd(cGameActor& actor, cCmdRun& entry)
     cMessage msg;
     msg.m_strText = cmd.m_strText;
     msg.m_vParam = cmd.m_vParam;
-    msg.m_nId = bUseId ? P(entry, 13) : -1;
-    msg.m_nFrames = P(entry, 17) ? 1 : P(entry, 7) * 6;
-    cGameActor* pSpeaker = MessageSpeaker(actor, P(entry, 0));
+    msg.m_nId = bUseId ? CmdParam(entry, 13) : -1;
+    msg.m_nFrames = CmdParam(entry, 17) ? 1 : CmdParam(entry, 7) * 6;
+    cGameActor* pSpeaker = MessageSpeaker(actor, CmdParam(entry, 0));
     msg.m_nSpeakerId = pSpeaker ? pSpeaker->m_nObjId : -1;
     msg.m_bMsgDone = pFlow ? pFlow->m_bMsgDone : 0;
     TextGrid(msg.m_strText, msg.m_nCols, msg.m_nRows);
@@ -225,8 +218,8 @@ void ExecMessageCmd(cGameActor& actor, cCmdRun& entry)
     }
     Notify(FlowCmd::Message, &actor, {0, it->m_nId, it->m_nFrames, it->m_nSpeakerId}, it->m_strText);
 
-    if (!P(entry, 8)) return;
-    int nTimeKind = P(entry, 6);
+    if (!CmdParam(entry, 8)) return;
+    int nTimeKind = CmdParam(entry, 6);
     if (nTimeKind == 0 && !msg.m_bMsgDone) PlaySE(SE_MESSAGE);
     cWaitState w = PauseFor(WAIT_MESSAGE, nTimeKind, it->m_nFrames);
     w.m_pMessage = &*it;
@@ -235,7 +228,7 @@ void ExecMessageCmd(cGameActor& actor, cCmdRun& entry)
     // The loop may have let the message window drop the message: look for it again.
     for (auto m = list.begin(); m != list.end(); ++m) {
         if (&*m != w.m_pMessage) continue;
-        if (m->OffersOptions() && P(entry, 20) && pFlow) {
+        if (m->OffersOptions() && CmdParam(entry, 20) && pFlow) {
             pFlow->m_nRetA = m->m_nChoice;
             pFlow->m_nRetB = 0;
         }
@@ -248,20 +241,20 @@ void ExecMessageCmd(cGameActor& actor, cCmdRun& entry)
 
 void ExecGraphicCmd(cGameActor& actor, cCmdRun& entry)
 {
-    actor.m_Chara.m_cGraphicKind = (signed char)P(entry, 0);
-    actor.m_Chara.m_sGraphicNo = (short)P(entry, 1);
-    actor.m_Chara.m_sGraphicShift = (short)P(entry, 2);
-    actor.m_nGraphic = P(entry, 1);
+    actor.m_Chara.m_cGraphicKind = (signed char)CmdParam(entry, 0);
+    actor.m_Chara.m_sGraphicNo = (short)CmdParam(entry, 1);
+    actor.m_Chara.m_sGraphicShift = (short)CmdParam(entry, 2);
+    actor.m_nGraphic = CmdParam(entry, 1);
 }
 
-void ExecAnimeSetCmd(cGameActor& actor, cCmdRun& entry) { actor.SetAnimeSet(P(entry, 0), 0); }
+void ExecAnimeSetCmd(cGameActor& actor, cCmdRun& entry) { actor.SetAnimeSet(CmdParam(entry, 0), 0); }
 
 void ExecAnimeCmd(cGameActor& actor, cCmdRun& entry)
 {
-    int nAnime = P(entry, 0);
+    int nAnime = CmdParam(entry, 0);
     const cFlowState* pFlow = PlayField().m_pCurFlow;
     int nKey = pFlow ? (int)pFlow->m_nAnimKey : -1;
-    if (P(entry, 1)) {
+    if (CmdParam(entry, 1)) {
         RemoveAnimLayersOfAnime(actor.m_lAnimLayer, nAnime);
     } else {
         // The newest untimed layer is the one that shows: it goes to the front.
@@ -271,7 +264,7 @@ void ExecAnimeCmd(cGameActor& actor, cCmdRun& entry)
         l.m_Anime.Start(0, true);
         actor.m_lAnimLayer.push_front(l);
     }
-    Notify(FlowCmd::Anime, &actor, {nAnime, P(entry, 1), nKey});
+    Notify(FlowCmd::Anime, &actor, {nAnime, CmdParam(entry, 1), nKey});
 }
 
 // --- kinds 29 to 31 --------------------------------------------------------------------------
@@ -281,7 +274,7 @@ void ExecEffectCmd(cGameActor& actor, cCmdRun& entry)
     cStageScene* pScene = g_pStageScene;
     if (!pScene || pScene->m_bEventSkip) return;
     std::list<cEffectRun>& list = pScene->m_Present.m_lEffect;
-    int nEffect = P(entry, 0);
+    int nEffect = CmdParam(entry, 0);
     if (nEffect == 0) {
         list.clear();
         Notify(FlowCmd::Effect, &actor, {0});
@@ -290,12 +283,12 @@ void ExecEffectCmd(cGameActor& actor, cCmdRun& entry)
     const cEdEffect& e = VecAt(g_Database.m_vEffect, nEffect);
     cEffectRun run;
     run.m_nEffect = nEffect;
-    run.m_nW = EffectShownWidth(e.m_nWidth, P(entry, 7));
-    run.m_nH = PercentOf(e.m_nHeight, P(entry, 7));
-    EffectPosition(P(entry, 1), P(entry, 9), P(entry, 2), P(entry, 3), P(entry, 4), P(entry, 5), run.m_nW, run.m_nH,
-                   PositionBase(actor, P(entry, 1)), run.m_nX, run.m_nY);
-    run.m_bFront = P(entry, 6);
-    run.m_bPause = P(entry, 8);
+    run.m_nW = EffectShownWidth(e.m_nWidth, CmdParam(entry, 7));
+    run.m_nH = PercentOf(e.m_nHeight, CmdParam(entry, 7));
+    EffectPosition(CmdParam(entry, 1), CmdParam(entry, 9), CmdParam(entry, 2), CmdParam(entry, 3), CmdParam(entry, 4), CmdParam(entry, 5), run.m_nW, run.m_nH,
+                   PositionBase(actor, CmdParam(entry, 1)), run.m_nX, run.m_nY);
+    run.m_bFront = CmdParam(entry, 6);
+    run.m_bPause = CmdParam(entry, 8);
     list.push_back(run);
     Notify(FlowCmd::Effect, &actor, {nEffect, run.m_nX, run.m_nY, run.m_nW, run.m_nH, run.m_bFront, run.m_bPause});
     if (!run.m_bPause) return;
@@ -309,21 +302,21 @@ void ExecEffectCmd(cGameActor& actor, cCmdRun& entry)
 
 void ExecCharaEffectCmd(cGameActor& actor, cCmdRun& entry)
 {
-    actor.m_Effect.Start(P(entry, 0), P(entry, 1), P(entry, 2));
-    Notify(FlowCmd::CharaEffect, &actor, {P(entry, 0), P(entry, 1), P(entry, 2)});
+    actor.m_Effect.Start(CmdParam(entry, 0), CmdParam(entry, 1), CmdParam(entry, 2));
+    Notify(FlowCmd::CharaEffect, &actor, {CmdParam(entry, 0), CmdParam(entry, 1), CmdParam(entry, 2)});
 }
 
 void ExecScreenEffectCmd(cGameActor& actor, cCmdRun& entry)
 {
     if (g_pStageScene) {
         cPresentState& ps = g_pStageScene->m_Present;
-        ps.m_nScreenEffect = P(entry, 0);
-        ps.m_nScreenEffectRun = P(entry, 1);
-        ps.m_nScreenEffectLoop = P(entry, 2);
+        ps.m_nScreenEffect = CmdParam(entry, 0);
+        ps.m_nScreenEffectRun = CmdParam(entry, 1);
+        ps.m_nScreenEffectLoop = CmdParam(entry, 2);
     }
-    Notify(FlowCmd::ScreenEffect, &actor, {P(entry, 0), P(entry, 1), P(entry, 2)});
+    Notify(FlowCmd::ScreenEffect, &actor, {CmdParam(entry, 0), CmdParam(entry, 1), CmdParam(entry, 2)});
     // With no screen effect left, drawing goes straight to the back buffer again.
-    if (P(entry, 0) == 0 && lpDTCon && lpDTCon->bBackRedirect) DDSetBackRedirect(FALSE);
+    if (CmdParam(entry, 0) == 0 && lpDTCon && lpDTCon->bBackRedirect) DDSetBackRedirect(FALSE);
 }
 
 // --- kind 32 ---------------------------------------------------------------------------------
@@ -333,14 +326,14 @@ void ExecPictureCmd(cGameActor& actor, cCmdRun& entry)
     cStageScene* pScene = g_pStageScene;
     if (!pScene || pScene->m_bEventSkip) return;
     std::list<cPictureRun>& list = pScene->m_Present.m_lPicture;
-    int bUseId = P(entry, 12), nId = P(entry, 13);
+    int bUseId = CmdParam(entry, 12), nId = CmdParam(entry, 13);
     auto findId = [&]() {
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->m_bUseId && it->m_nId == nId) return it;
         return list.end();
     };
 
-    int nPicture = P(entry, 0);
+    int nPicture = CmdParam(entry, 0);
     if (nPicture == 0) {
         if (!bUseId) {
             for (const cPictureRun& p : list) ReleasePicture(p);
@@ -362,7 +355,7 @@ void ExecPictureCmd(cGameActor& actor, cCmdRun& entry)
     cPictureRun pic;
     pic.m_nPicture = nPicture;
     pic.m_strFile = rec.m_strPath;
-    pic.m_nSize = P(entry, 7);
+    pic.m_nSize = CmdParam(entry, 7);
     int nFree = 0, nTotal = 0;
     if (DDIsDirectDraw()) SysInfoVidMem(&nFree, &nTotal);
     pic.m_bSysMem = PictureInSysMem(DDIsDirect3D(), DDIsDirectDraw(), pic.m_nSize, g_IniSettings.DD_VideoStretch, nFree,
@@ -380,17 +373,17 @@ void ExecPictureCmd(cGameActor& actor, cCmdRun& entry)
     }
     if (old != list.end() && !bKeepSurface) ReleasePicture(*old);
 
-    pic.m_nPos = P(entry, 1);
-    pic.m_nUnit = P(entry, 15);
-    pic.m_nX = P(entry, 2);
-    pic.m_nY = P(entry, 3);
-    pic.m_nOffX = P(entry, 4);
-    pic.m_nOffY = P(entry, 5);
-    pic.m_bFollowScreen = P(entry, 11);
-    pic.m_bFront = P(entry, 6);
-    pic.m_nTimeKind = P(entry, 8);
-    pic.m_nFrames = P(entry, 14) ? 1 : P(entry, 9) * 6;
-    pic.m_bPause = P(entry, 10);
+    pic.m_nPos = CmdParam(entry, 1);
+    pic.m_nUnit = CmdParam(entry, 15);
+    pic.m_nX = CmdParam(entry, 2);
+    pic.m_nY = CmdParam(entry, 3);
+    pic.m_nOffX = CmdParam(entry, 4);
+    pic.m_nOffY = CmdParam(entry, 5);
+    pic.m_bFollowScreen = CmdParam(entry, 11);
+    pic.m_bFront = CmdParam(entry, 6);
+    pic.m_nTimeKind = CmdParam(entry, 8);
+    pic.m_nFrames = CmdParam(entry, 14) ? 1 : CmdParam(entry, 9) * 6;
+    pic.m_bPause = CmdParam(entry, 10);
     cGameActor* pBase = PositionBase(actor, pic.m_nPos);
     pic.m_nBaseId = pBase ? pBase->m_nObjId : -1;
     // Placed once at the character, unless the old rule of following it holds.
@@ -434,10 +427,10 @@ void ExecScreenColorCmd(cGameActor& actor, cCmdRun& entry)
 void ExecBackCmd(cGameActor& actor, cCmdRun& entry)
 {
     // Layers count from 1; any other number is ignored.
-    int i = P(entry, 0) - 1;
+    int i = CmdParam(entry, 0) - 1;
     if (i < 0 || (size_t)i >= g_Stage.m_vBack.size()) return;
     int& bShown = g_Stage.m_vBack[(size_t)i].m_bShown;
-    switch (P(entry, 1)) {
+    switch (CmdParam(entry, 1)) {
     case 0: bShown = 1; break;
     case 1: bShown = 0; break;
     case 2: bShown = !bShown; break;
@@ -449,7 +442,7 @@ void ExecBackCmd(cGameActor& actor, cCmdRun& entry)
 void ExecSoundCmd(cGameActor& actor, cCmdRun& entry)
 {
     if (entry.m_pCmd->m_cSoundOnlyOnScreen && !actor.m_bOnScreen) return;
-    PlayUserSE(P(entry, 0));
+    PlayUserSE(CmdParam(entry, 0));
 }
 
-void ExecBgmCmd(cGameActor&, cCmdRun& entry) { SendMusicRequest(P(entry, 0), P(entry, 1)); }
+void ExecBgmCmd(cGameActor&, cCmdRun& entry) { SendMusicRequest(CmdParam(entry, 0), CmdParam(entry, 1)); }

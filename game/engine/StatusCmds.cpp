@@ -12,12 +12,6 @@
 
 namespace {
 
-int Param(const cCmdRun& e, int n)
-{
-    const std::vector<int>& v = e.m_pCmd->m_vParam;
-    return n >= 0 && (size_t)n < v.size() ? v[(size_t)n] : 0;
-}
-
 void Report(bool bOn, int nA)
 {
     cFlowState* pCur = PlayField().m_pCurFlow;
@@ -36,8 +30,8 @@ void SetAutoScroll(cScrollAxis& axis, int bOn, int nSpeed) { axis.SetAutoScroll(
 
 void ExecStatusOp2(cGameActor& a, cCmdRun& e)
 {
-    const int nSubject = Param(e, 0), nStatus = Param(e, 1), nValue = Param(e, 2);
-    const bool bReport = Param(e, 5) != 0;
+    const int nSubject = CmdParam(e, 0), nStatus = CmdParam(e, 1), nValue = CmdParam(e, 2);
+    const bool bReport = CmdParam(e, 5) != 0;
     cPlayField& f = PlayField();
     if (nSubject == SUBJECT_SYSTEM) {
         if (nStatus == 0) {
@@ -73,7 +67,7 @@ void ExecStatusOp2(cGameActor& a, cCmdRun& e)
             Report(bReport, 2);
             return;
         }
-        pHero->SetFlyKind(nValue, 1, Param(e, 3), Param(e, 4));
+        pHero->SetFlyKind(nValue, 1, CmdParam(e, 3), CmdParam(e, 4));
         break;
     }
     case ST2_INVINCIBLE: s->m_Chara.m_cInvincible = (signed char)nValue; break;
@@ -107,8 +101,8 @@ void ExecGetItem(cGameActor&, cCmdRun& e)
 {
     cStageScene* pScene = g_pStageScene;
     if (!pScene || pScene->m_vPlayer.empty()) return;
-    cPaletteLists& pal = Param(e, 0) == 0 ? g_CommonPalette : g_Stage.m_Palette;
-    cEdItem& entry = VecAt(pal.m_vItem, Param(e, 1));
+    cPaletteLists& pal = CmdParam(e, 0) == 0 ? g_CommonPalette : g_Stage.m_Palette;
+    cEdItem& entry = VecAt(pal.m_vItem, CmdParam(e, 1));
     // A copy: the commands may change the palette's lists while they run.
     std::vector<cEdCmd> vCmd = entry.m_vCmd;
     int r = pScene->Hero().ApplyItemCmds(vCmd);

@@ -337,12 +337,11 @@ bool ResolveValue(const cCond& c, cGameActor* pActor, cFlowState* pFlow)
 
 // --- status operations -----------------------------------------------------------------------
 
-static int Param(const cEdCmd& cmd, int n) { return n < (int)cmd.m_vParam.size() ? cmd.m_vParam[(size_t)n] : 0; }
 
 void MarkStatusOpFailed(const cEdCmd& cmd)
 {
     cFlowState* pCur = PlayField().m_pCurFlow;
-    if (!Param(cmd, 24) || !pCur) return;
+    if (!CmdParam(cmd, 24) || !pCur) return;
     pCur->m_nRetA = 2;
     pCur->m_nRetB = 0;
 }
@@ -351,7 +350,7 @@ void MarkStatusOpFailed(const cEdCmd& cmd)
 static void Report(const cEdCmd& cmd, int nOld, int nNew)
 {
     cFlowState* pCur = PlayField().m_pCurFlow;
-    if (!Param(cmd, 24) || !pCur) return;
+    if (!CmdParam(cmd, 24) || !pCur) return;
     pCur->m_nRetA = 1;
     pCur->m_nRetB = nNew - nOld;
 }
@@ -363,27 +362,27 @@ static void RequestDefeatCheck(cGameActor& self, cGameActor& a)
 
 void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
 {
-    const int nOp = Param(cmd, 6);
-    const bool bPercent = Param(cmd, 16) != 0;
+    const int nOp = CmdParam(cmd, 6);
+    const bool bPercent = CmdParam(cmd, 16) != 0;
     // 1. The right operand.
     int R = 0;
-    switch (Param(cmd, 7)) {
-    case 0: R = Param(cmd, 8); break;
-    case 1: R = RandRange(Param(cmd, 9), Param(cmd, 10)); break;
+    switch (CmdParam(cmd, 7)) {
+    case 0: R = CmdParam(cmd, 8); break;
+    case 1: R = RandRange(CmdParam(cmd, 9), CmdParam(cmd, 10)); break;
     case 2:
-        if (!ReadStatus(R, &self, Param(cmd, 13), Param(cmd, 14), Param(cmd, 12), Param(cmd, 21), Param(cmd, 23),
+        if (!ReadStatus(R, &self, CmdParam(cmd, 13), CmdParam(cmd, 14), CmdParam(cmd, 12), CmdParam(cmd, 21), CmdParam(cmd, 23),
                         true)) {
             MarkStatusOpFailed(cmd);
             return;
         }
         break;
     case 3: {
-        int* p = VariableSlot(Param(cmd, 11), Param(cmd, 12));
+        int* p = VariableSlot(CmdParam(cmd, 11), CmdParam(cmd, 12));
         R = p ? *p : 0;
         break;
     }
     case 4: {
-        int* p = ReturnSlot(PlayField().m_pCurFlow, Param(cmd, 15));
+        int* p = ReturnSlot(PlayField().m_pCurFlow, CmdParam(cmd, 15));
         if (!PlayField().m_pCurFlow) {
             MarkStatusOpFailed(cmd);
             return;
@@ -395,9 +394,9 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     }
     auto operand = [&](int nCur) { return bPercent ? PercentOf(nCur, R) : R; };
     // 2. The left operand.
-    switch (Param(cmd, 0)) {
+    switch (CmdParam(cmd, 0)) {
     case 1: {
-        int* p = VariableSlot(Param(cmd, 1), Param(cmd, 2));
+        int* p = VariableSlot(CmdParam(cmd, 1), CmdParam(cmd, 2));
         if (!p) return;
         int nOld = *p;
         ApplyIntOp(*p, operand(nOld), nOp, -999999, 999999);
@@ -405,7 +404,7 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
         return;
     }
     case 2: {
-        int* p = ReturnSlot(pFlow, Param(cmd, 5));
+        int* p = ReturnSlot(pFlow, CmdParam(cmd, 5));
         if (!pFlow) {
             MarkStatusOpFailed(cmd);
             return;
@@ -419,7 +418,7 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     case 0: break;
     default: return;
     }
-    const int nSubject = Param(cmd, 3), nStatus = Param(cmd, 4);
+    const int nSubject = CmdParam(cmd, 3), nStatus = CmdParam(cmd, 4);
     if (nSubject == SUBJECT_SYSTEM) {
         int nMin, nMax;
         if (!SysValueLimits(nStatus, nMin, nMax)) return;
@@ -451,8 +450,8 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     if (!StatusLimits(nStatus, nBits, nMin, nMax)) return;
     if (nStatus == ST_X || nStatus == ST_Y) {
         int nCur = 0;
-        bool bOk = nStatus == ST_X ? GetCoordX(nCur, pObj, Param(cmd, 20), &self)
-                                   : GetCoordY(nCur, pObj, Param(cmd, 20), Param(cmd, 22), &self);
+        bool bOk = nStatus == ST_X ? GetCoordX(nCur, pObj, CmdParam(cmd, 20), &self)
+                                   : GetCoordY(nCur, pObj, CmdParam(cmd, 20), CmdParam(cmd, 22), &self);
         if (!bOk) {
             MarkStatusOpFailed(cmd);
             return;
@@ -460,8 +459,8 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
         int nNew = nCur;
         ApplyIntOp(nNew, operand(nCur), nOp, nMin, nMax);
         Report(cmd, nCur, nNew);
-        bool bSet = nStatus == ST_X ? SetCoordX(nNew, pObj, Param(cmd, 20), &self)
-                                    : SetCoordY(nNew, pObj, Param(cmd, 20), Param(cmd, 22), &self);
+        bool bSet = nStatus == ST_X ? SetCoordX(nNew, pObj, CmdParam(cmd, 20), &self)
+                                    : SetCoordY(nNew, pObj, CmdParam(cmd, 20), CmdParam(cmd, 22), &self);
         if (!bSet && PlayField().m_pCurFlow) PlayField().m_pCurFlow->m_nRetA = 2;
         return;
     }
@@ -470,13 +469,13 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
         MarkStatusOpFailed(cmd);
         return;
     }
-    if (Param(cmd, 19) && a->m_Chara.m_cInvincible) {
+    if (CmdParam(cmd, 19) && a->m_Chara.m_cInvincible) {
         MarkStatusOpFailed(cmd);
         return;
     }
     switch (nStatus) {
     case ST_CHARA_VAR: {
-        int& v = VecAt(a->m_vCharaVar, Param(cmd, 2));
+        int& v = VecAt(a->m_vCharaVar, CmdParam(cmd, 2));
         int nOld = v;
         ApplyIntOp(v, operand(nOld), nOp, nMin, nMax);
         Report(cmd, nOld, v);
@@ -486,7 +485,7 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     case ST_SP: {
         int cur = nStatus == ST_HP ? a->m_nCurHp : a->m_nCurSp;
         int nMaxValue = nStatus == ST_HP ? a->m_Chara.m_nHp : a->m_Chara.m_nSp;
-        int nMode = Param(cmd, 17);
+        int nMode = CmdParam(cmd, 17);
         int v = nMode == 1 ? PercentOf(nMaxValue, R) : nMode == 2 ? PercentOf(cur, R) : R;
         int nBase = std::max(0, std::min(999999, cur));
         int nNew = nBase;
@@ -496,10 +495,10 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
         // does not keep an operation from taking HP), with the gauge that slot 18 asks for.
         int nDiff = nNew - nBase;
         if (nStatus == ST_HP) {
-            a->ChangeHp(nDiff, 1, Param(cmd, 18));
+            a->ChangeHp(nDiff, 1, CmdParam(cmd, 18));
             RequestDefeatCheck(self, *a);
         } else {
-            a->ChangeSp(nDiff, Param(cmd, 18));
+            a->ChangeSp(nDiff, CmdParam(cmd, 18));
         }
         return;
     }
