@@ -57,6 +57,9 @@ void RepeatLaunch(cGameActor& actor, cCmdRun& entry, tLaunch pfnLaunch)
 void ExecJumpCmd(cGameActor& actor, cCmdRun& entry)
 {
     actor.m_bFixScreenX = actor.m_bFixScreenY = 0;
+    // The jumped flag belongs to one run of the command: a flow that runs the command again
+    // (a key pressed anew, a flow that repeats) may jump again.
+    if (entry.m_nTick == 0) entry.m_nCount = 0;
     actor.Jump(&entry);
     if (entry.m_nTick < 0x7fffffff) entry.m_nTick++;
 }

@@ -10,6 +10,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/stage/ShellPlayHooks.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "game/shell/input/PadPoll.h"
 #include "model/system/SystemIni.h"
@@ -252,6 +253,8 @@ cScene* MakeGameScene(int nType)
     case SCENE_TITLE:
         return new cTitleScene();
     case SCENE_STAGE:
+        // Play's sounds, music and close requests reach the main window.
+        InstallShellPlayHooks();
         return new cStagePlayScene();
     default:
         // The other scenes are not part of the player yet.

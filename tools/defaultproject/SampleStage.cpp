@@ -167,6 +167,7 @@ void BuildSampleStage(cEdStage& st)
     st.m_nTimeLimit = 300;
     st.m_nWarnTime = 30;
     st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
+    st.m_bReplaySave = 1;  // its plays may be kept as replays
 
     // The ground with a pit of spikes, a spring before it and platforms above.
     const int f = SAMPLE_FLOOR_ROW;
@@ -216,5 +217,8 @@ void BuildSampleStage(cEdStage& st)
     PutItem(st, 6, f - 2, Item(1, {StatusOp(0, 5, 3, 1, 100)}));
     PutItem(st, 28, 8, Item(2, {StatusOp(0, 0, 1, 1, 5)}));
     PutItem(st, 46, 9, Item(3, {StatusOp(1, 1, 1, 0, 1)}));
-    PutItem(st, SAMPLE_GOAL_COL, f - 1, Item(4, {ItemCmdOf(FlowCmd::StageClear, {})}));
+    // The goal counts as a clear of the stage (its replay is marked cleared).
+    std::vector<int> vClear(11, 0);
+    vClear[10] = 1;
+    PutItem(st, SAMPLE_GOAL_COL, f - 1, Item(4, {ItemCmdOf(FlowCmd::StageClear, vClear)}));
 }

@@ -87,9 +87,10 @@ bool LoadSurfaceFile(DDSURFACEDATA* lpSD, const DDSURFACEDEF& def)
         lpSD->nMemoryType = def.nSysMem;
         return true;
     }
-    // The bitmap copy into a device surface is the picture loader's of the drawing library;
-    // until it joins, the surface is made empty at the picture's size.
-    return DDCreateSurface(lpSD, w, h, def.nColorKey, def.nSysMem, def.nMemType, nullptr) != 0;
+    DDReleaseSurface(lpSD);
+    int nCode = DDCreateSurfaceFromFile(lpSD, def.szFileName, def.nColorKey, nDDBpp, def.nSysMem, def.nMemType,
+                                        nullptr, def.nFlag, def.nMirrorW, def.nMirrorH);
+    return DDCheckError(nCode) != 0;
 }
 
 void LoadSpecialBitmaps()
@@ -171,6 +172,11 @@ void LoadBackgrounds(const std::vector<cEdStageBack>& vLayers)
 
 bool LoadSurfaceSlots(const std::vector<int>& vSlots)
 {
+    // With a device the drawing library loads the set (pictures, their mirrored and
+    // system-memory partners, the empty work surfaces); a slot whose file fails keeps what it
+    // had and a required one ends the set.
+    if (!bDDNullMode && !s_pfnLoader && lpPictureSD && lpPictureDef)
+        return DDLoadSurfaceSet(lpPictureSD, vSlots.data(), (int)vSlots.size()) != 0;
     for (int n : vSlots) {
         DDSURFACEDATA* p = SlotSD(n);
         if (!p || !lpPictureDef) continue;

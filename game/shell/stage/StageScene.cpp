@@ -3,6 +3,7 @@
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
 #include "game/data/PaletteAccess.h"
+#include "game/data/PlayStage.h"
 #include "game/engine/Conditions.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PlayRandom.h"
@@ -102,13 +103,30 @@ bool cStageScene::BuildPlayGrid()
     return true;
 }
 
+// The hero's placed cell and its stage cell. The player's lists hold cells in file order, each
+// carrying its own position; only the editor's grid may be read by cell index.
+static bool FindPlacedPlayer(const cEdStage& st, cEdChara& cell, int& x, int& y)
+{
+    if (!st.m_bPlacedList) {
+        if (!st.FindPlayer(x, y)) return false;
+        cell = st.m_vCellChara[(size_t)st.CellIndex(x, y)];
+        return true;
+    }
+    const int n = FindPlayerEntry(st);
+    if (n < 0) return false;
+    cell = st.m_vCellChara[(size_t)n];
+    x = cell.m_sCellX;
+    y = cell.m_sCellY;
+    return x >= 0 && y >= 0 && x < st.m_nWidth && y < st.m_nHeight;
+}
+
 void cStageScene::CreatePlayer()
 {
     m_vPlayer.clear();
     m_vPlayer.emplace_back();
     int x, y;
-    if (!g_Stage.FindPlayer(x, y)) return;
-    cEdChara cell = g_Stage.m_vCellChara[(size_t)g_Stage.CellIndex(x, y)];
+    cEdChara cell;
+    if (!FindPlacedPlayer(g_Stage, cell, x, y)) return;
     cGamePlayer& p = m_vPlayer[0];
     p.InitFromPlacement(m_nNextCharaId++, cell, (x + 10) * 32 + 16, (y + 10) * 32 + 16, 0);
     p.SetCellPos(x, y, 1);

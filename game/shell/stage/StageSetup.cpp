@@ -5,6 +5,7 @@
 #include "game/data/PlayStage.h"
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
+#include "game/shell/Replay.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/StageResources.h"
 #include "game/shell/stage/StageScene.h"
@@ -42,8 +43,16 @@ bool cStageSetup::LoadSlots(const std::vector<int>& vSlots) { return LoadSurface
 
 bool cStageSetup::LoadReplay(bool bIntoBackup)
 {
-    // The replay files are the replay module's; without it there is nothing to read.
-    return false;
+    // The file is read whole again: the stage as it was loaded, its starting settings, the
+    // recorded keys and seed, and the session at the stage's start. A file that fails leaves
+    // everything as it was.
+    if (!::LoadReplay(g_ReplayRecord, m_strReplayPath.c_str(), g_Stage, g_StageStart, g_SessionStart)) {
+        ErrorBoxF("リプレイファイル %s が読み込めません！", m_strReplayPath.c_str());
+        return false;
+    }
+    g_Session = g_SessionStart;
+    m_nReplaySeed = BeginReplayPlayback();
+    return true;
 }
 
 uint32_t cStageSetup::NewSeed() { return timeGetTime(); }
@@ -62,6 +71,11 @@ bool cStageSetup::Init(bool bStory, const std::string& strStagePath, int nPrevSc
     if (bStory && !LoadStage(strStagePath)) {
         ErrorBoxF("ステージファイル %s が読み込めません！", strStagePath.c_str());
         FatalQuit();
+    }
+    // A replay that starts here brings its stage.
+    if (m_bReplay && m_bReplayLoadRequest) {
+        m_bReplayLoadRequest = 0;
+        if (!LoadReplay(true)) FatalQuit();
     }
     // A stage that did not load is never set up: the scene stops here.
     if (g_bFatal) return false;
@@ -120,6 +134,7 @@ bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
         }
     }
     uint32_t nSeed = m_bReplay ? m_nReplaySeed : NewSeed();
+    if (!m_bReplay && g_System.m_bReplaySave) BeginReplayRecording(nSeed);
     // The stage music: a replay always asks; otherwise the keep switch spares a retry a restart
     // of the same music.
     int nMusic = g_Stage.m_nBgm;

@@ -38,6 +38,7 @@ public:
     cStageScene& m_Scene;
     int m_bReplay;            // replay play (title choice 4)
     int m_bReplayLoadRequest; // a new replay was chosen
+    std::string m_strReplayPath;  // the replay file that plays
     uint32_t m_nReplaySeed;
     int m_bStatusShow;        // the stage's status window switch, for the drawing
     int m_nMusicPlaying;      // the music number playing (-1: none asked for yet)

@@ -1,0 +1,431 @@
+// The stage scene run as the program runs it, headless: the sample stage opened as a play
+// file through the player's loader (the placed cells as lists), played by a key script to its
+// clear, which writes the replay and the ranking file; the replay played back through the
+// scene to the same end; the in-stage and retry menus; and the hero's jump, twice.
+#include "game/data/PlayGlobals.h"
+#include "game/data/PlayWords.h"
+#include "game/data/Ranking.h"
+#include "game/data/StageLoad.h"
+#include "game/engine/PlayHooks.h"
+#include "game/shell/GameState.h"
+#include "game/shell/MenuCmds.h"
+#include "game/shell/Replay.h"
+#include "game/graphics/Cursor.h"
+#include "game/shell/input/PadRecord.h"
+#include "game/shell/stage/ShellPlayHooks.h"
+#include "game/shell/stage/StageMenu.h"
+#include "game/shell/stage/StagePlayScene.h"
+#include "model/system/EdSystem.h"
+#include "tests/game/harness/PlayHarness.h"
+#include "tools/defaultproject/SampleStage.h"
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace {
+
+const char* const STAGE_FILE = "data\\stgk\\Sample.stgk_980";
+
+class cFixedSeedSetup : public cStageSetup {
+public:
+    explicit cFixedSeedSetup(cStageScene& s) : cStageSetup(s) {}
+    bool LoadSlots(const std::vector<int>& v) override { return true; }
+    uint32_t NewSeed() override { return 4242; }
+};
+
+// Key words of one play frame.
+struct sKeys {
+    unsigned short wDir, wButton;
+};
+
+// The run that clears the sample: along the ground past the walker, one running jump over the
+// spikes, on past the jumper and the shooter to the goal item at the far end.
+sKeys ClearRunKeys(int nPlayFrame)
+{
+    if (nPlayFrame >= 185 && nPlayFrame < 195) return {KEY_RIGHT, KEY_B1};
+    return {KEY_RIGHT, 0};
+}
+
+class StageSceneRun : public testing::Test {
+protected:
+    StageSceneRun() : m_Cd(fx.m_Dir.Path())
+    {
+        for (const char* p : {"data", "data\\stgk", "user_data", "user_data\\rplk", "user_data\\free"})
+            CreateDirectoryA(p, nullptr);
+        cEdStage st;
+        BuildSampleStage(st);
+        EXPECT_TRUE(st.SaveToFile(STAGE_FILE));
+        g_bFatal = 0;
+        g_bPlayFile = 1;
+        g_vPad.assign(1, cPadRecord());
+        g_System.m_bReplaySave = 1;
+        g_OptionData.m_nReplayAutoSave = 2;
+        g_OptionData.m_nRankingMode = 3;  // entered at once with the fixed name
+        g_OptionData.m_strRankingName = "KORVANE";
+        g_Session = cSaveData();
+        m_pOldHooks = SetPlayHooks(&hooks);
+        Open(STAGE_FILE, 3, 2);
+    }
+    ~StageSceneRun() override
+    {
+        m_pScene.reset();
+        SetPlayHooks(m_pOldHooks);
+        g_Stage.Reset();
+        g_StageStart.Reset();
+        g_PlayerChara = cEdChara();
+        g_strPlayFilePath.clear();
+        g_bPlayFile = 0;
+        g_OptionData = cOptionData();
+        g_System.m_bSpacePause = 0;
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_TITLE;
+        g_SceneManager.m_nTitleCmd = 0;
+        g_SceneManager.m_nPlayMode = 0;
+        g_Session = cSaveData();
+    }
+    // A new entry into the stage scene for the file, with the title choice and play mode.
+    void Open(const std::string& strFile, int nTitleCmd, int nPlayMode)
+    {
+        m_pScene.reset();
+        g_strPlayFilePath = strFile;
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_STAGE;
+        g_SceneManager.m_nPrevious = SCENE_TITLE;
+        g_SceneManager.m_nTitleCmd = nTitleCmd;
+        g_SceneManager.m_nPlayMode = nPlayMode;
+        m_pScene.reset(new cStagePlayScene());
+        m_pScene->ReplaceSetup(new cFixedSeedSetup(m_pScene->Play()));
+        m_nPlayFrames = 0;
+    }
+    void Frame(unsigned short wDir = 0, unsigned short wButton = 0)
+    {
+        g_vPad[0].m_wDir = wDir;
+        g_vPad[0].m_wButton = wButton;
+        m_pScene->Run();
+    }
+    int State() const { return m_pScene->m_nState; }
+    void ToPlay()
+    {
+        for (int n = 0; n < 400 && State() != STAGE_PLAY; n++) Frame();
+        ASSERT_EQ(STAGE_PLAY, State());
+    }
+    // Play frames with the clear run's keys until the state leaves play; the frames played.
+    int PlayClearRun(int nMax = 2400)
+    {
+        while (State() == STAGE_PLAY && m_nPlayFrames < nMax) {
+            sKeys k = ClearRunKeys(m_nPlayFrames++);
+            Frame(k.wDir, k.wButton);
+        }
+        return m_nPlayFrames;
+    }
+    // Decide pressed anew until the clear leaves for the fade-out.
+    void DecideOnClear()
+    {
+        for (int n = 0; n < 400 && State() == STAGE_CLEAR; n++) Frame(0, n % 2 ? KEY_B1 : 0);
+    }
+    std::vector<std::string> ReplayFiles()
+    {
+        std::vector<std::string> v;
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA("user_data\\rplk\\*.rplk_980", &fd);
+        if (h == INVALID_HANDLE_VALUE) return v;
+        do v.push_back(fd.cFileName);
+        while (FindNextFileA(h, &fd));
+        FindClose(h);
+        return v;
+    }
+
+    cPlayFixture fx;
+    cChangeDir m_Cd;
+    cNullScreen scr;
+    cDrawRecorder rec;
+    cBoxCapture boxes;
+    cPlayRecorder hooks;
+    std::unique_ptr<cStagePlayScene> m_pScene;
+    cPlayHooks* m_pOldHooks = nullptr;
+    int m_nPlayFrames = 0;
+};
+
+TEST_F(StageSceneRun, TheLoaderKeepsPlacedListsAndTheHeroStartsOnItsCell)
+{
+    Frame();
+    ASSERT_EQ(STAGE_BANNER, State());
+    EXPECT_EQ(1, g_Stage.m_bPlacedList);
+    cGamePlayer& hero = m_pScene->Play().Hero();
+    EXPECT_EQ(SAMPLE_HERO_COL + 10, (int)hero.m_dX / 32);
+    EXPECT_EQ(SAMPLE_FLOOR_ROW - 1 + 10, (int)(hero.m_dY + hero.m_nH / 2) / 32);
+    EXPECT_EQ(4u, m_pScene->Play().m_lChara.size());
+    EXPECT_EQ(4u, m_pScene->Play().m_lItem.size());
+    // The layout goes with the scene.
+    m_pScene.reset();
+    EXPECT_EQ(0, g_Stage.m_bPlacedList);
+}
+
+TEST_F(StageSceneRun, AScriptedClearWritesTheReplayAndTheRankingAndPlaysBack)
+{
+    ToPlay();
+    PlayClearRun();
+    ASSERT_EQ(STAGE_CLEAR, State()) << "hero at x " << m_pScene->Play().Hero().m_dX;
+    EXPECT_FALSE(m_pScene->Play().Hero().m_bDefeated);
+    const int nScore = g_Session.m_nTotalScore, nClearTime = g_Session.m_nTotalClearTime;
+    EXPECT_GT(nClearTime, 0);
+    // The clear saved the play at once (automatic save of every try).
+    Frame();
+    std::vector<std::string> vFiles = ReplayFiles();
+    ASSERT_EQ(1u, vFiles.size());
+    const std::string strReplay = "user_data\\rplk\\" + vFiles[0];
+    EXPECT_NE(std::string::npos, vFiles[0].find("_Sample_CLEAR_.rplk_980")) << vFiles[0];
+    EXPECT_NE(0u, GetFileAttributesA(strReplay.c_str()) & FILE_ATTRIBUTE_READONLY);
+    // Decide enters the ranking with the fixed name, then the stage plays again (free play
+    // of a play file).
+    DecideOnClear();
+    EXPECT_EQ(STAGE_FADEOUT, State());
+    EXPECT_EQ(SCENE_STAGE, g_SceneManager.m_nNext);
+    cRankingFile rf;
+    ASSERT_TRUE(LoadRanking(rf, 2, "data\\stgk\\Sample.", 0, 0, 0));
+    EXPECT_EQ("KORVANE", rf.m_vRanking[RANK_SCORE].m_vEntry[0].m_strName);
+    EXPECT_EQ(nScore, rf.m_vRanking[RANK_SCORE].m_vEntry[0].m_nValue);
+    EXPECT_EQ(nClearTime, rf.m_vRanking[RANK_CLEAR_TIME].m_vEntry[0].m_nValue);
+    EXPECT_TRUE(std::find(hooks.m_vSE.begin(), hooks.m_vSE.end(), 16) != hooks.m_vSE.end());
+
+    // The replay through the scene, three times: the same clear with the same totals, no key
+    // of the test read in play.
+    for (int nRound = 0; nRound < 3; nRound++) {
+        g_Session = cSaveData();
+        Open(strReplay, 4, 3);
+        ToPlay();
+        int n = 0;
+        while (State() == STAGE_PLAY && n++ < 2400) Frame();
+        ASSERT_EQ(STAGE_CLEAR, State()) << "round " << nRound;
+        EXPECT_EQ(nScore, g_Session.m_nTotalScore);
+        EXPECT_EQ(nClearTime, g_Session.m_nTotalClearTime);
+        EXPECT_EQ(nClearTime, m_pScene->Play().m_nPlayTime);
+    }
+    // Playback never saves.
+    EXPECT_EQ(1u, ReplayFiles().size());
+}
+
+TEST_F(StageSceneRun, TheReplayBannerAloneOpensAReplay)
+{
+    ToPlay();
+    PlayClearRun();
+    ASSERT_EQ(STAGE_CLEAR, State());
+    Frame();
+    std::vector<std::string> vFiles = ReplayFiles();
+    ASSERT_EQ(1u, vFiles.size());
+    Open("user_data\\rplk\\" + vFiles[0], 4, 3);
+    Frame();
+    ASSERT_EQ(STAGE_BANNER, State());
+    rec.Clear();
+    int n = 0;
+    while (State() == STAGE_BANNER && n < 400) {
+        Frame();
+        n++;
+    }
+    EXPECT_EQ(80, n);
+    int nReplayWords = 0, nOtherWords = 0;
+    for (const sDrawOp& op : rec.From(DOP_BLT, scr.Slot(52))) {
+        if (op.sx == 0 && op.sy == 32 && op.x == 256 && op.y == 224) nReplayWords++;
+        else if (op.y == 224) nOtherWords++;
+    }
+    EXPECT_EQ(79, nReplayWords);
+    EXPECT_EQ(0, nOtherWords);
+}
+
+TEST_F(StageSceneRun, AReplayThatCannotBeReadStopsTheScene)
+{
+    ASSERT_TRUE(WriteFileBytes("user_data\\rplk\\bad.rplk_980", {0xd4, 0x03, 0, 0, 7}));
+    Open("user_data\\rplk\\bad.rplk_980", 4, 3);
+    Frame();
+    EXPECT_TRUE(g_bFatal);
+    EXPECT_FALSE(boxes.Boxes().empty());
+    g_bFatal = 0;
+}
+
+TEST(StageMenuRules, OfferedEntriesByPlayMode)
+{
+    std::vector<std::string> vText(40);
+    for (size_t i = 19; i <= 25; i++) vText[i] = "entry" + std::to_string(i);
+    struct sCase {
+        sStageMenuRules r;
+        std::vector<int> vShown;  // quit, continue, retry, map, next, previous, list
+    };
+    auto rules = [](int nMode, int bStoryRetry, int bStoryMap, int bCleared, int bChallengeRetry, int bWorldCleared,
+                    int bList) {
+        sStageMenuRules r;
+        r.nPlayMode = nMode;
+        r.bStoryRetry = bStoryRetry;
+        r.bStoryMap = bStoryMap;
+        r.bStoryCleared = bCleared;
+        r.bChallengeRetry = bChallengeRetry;
+        r.bChallengeCleared = bWorldCleared;
+        r.bReplayList = bList;
+        return r;
+    };
+    const sCase aCase[] = {
+        {rules(0, 1, 1, 0, 0, 0, 0), {1, 1, 0, 0, 0, 0, 0}},  // story, never cleared
+        {rules(0, 1, 1, 1, 0, 0, 0), {1, 1, 1, 1, 0, 0, 0}},
+        {rules(0, 0, 1, 1, 0, 0, 0), {1, 1, 0, 1, 0, 0, 0}},
+        {rules(1, 0, 0, 0, 1, 1, 1), {1, 1, 1, 0, 0, 0, 0}},  // challenge, world cleared
+        {rules(1, 0, 0, 0, 1, 0, 0), {1, 1, 0, 0, 0, 0, 0}},
+        {rules(2, 0, 0, 0, 0, 0, 1), {1, 1, 1, 0, 0, 0, 0}},  // free
+        {rules(3, 0, 0, 0, 0, 0, 0), {1, 1, 1, 0, 0, 0, 0}},  // replay, empty list
+        {rules(3, 0, 0, 0, 0, 0, 1), {1, 1, 1, 0, 1, 1, 1}},
+    };
+    for (const sCase& c : aCase) {
+        std::vector<cEdSysText> v = MakeStageMenu(c.r, vText);
+        ASSERT_EQ(7u, v.size());
+        for (size_t i = 0; i < 7; i++) {
+            EXPECT_EQ(c.vShown[i], v[i].m_bShown) << "mode " << c.r.nPlayMode << " entry " << i;
+            EXPECT_EQ(vText[19 + i], v[i].m_strText);
+        }
+    }
+    // The retry menu centres the longer of its two texts with the cursor's cell.
+    vText[26] = "リトライ";
+    vText[27] = "マップへ戻る";
+    EXPECT_EQ(320 - (6 + 1) * 16 / 2, RetryMenuX(vText));
+    EXPECT_EQ(2u, MakeRetryMenu(vText).size());
+}
+
+TEST_F(StageSceneRun, TheInStageMenuContinuesRetriesAndQuits)
+{
+    g_System.m_bSpacePause = 1;
+    ToPlay();
+    for (int i = 0; i < 10; i++) Frame(KEY_RIGHT, 0);
+    const double dX = m_pScene->Play().Hero().m_dX;
+    // Space opens the menu on continue; play stands still meanwhile.
+    hooks.m_setKeyDown.insert(VK_SPACE);
+    Frame();
+    hooks.m_setKeyDown.clear();
+    ASSERT_EQ(STAGE_MENU, State());
+    EXPECT_EQ(4, hooks.m_vSE.back());
+    Frame();
+    EXPECT_EQ(1, g_Cursor.Cur()->nRow);
+    // Free play offers quit, continue and retry.
+    EXPECT_EQ(3, CountEnabled(m_pScene->Menu()));
+    for (int i = 0; i < 5; i++) Frame(KEY_RIGHT, 0);
+    EXPECT_EQ(dX, m_pScene->Play().Hero().m_dX);
+    // Cancel goes back to play; the button stays unread there until it is let go.
+    Frame(0, KEY_B2);
+    ASSERT_EQ(STAGE_PLAY, State());
+    EXPECT_EQ(1, m_pScene->m_bKeysHeld);
+    Frame(0, KEY_B2);
+    EXPECT_EQ(0, g_vPad[0].m_wButton);
+    Frame();
+    EXPECT_EQ(0, m_pScene->m_bKeysHeld);
+    // Down to retry and decide: a new try from the banners.
+    hooks.m_setKeyDown.insert(VK_SPACE);
+    Frame();
+    hooks.m_setKeyDown.clear();
+    Frame();
+    Frame(KEY_DOWN, 0);
+    EXPECT_EQ(2, g_Cursor.Cur()->nRow);
+    Frame(0, KEY_B1);
+    EXPECT_EQ(STAGE_BANNER, State());
+    EXPECT_EQ((SAMPLE_HERO_COL + 10) * 32 + 16, (int)m_pScene->Play().Hero().m_dX / 32 * 32 + 16);
+    // Up over continue to quit: a play file closes the player, the scene fades out.
+    ToPlay();
+    hooks.m_setKeyDown.insert(VK_SPACE);
+    Frame();
+    hooks.m_setKeyDown.clear();
+    Frame();
+    Frame(KEY_UP, 0);
+    EXPECT_EQ(0, g_Cursor.Cur()->nRow);
+    Frame(0, KEY_B1);
+    EXPECT_EQ(STAGE_FADEOUT, State());
+    EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNext);
+}
+
+TEST_F(StageSceneRun, AStoryDeathOffersTheRetryMenu)
+{
+    g_System.m_bDeathToMap = 1;
+    Open(STAGE_FILE, 3, 0);
+    g_bPlayFile = 0;
+    ToPlay();
+    g_Session.m_nLives = 3;
+    // Straight into the spikes.
+    int n = 0;
+    while (State() == STAGE_PLAY && n++ < 900) Frame(KEY_RIGHT, 0);
+    ASSERT_EQ(STAGE_RETRY, State());
+    EXPECT_EQ(2, g_Session.m_nLives);
+    Frame();
+    EXPECT_EQ(0, g_Cursor.Cur()->nRow);
+    EXPECT_EQ(RetryMenuX(g_System.m_vText), g_Cursor.Cur()->nX);
+    // Down and decide: back to the map.
+    Frame(KEY_DOWN, 0);
+    Frame(0, KEY_B1);
+    EXPECT_EQ(STAGE_FADEOUT, State());
+    EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nNext);
+    EXPECT_EQ(1, g_Session.m_bMapReturn);
+}
+
+TEST(ShellPlayHooks, SoundEntriesInRangeOnly)
+{
+    EXPECT_EQ(0, SoundEntry(true, 0, 20));
+    EXPECT_EQ(16, SoundEntry(true, 16, 20));
+    EXPECT_EQ(-1, SoundEntry(true, 17, 40));   // no such system sound
+    EXPECT_EQ(19, SoundEntry(false, 3, 20));    // database sound 3 is entry 19
+    EXPECT_EQ(-1, SoundEntry(false, 4, 20));
+    EXPECT_EQ(-1, SoundEntry(false, 0x7fffffff, 20));
+    EXPECT_EQ(-1, SoundEntry(true, -1, 20));
+}
+
+// The hero's jump key, as the sample's hero has it (Z for one frame, height 10): two presses
+// with a landing between them give two jumps; and the sample's jumper jumps again and again.
+TEST(HeroJump, JumpsOnEveryPressOfTheKey)
+{
+    cPlayFixture fx(20, 15);
+    cEdStage st;
+    BuildSampleStage(st);
+    int hx, hy;
+    ASSERT_TRUE(st.FindPlayer(hx, hy));
+    cEdChara hero = st.m_vCellChara[(size_t)st.CellIndex(hx, hy)];
+    fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+    fx.PlaceChara(3, 13, hero);
+    fx.WriteAndReload();
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys(200, {0, 0});
+    vKeys[10] = {0, KEY_B1};
+    vKeys[120] = {0, KEY_B1};
+    d.Script(vKeys);
+    const double dGround = d.Hero().m_dY;
+    int nTakeoffs = 0;
+    bool bUp = false;
+    for (int i = 0; i < 200; i++) {
+        d.RunFrames(1);
+        bool bNowUp = d.Hero().m_dY < dGround - 4;
+        if (bNowUp && !bUp) nTakeoffs++;
+        bUp = bNowUp;
+    }
+    EXPECT_EQ(2, nTakeoffs);
+    EXPECT_FALSE(bUp);
+}
+
+TEST(EnemyJump, ARepeatingJumpFlowJumpsEachRound)
+{
+    cPlayFixture fx(20, 15);
+    cEdStage st;
+    BuildSampleStage(st);
+    cEdChara jumper;
+    for (const cEdChara& c : st.m_vCellChara)
+        if (!c.IsEmptyEntry() && c.m_sGraphicNo == 3) jumper = c;
+    ASSERT_FALSE(jumper.m_vFlow.empty());
+    jumper.m_cActRange = 3;
+    fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+    fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+    fx.PlaceChara(10, 13, jumper);
+    fx.WriteAndReload();
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGameChara& c = d.FirstChara();
+    const double dGround = c.m_dY;
+    int nTakeoffs = 0;
+    bool bUp = false;
+    for (int i = 0; i < 300; i++) {
+        d.RunFrames(1);
+        bool bNowUp = c.m_dY < dGround - 4;
+        if (bNowUp && !bUp) nTakeoffs++;
+        bUp = bNowUp;
+    }
+    EXPECT_GE(nTakeoffs, 3);
+}
+
+}  // namespace
