@@ -9,6 +9,9 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
+#include "game/shell/DataListScene.h"
+#include "game/shell/MapScene.h"
+#include "game/shell/StageSelectScene.h"
 #include "game/shell/TitleScene.h"
 #include "game/shell/stage/ShellPlayHooks.h"
 #include "game/shell/stage/StagePlayScene.h"
@@ -252,6 +255,12 @@ cScene* MakeGameScene(int nType)
     switch (nType) {
     case SCENE_TITLE:
         return new cTitleScene();
+    case SCENE_MAP:
+        return new cMapScene();
+    case SCENE_DATALIST:
+        return new cDataListScene();
+    case SCENE_STAGESELECT:
+        return new cStageSelectScene();
     case SCENE_STAGE:
         // Play's sounds, music and close requests reach the main window.
         InstallShellPlayHooks();

@@ -7,6 +7,8 @@
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
 #include "tools/defaultproject/SampleStage.h"
+#include "tools/defaultproject/StoryStages.h"
+#include "tools/defaultproject/StoryWorld.h"
 #include <windows.h>
 
 namespace {
@@ -35,6 +37,10 @@ cDefaultProject::cDefaultProject() : m_vCommonVars((size_t)VAR_COUNT)
     m_World.SetOldChips();
     m_System.m_vSoundFile.assign(g_apszDefaultSoundFiles, g_apszDefaultSoundFiles + DEFAULT_SOUND_COUNT);
     BuildSampleStage(m_SampleStage);
+    BuildStoryWorld(m_World);
+    SetStorySystem(m_System);
+    BuildHillStage(m_HillStage);
+    BuildChallengeStage(m_ChallengeStage);
 }
 
 std::vector<cEdIniOption> DefaultIniOptions(const std::vector<cEdIniOption>& vOptions)
@@ -59,6 +65,8 @@ int cDefaultProject::Write()
            m_World.SaveToFile(g_PathNames[PATH_DEF_WORLDMAP]) &&
            m_StageTemplate.SaveToFile(DefaultStageTemplatePath().c_str()) &&
            m_SampleStage.SaveToFile(SampleStagePath().c_str()) &&
+           m_HillStage.SaveToFile(HillStagePath().c_str()) &&
+           m_ChallengeStage.SaveToFile(ChallengeStagePath().c_str()) &&
            WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
            WriteDefaultPictures() && WriteDefaultSounds();
 }

@@ -29,6 +29,8 @@ public:
     cEdWorld m_World;
     cEdStage m_StageTemplate;
     cEdStage m_SampleStage;
+    cEdStage m_HillStage;
+    cEdStage m_ChallengeStage;
 };
 
 // Beside default\, in the project folder.
