@@ -124,6 +124,7 @@ int DSLoadAll(std::vector<DSSOUNDDATA>* pTable, std::vector<DSSOUNDDEF>* pDefs, 
         DSSOUNDDATA& sound = (*pTable)[i];
         if (sound.lplpBuffer) continue;
         const DSSOUNDDEF& def = VecAt(*pDefs, (int)i);
+        if (!def.szFileName[0]) continue;  // an entry with no file is a sound the project does not set
         DSLoadSound(&sound, def.szFileName, def.nCount, nVolume != 0 ? nVolume : def.nVolume);
     }
     return 1;

@@ -223,6 +223,18 @@ TEST_F(SoundTest, RefusedFilesLeaveEntriesSilent)
     EXPECT_EQ("", Report());
 }
 
+TEST_F(SoundTest, AnEntryWithNoFileIsSilentWithoutAReport)
+{
+    // A project's sound list may leave numbers unset: no load is tried and nothing is logged.
+    m_vTable.resize(1);
+    m_vDefs = {Def("", 1, 0)};
+    EXPECT_EQ(1, DSLoadAll(&m_vTable, &m_vDefs, 0));
+    EXPECT_EQ("", Report());
+    EXPECT_EQ(nullptr, m_vTable[0].lplpBuffer);
+    DSPlay(&m_vTable[0], 0);
+    EXPECT_EQ(0, DSSetVolume(&m_vTable[0], 0, -100, 0));
+}
+
 TEST_F(SoundTest, RoundRobinOverDuplicatedBuffers)
 {
     // Ten seconds: every buffer still plays when it is looked at.
