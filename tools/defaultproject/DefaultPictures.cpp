@@ -485,6 +485,27 @@ void Scenery(cPixelArt& a)
     for (int x = 0; x < 640; x += 7) a.Rect(x, 330 + (x * 13) % 50, 2, 2, c.darkGreen);
 }
 
+// The sample stage's background: a sky over hills, 320 pixels wide so that it tiles (the
+// hills repeat with the picture).
+cPixelArt Sky()
+{
+    cPixelArt a(320, 480);
+    Gradient(a, 0, 0, 320, 360, 60, 110, 200, 170, 215, 250);
+    const double dTurn = 6.283185307179586 / 320;
+    for (int x = 0; x < 320; x++) {
+        int h1 = 300 - (int)(50 * std::fabs(std::sin(x * dTurn)) + 18 * std::sin(x * dTurn * 3));
+        a.Rect(x, h1, 1, 480 - h1, PaletteIndex(120, 150, 200));
+        int h2 = 360 - (int)(35 * std::fabs(std::sin(x * dTurn * 2 + 1)) + 8 * std::sin(x * dTurn * 5));
+        a.Rect(x, h2, 1, 480 - h2, PaletteIndex(90, 150, 110));
+    }
+    for (int k = 0; k < 3; k++) {
+        int cx = 50 + k * 110, cy = 60 + (k % 2) * 50;
+        a.Ellipse(cx, cy, 30, 10, PaletteIndex(245, 245, 250));
+        a.Ellipse(cx + 16, cy - 6, 18, 9, PaletteIndex(245, 245, 250));
+    }
+    return a;
+}
+
 cPixelArt Title()
 {
     const sColors& c = C();
@@ -784,6 +805,7 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\Word.bmp", 32, 32, Word},
     {"bmp\\WorldMapChip.bmp", 32, 32, WorldMapChip},
     {"bmp\\WorldEvent.bmp", 32, 32, WorldEvent},
+    {"bmp\\Sky.bmp", 320, 480, Sky},
 };
 const int DEFAULT_PICTURE_COUNT = (int)(sizeof(g_DefaultPictures) / sizeof(g_DefaultPictures[0]));
 

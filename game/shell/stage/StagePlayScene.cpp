@@ -163,8 +163,11 @@ void cStagePlayScene::Init()
         m_pSetup->m_bReplayLoadRequest = 1;
     }
     const bool bNewRun = bFile && nPrev != SCENE_STAGE;
-    // A play file starts a run of its own: lives and scores from their start.
-    if (bNewRun) m_pSetup->ResetRun();
+    // A play file starts a run of its own: lives and scores from their start, as stage 1.
+    if (bNewRun) {
+        m_pSetup->ResetRun();
+        if (!bReplay) g_Session.m_nStageNo = 1;
+    }
     if (!m_pSetup->Init(bFile && !bReplay, g_strPlayFilePath, nPrev)) return;
     if (bNewRun && !bReplay) {
         g_Session.SetPlayStage(g_Stage.m_strFile, 0, 0, 0);

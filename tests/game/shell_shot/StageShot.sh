@@ -35,26 +35,34 @@ for _ in $(seq 1 600); do
 done
 [ -n "$win" ] || { echo "no player window"; exit 1; }
 
-# The fade-in and the banners take about three seconds; the stage is drawn from the fade on.
-# Shots until the lower half (floor, hero, blocks) holds many colours, for at most a minute.
+# The loading picture shows first; then the fade-in and the banners. The stage is there when
+# the picture's last rows are the ground blocks of the floor (earth colours, where the loading
+# picture is blue), the sky of the background layer fills the upper part, and the lower half
+# holds the hero, the enemies, items and blocks in many colours. Shots for at most a minute.
 colours=0
+ground=0
+sky=0
 for _ in $(seq 1 60); do
     sleep 1
     import -window "$win" "$work/StageWindow.png"
     read -r ww wh < <(identify -format '%w %h\n' "$work/StageWindow.png")
     colours=$(convert "$work/StageWindow.png" -gravity south -crop "${ww}x$((wh / 2))+0+0" +repage -format '%k' info:)
-    [ "$colours" -ge 12 ] && break
+    ground=$(convert "$work/StageWindow.png" -gravity south -crop "$((ww - 8))x16+0+6" +repage \
+             -format '%[fx:mean.r > mean.b + 0.15 ? 1 : 0]' info:)
+    sky=$(convert "$work/StageWindow.png" -gravity north -crop "$((ww - 8))x100+0+120" +repage \
+          -format '%[fx:mean.b > mean.r + 0.2 ? 1 : 0]' info:)
+    [ "$colours" -ge 12 ] && [ "$ground" = 1 ] && [ "$sky" = 1 ] && break
     kill -0 "$pid" 2>/dev/null || { echo "the player ended before it showed the stage"; exit 1; }
 done
-echo "window $win ${ww}x${wh}, $colours colours in its lower half"
+echo "window $win ${ww}x${wh}, $colours colours in its lower half, ground row $ground, sky $sky"
 
 xdotool key --window "$win" Escape
 for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the player did not end on Escape"; exit 1; fi
 wait "$pid" || { echo "the player ended with an error"; exit 1; }
 pid=""
-[ "$colours" -ge 12 ] || { echo "the stage shows no pictures"; exit 1; }
-if [ -f Report_Game.txt ] && iconv -f CP932 -t UTF-8 Report_Game.txt | grep -e '読み込みに失敗' -e '読み込み失敗'; then
+[ "$colours" -ge 12 ] && [ "$ground" = 1 ] && [ "$sky" = 1 ] || { echo "the stage shows no pictures"; exit 1; }
+if [ -f Report_Game.txt ] && iconv -f CP932 -t UTF-8 Report_Game.txt | grep -i -e '\.bmp.*読み込み'; then
     echo "a picture failed to load"
     exit 1
 fi

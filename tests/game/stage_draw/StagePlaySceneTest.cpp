@@ -47,7 +47,6 @@ protected:
         // The loader filled the stage and its starting copy: the next test starts from none.
         g_Stage.Reset();
         g_StageStart.Reset();
-        g_Stage.m_bPlacedList = g_StageStart.m_bPlacedList = 0;
         g_PlayerChara = cEdChara();
         g_strPlayFilePath.clear();
         g_bPlayFile = 0;
