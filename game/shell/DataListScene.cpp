@@ -126,7 +126,7 @@ void cDataListScene::SaveMenu()
         m_nSubStep = 1;
         ScanSaveSlots(g_SaveSlots);
         m_nVisible = std::min(nSlots, 10);
-        m_nTop = std::min(nRow, std::max(nSlots - m_nVisible, 0));
+        m_nTop = nRow;  // the session's slot first on the page
         e.nX = LIST_X;
         e.nY = LIST_Y + (nRow - m_nTop) * 16;
     }

@@ -357,36 +357,35 @@ void cMapScene::FadeIn()
 {
     DrawMapScreen(!g_Session.m_bMapReturn);
     if (!MenuFadeStep(true)) return;
-    if (m_pPage && m_pPage->m_nType == MAP_PAGE_STAGE) {
-        sRecEntry& cur = *g_Cursor.Cur();
-        if (g_Session.m_bMapReturn) {
-            // A stage that was lost puts the hero off its square.
-            g_Session.m_bMapReturn = 0;
-            if (!PageCleared(*m_pPage, g_Session)) {
-                cur.nCol = g_Session.m_nMapSaveX;
-                cur.nRow = g_Session.m_nMapSaveY;
-                g_Session.m_nMapX = cur.nCol;
-                g_Session.m_nMapY = cur.nRow;
-                FollowCursor();
-                DrawMap();
-                LookAtCursor();
-            }
-        } else if (g_SceneManager.m_nPrevious != SCENE_DATALIST && !PageEnterableAtWill(*m_pPage, g_Session)) {
-            // A stage that must be played starts at once.
-            const std::string& strPath = m_pPage->m_strStartStage;
-            if (!LoadStageFile(strPath.c_str(), 1, &g_StageStart, &g_PlayerChara)) {
-                if (!g_bFatal) ErrorBoxF("ステージファイル %s が読み込めません！", strPath.c_str());
-                FatalQuit();
-                return;
-            }
-            EnterStage();
-            g_Session.m_nMapSaveX = cur.nCol;
-            g_Session.m_nMapSaveY = cur.nRow;
-            m_nSubStep = 0;
-            g_SceneManager.m_nNext = SCENE_STAGE;
-            SetState(MAP_FADEOUT);
+    const bool bStage = m_pPage && m_pPage->m_nType == MAP_PAGE_STAGE;
+    sRecEntry& cur = *g_Cursor.Cur();
+    if (g_Session.m_bMapReturn) {
+        // A stage that was lost puts the hero off its square.
+        g_Session.m_bMapReturn = 0;
+        if (bStage && !PageCleared(*m_pPage, g_Session)) {
+            cur.nCol = g_Session.m_nMapSaveX;
+            cur.nRow = g_Session.m_nMapSaveY;
+            g_Session.m_nMapX = cur.nCol;
+            g_Session.m_nMapY = cur.nRow;
+            FollowCursor();
+            DrawMap();
+            LookAtCursor();
+        }
+    } else if (bStage && g_SceneManager.m_nPrevious != SCENE_DATALIST && !PageEnterableAtWill(*m_pPage, g_Session)) {
+        // A stage that must be played starts at once.
+        const std::string& strPath = m_pPage->m_strStartStage;
+        if (!LoadStageFile(strPath.c_str(), 1, &g_StageStart, &g_PlayerChara)) {
+            if (!g_bFatal) ErrorBoxF("ステージファイル %s が読み込めません！", strPath.c_str());
+            FatalQuit();
             return;
         }
+        EnterStage();
+        g_Session.m_nMapSaveX = cur.nCol;
+        g_Session.m_nMapSaveY = cur.nRow;
+        m_nSubStep = 0;
+        g_SceneManager.m_nNext = SCENE_STAGE;
+        SetState(MAP_FADEOUT);
+        return;
     }
     SetState(MAP_WALK);
 }

@@ -14,6 +14,8 @@
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
+#include "tools/defaultproject/StoryStages.h"
+#include "tools/defaultproject/StoryWorld.h"
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
@@ -55,6 +57,8 @@ std::vector<std::string> ProjectFiles()
         v.push_back(g_PathNames[n]);
     v.push_back(DefaultStageTemplatePath());
     v.push_back(SampleStagePath());
+    v.push_back(HillStagePath());
+    v.push_back(ChallengeStagePath());
     v.push_back(PALETTE_BMP_PATH);
     v.push_back(SYSTEM_INI_PATH);
     for (int i = 0; i < DEFAULT_PICTURE_COUNT; i++) v.push_back(g_DefaultPictures[i].pszPath);
@@ -171,7 +175,9 @@ TEST_F(DefaultProject, LoadsInProjectOrderAsSaved)
     EXPECT_EQ(100, g_System.m_nOneUpScore);
     EXPECT_EQ(0, g_PrjOption.m_nBackupHours);
     EXPECT_EQ(2u, g_Database.m_vSound.size());
-    EXPECT_EQ(9, g_World.m_nStartX);
+    // The story's world: the start on its road, the hill, the gate and the sample stage.
+    EXPECT_EQ(STORY_START_X, g_World.m_nStartX);
+    EXPECT_EQ(3u, g_World.m_vEvents.size());
     EXPECT_EQ((size_t)VAR_COUNT, stage.m_vVarInfo.size());
     ASSERT_EQ((size_t)WORLD_DEFAULT_CHIP_COUNT, g_World.m_vChips.size());
     for (int k = 0; k < WORLD_DEFAULT_CHIP_COUNT; k++) {

@@ -167,9 +167,16 @@ TEST_F(StoryPath, NewGameMapStageClearMapSaveContinue)
     EXPECT_TRUE(FileExistsT(SavePath(1)));
     EXPECT_TRUE(g_SaveSlots[1].m_bUsed);
     EXPECT_EQ(1, g_Session.m_nSaveSlot);
-    // Back to the menu, back to the map.
+    // Back to the menu; the list opens again on the slot now in use, first on its page.
     Press(0, KEY_B2);
     EXPECT_EQ(DATA_MENU, State());
+    Press(0, KEY_B1);
+    ASSERT_EQ(DATA_SAVE, State());
+    EXPECT_EQ(1, Row());
+    EXPECT_EQ(1, dynamic_cast<cDataListScene*>(g_SceneManager.Scene(SCENE_DATALIST))->m_nTop);
+    Press(0, KEY_B2);
+    EXPECT_EQ(DATA_MENU, State());
+    // Back to the map.
     Press(0, KEY_B2);
     ASSERT_TRUE(RunUntil([&] { return Current() == SCENE_MAP && State() == MAP_WALK; }, 10));
     EXPECT_EQ(10, Col());
