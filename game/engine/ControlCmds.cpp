@@ -214,7 +214,7 @@ void ExecGameWait(cGameActor&, cCmdRun& e)
 bool StepGameWait(cStageScene& scene)
 {
     cWaitState& w = scene.m_Present.m_Wait;
-    if (w.m_nMode != WAIT_GAME || w.m_nFrames <= 0) return false;
+    if ((w.m_nMode != WAIT_GAME && w.m_nMode != WAIT_ONEUP) || w.m_nFrames <= 0) return false;
     return --w.m_nFrames > 0;
 }
 

@@ -86,7 +86,7 @@ int cCmdRun::Run(cGameActor& actor)
 
 // --- flows -----------------------------------------------------------------------------------
 
-int cFlowState::Timing() const { return m_pFlow ? m_pFlow->m_cTiming : -1; }
+int cFlowState::Timing() const { return m_pFlow ? m_nTiming : -1; }
 
 int cFlowState::Group() const
 {
@@ -208,6 +208,10 @@ void cGameActor::TriggerFlowsArg(int nEvent, cGameObj* pOther, int nId)
 {
     PlayHooks().OnFlowEvent(*this, nEvent, pOther);
     cPlayField& f = PlayField();
+    if (nEvent >= 0 && nEvent < 32 && !(m_nFlowEvents & (1u << nEvent))) {
+        f.ClearCurrent();
+        return;
+    }
     f.m_pCurActor = this;
     const bool b523 = g_System.m_bCompat523FlowCheck != 0;
     const bool b734 = g_System.m_bCompat734FlowRepeat != 0;

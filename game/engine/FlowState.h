@@ -80,6 +80,7 @@ public:
     unsigned m_nIndex;
     unsigned m_nAnimKey;
     cEdFlow* m_pFlow;
+    int m_nTiming = -1;  // the flow's timing, kept here: every event looks at every state
     signed char m_bCondLatched;
     std::vector<cEdKeyCond*> m_vpKeyCond;
     int m_bKeyMatched;

@@ -247,15 +247,19 @@ void cGameActor::SetAnimeSet(int nSet, int bForce)
 
 void cGameActor::LinkFlowStates()
 {
+    m_nFlowEvents = 0;
     for (size_t i = 0; i < m_vFlowState.size(); i++) {
         cFlowState& s = m_vFlowState[i];
         s.m_nIndex = (unsigned)i;
         if (i >= m_Chara.m_vFlow.size()) {
             s.m_pFlow = nullptr;
+            s.m_nTiming = -1;
             continue;
         }
         cEdFlow& f = m_Chara.m_vFlow[i];
         s.m_pFlow = &f;
+        const int t = s.m_nTiming = f.m_cTiming;
+        m_nFlowEvents |= (t >= 0 && t < 32) ? 1u << t : 0xFFFFFFFFu;
         s.m_vpKeyCond.clear();
         for (cEdKeyCond& k : f.m_vKeyCond) s.m_vpKeyCond.push_back(&k);
         for (size_t j = 0; j < s.m_vCmdRun.size(); j++) s.m_vCmdRun[j].m_pCmd = j < f.m_vCmd.size() ? &f.m_vCmd[j] : nullptr;

@@ -8,6 +8,7 @@
 #include "game/shell/stage/AnimLayer.h"
 #include "game/shell/stage/CharaEffect.h"
 #include "model/palette/PaletteEntry.h"
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -233,6 +234,9 @@ public:
     cEdChara m_Chara;
     int m_nNextAnimKey;
     std::vector<cFlowState> m_vFlowState;
+    // Bit t set when a flow of timing t may be among the flow states (every bit for a timing
+    // outside 0..31): an event no flow waits for is passed over at once.
+    uint32_t m_nFlowEvents = 0xFFFFFFFFu;
     std::vector<signed char> m_vGroupBusy, m_vGroupRelease, m_vGroupStarted;
     int m_bGroupReleasePending, m_bFlowDeletePending;
     double m_dPlaceX, m_dPlaceY;

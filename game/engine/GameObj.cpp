@@ -27,18 +27,6 @@ void cHitBox::Scale(int nScale)
     m_nH = m_nBaseH * nScale;
 }
 
-void cHitBox::UpdateX(double dX)
-{
-    m_dLeft = Trunc(dX) + m_nOfsX;
-    m_dRight = m_dLeft + m_nW - 1;
-}
-
-void cHitBox::UpdateY(double dY)
-{
-    m_dTop = Trunc(dY) + m_nOfsY;
-    m_dBottom = m_dTop + m_nH - 1;
-}
-
 int EntryScale(int nStored)
 {
     if (nStored < 1) return 1;

@@ -19,8 +19,17 @@ struct cHitBox {
     void Clear();
     void Set(int nOfsX, int nOfsY, int nW, int nH);  // scaled and base alike
     void Scale(int nScale);
-    void UpdateX(double dX);
-    void UpdateY(double dY);
+    // Inline: every move of every actor and shot updates its boxes.
+    void UpdateX(double dX)
+    {
+        m_dLeft = (int)dX + m_nOfsX;
+        m_dRight = m_dLeft + m_nW - 1;
+    }
+    void UpdateY(double dY)
+    {
+        m_dTop = (int)dY + m_nOfsY;
+        m_dBottom = m_dTop + m_nH - 1;
+    }
 };
 
 // Fly settings of the entries: 0 walks; 1 flies through blocks; 2 flies and hits blocks;

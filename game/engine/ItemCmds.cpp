@@ -79,8 +79,16 @@ void cGamePlayer::ChangeFlowsByItem(const cEdCmd& cmd, bool bFromItem)
     switch (nMode) {
     case 0: SetupFlows(cmd.m_vFlow, true, -1); break;
     case 1: {
+        // The new flows take the place of the first flow removed (the end when none was).
+        int nAt = -1;
+        for (size_t i = 0; i < m_Chara.m_vFlow.size() && nId != 0; i++) {
+            if (m_Chara.m_vFlow[i].m_cId != 0 && m_Chara.m_vFlow[i].m_cId == nId) {
+                nAt = (int)i;
+                break;
+            }
+        }
         DeleteFlowsById(nId);
-        SetupFlows(cmd.m_vFlow, true, -1);
+        SetupFlows(cmd.m_vFlow, true, nAt);
         break;
     }
     case 2: DeleteFlowsById(nId); break;

@@ -58,6 +58,25 @@ int cPlayField::BlockHit(cPlayCell& cell, int nFaction)
     return b.m_cBlockType;
 }
 
+void cPlayField::SyncCell(int nIndex)
+{
+    if (nIndex < 0 || (size_t)nIndex >= m_vGrid.size() || (size_t)nIndex >= m_vCellHit.size()) return;
+    const cEdBlock& b = m_vGrid[(size_t)nIndex].m_Block;
+    tCellHit& h = m_vCellHit[(size_t)nIndex];
+    const int nType = b.m_cBlockType, nExempt = b.m_cExemptFaction;
+    if (b.IsEmptyEntry() || nType == BLOCKHIT_NONE) h = 0;
+    else if (!b.m_vAppearCond.empty() || nType < 1 || nType > 3 || nExempt < -1 || nExempt > 61) h = CELLHIT_ASK;
+    else h = (tCellHit)(((nExempt + 1) << 2) | nType);
+}
+
+void cPlayField::SetCellBlock(int nIndex, const cEdBlock& b)
+{
+    cPlayCell& cell = Cell(nIndex);
+    cell.m_Block = b;
+    cell.m_bCondMet = 0;
+    SyncCell(nIndex);
+}
+
 bool cPlayField::ResetGrid(int nWidth, int nHeight)
 {
     int nCells = nWidth + 20;
@@ -68,14 +87,22 @@ bool cPlayField::ResetGrid(int nWidth, int nHeight)
     m_nGridRows = nHeight + 20;
     try {
         std::vector<cPlayCell>().swap(m_vGrid);
+        std::vector<tCellHit>().swap(m_vCellHit);
         cPlayCell empty;
         empty.m_Block.m_sGraphicNo = 0;
         empty.m_Block.m_cBlockType = 0;
         empty.m_Block.m_cNoBlockSummon = 0;
-        m_vGrid.assign((size_t)m_AxisX.m_nPitch * (size_t)m_nGridRows, empty);
+        const size_t nCount = (size_t)m_AxisX.m_nPitch * (size_t)m_nGridRows;
+        m_vGrid.assign(nCount, empty);
+        m_vCellHit.assign(nCount, 0);
+        SyncCell(0);
+        for (size_t i = 1; i < nCount; i++) m_vCellHit[i] = m_vCellHit[0];
     } catch (const std::bad_alloc&) {
         std::vector<cPlayCell>().swap(m_vGrid);
+        std::vector<tCellHit>().swap(m_vCellHit);
         m_vGrid.resize(1);
+        m_vCellHit.resize(1);
+        SyncCell(0);
         return false;
     }
     return true;

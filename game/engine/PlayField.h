@@ -20,6 +20,12 @@ struct cPlayCell {
 // Block hit kinds of cEdBlock::IsActive.
 enum eBlockHit { BLOCKHIT_NONE = 0, BLOCKHIT_SOLID = 1, BLOCKHIT_DEADLY = 2 };
 
+// What the block tests of a step ask of a cell, one byte per cell beside the grid: the tests
+// read it instead of the whole block record. 0 no hit; CELLHIT_ASK the record must answer
+// (appearance conditions, which latch, or values outside the code); otherwise the hit kind
+// (1..3) in the low two bits and the faction it lets pass plus one (0 none) above them.
+typedef unsigned char tCellHit;
+const tCellHit CELLHIT_ASK = 0xFF;
 class cPlayField {
 public:
     cPlayField();
@@ -33,7 +39,15 @@ public:
     cPlayCell& CellAt(int nCol, int nRow) { return Cell(CellIndex(nCol, nRow)); }
     // cEdBlock::IsActive: the block's hit kind for a faction while its appearance conditions
     // hold; 0 when they fail or when the block lets that faction pass.
-    int BlockHit(int nIndex, int nFaction) { return BlockHit(Cell(nIndex), nFaction); }
+    int BlockHit(int nIndex, int nFaction)
+    {
+        if ((size_t)nIndex < m_vCellHit.size()) {
+            const tCellHit h = m_vCellHit[(size_t)nIndex];
+            if (h == 0) return 0;
+            if (h != CELLHIT_ASK) return (h >> 2) != 0 && (h >> 2) == nFaction + 1 ? 0 : (h & 3);
+        }
+        return BlockHit(Cell(nIndex), nFaction);
+    }
     int BlockHit(cPlayCell& cell, int nFaction);
     int BlockHitAt(int nCol, int nRow, int nFaction) { return BlockHit(CellIndex(nCol, nRow), nFaction); }
     // The appearance conditions of a cell's block, for the first player: empty conditions
@@ -46,6 +60,10 @@ public:
     // Sizes the grid for a stage of nWidth x nHeight cells with its border, all cells empty.
     // false when the memory runs out.
     bool ResetGrid(int nWidth, int nHeight);
+    // A cell's block changes only through SetCellBlock, or is followed by SyncCell: the hit
+    // array must follow every change of a cell's block.
+    void SetCellBlock(int nIndex, const cEdBlock& b);
+    void SyncCell(int nIndex);
 
     cScrollAxis m_AxisX;
     cScrollAxis m_AxisY;
@@ -69,6 +87,7 @@ public:
     int m_nTimeLeft = 999;
     int m_bNoTimeLimit = 1;
     std::vector<cPlayCell> m_vGrid;
+    std::vector<tCellHit> m_vCellHit;  // one per grid cell
     int m_nGridRows;
 };
 

@@ -51,7 +51,8 @@ struct cPictureRun {
 };
 
 // The wait of a paused command, which the nested frame loop reads.
-enum eWaitMode { WAIT_GAME = 0, WAIT_MESSAGE = 1, WAIT_EFFECT = 2, WAIT_PICTURE = 3 };
+// WAIT_ONEUP: the extra-life message of a stage clear, a timed wait without a key.
+enum eWaitMode { WAIT_GAME = 0, WAIT_MESSAGE = 1, WAIT_EFFECT = 2, WAIT_PICTURE = 3, WAIT_ONEUP = 4 };
 struct cWaitState {
     int m_nMode = WAIT_GAME;
     int m_bKey = 0;        // until the advance key

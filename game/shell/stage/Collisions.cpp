@@ -63,6 +63,16 @@ void cBoxIndex::Find(double dLeft, double dRight, std::vector<size_t>& vOut) con
     vOut.erase(std::unique(vOut.begin(), vOut.end()), vOut.end());
 }
 
+// Up to this many boxes a look-up tests them all rather than build an index.
+static const size_t SCAN_LIMIT = 8;
+
+// Every index of a list, in list order: the candidates of a look-up without an index.
+static void AllIndexes(size_t n, std::vector<size_t>& vOut)
+{
+    vOut.resize(n);
+    for (size_t i = 0; i < n; i++) vOut[i] = i;
+}
+
 // --- faction lists ----------------------------------------------------------------------
 
 void cStageScene::BuildFactionActors()
@@ -154,8 +164,10 @@ int cStageScene::CollideShots()
             if (af == sf) continue;
             std::vector<cGameActor*>& vActor = m_vFactionActor[(size_t)af];
             if (vActor.empty()) continue;
+            // A few actors are tested one by one; more through the index of their boxes.
+            const bool bScan = vActor.size() <= SCAN_LIMIT;
             cBoxIndex& idx = m_aActorShotIndex[af];
-            if (!m_abActorShotIndexBuilt[af]) {
+            if (!bScan && !m_abActorShotIndexBuilt[af]) {
                 idx.Build(vActor.size(), [&vActor](size_t i) -> const cHitBox& { return vActor[i]->m_ShotBox; });
                 m_abActorShotIndexBuilt[af] = true;
             }
@@ -163,7 +175,8 @@ int cStageScene::CollideShots()
             for (size_t k = 0; k < vShot.size(); k++) {
                 cGameShot& s = *vShot[k];
                 if (s.m_bDone || s.m_bErased || (bViewOnly && !s.m_bOnScreen)) continue;
-                idx.Find(s.m_Box.m_dLeft, s.m_Box.m_dRight, vFound);
+                if (bScan) AllIndexes(vActor.size(), vFound);
+                else idx.Find(s.m_Box.m_dLeft, s.m_Box.m_dRight, vFound);
                 for (size_t i : vFound) {
                     if (i >= vActor.size()) continue;
                     cGameActor& v = *vActor[i];
@@ -256,15 +269,19 @@ int cStageScene::CollideBodies()
         for (int j = i + 1; j < SHOT_FACTION_COUNT; j++) {
             std::vector<cGameActor*>& vJ = m_vFactionActor[(size_t)j];
             if (vJ.empty()) continue;
+            // One or two actors (the hero's faction, say) meet the other faction one by one:
+            // indexing it would cost more than testing it.
+            const bool bScan = vJ.size() <= SCAN_LIMIT || vI.size() <= 2;
             cBoxIndex& idx = m_aActorBodyIndex[j];
-            if (!m_abActorBodyIndexBuilt[j]) {
+            if (!bScan && !m_abActorBodyIndexBuilt[j]) {
                 idx.Build(vJ.size(), [&vJ](size_t k) -> const cHitBox& { return vJ[k]->m_CharaBox; });
                 m_abActorBodyIndexBuilt[j] = true;
             }
             for (size_t p = 0; p < vI.size(); p++) {
                 cGameActor& P = *vI[p];
                 if (!takesPart(P)) continue;
-                idx.Find(P.m_CharaBox.m_dLeft, P.m_CharaBox.m_dRight, vFound);
+                if (bScan) AllIndexes(vJ.size(), vFound);
+                else idx.Find(P.m_CharaBox.m_dLeft, P.m_CharaBox.m_dRight, vFound);
                 for (size_t k : vFound) {
                     if (k >= vJ.size()) continue;
                     cGameActor& R = *vJ[k];

@@ -3,6 +3,7 @@
 #include "game/data/PlayGlobals.h"
 #include "game/data/SaveData.h"
 #include "game/engine/PlayHooks.h"
+#include "game/engine/PresentCmds.h"
 #include "game/graphics/FrameTiming.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/stage/OpenStage.h"
@@ -14,6 +15,7 @@ static const int MAX_PLAY_TIME = 599999;  // hundredths of a second
 static const int MAX_LIVES = 99;
 static const int LIVES_UNLIMITED = 999999;
 static const int SE_MENU = 4;
+static const int ONE_UP_FRAMES = 30;  // the wait of each extra-life message
 
 bool PlayKeyDown(int nVirtKey) { return PlayHooks().IsKeyDown(nVirtKey); }
 
@@ -87,9 +89,26 @@ void cStageScene::AddStageTotals()
     for (int64_t k = 0; k < nLives && s.m_nLives < MAX_LIVES; k++) {
         s.m_nLives = std::min(s.m_nLives + 1, MAX_LIVES);
         PlaySE(SE_ONE_UP);
+        // The message waits at the end of the queue for its 30 frames, the game standing
+        // still; then it leaves the queue again (only it: messages before it stay).
+        const int nHeroId = m_vPlayer.empty() ? -1 : Hero().m_nObjId;
+        std::list<cMessage>& list = m_Present.m_lMessage;
+        cMessage msg;
+        msg.m_nFrames = ONE_UP_FRAMES;
+        msg.m_nSpeakerId = nHeroId;
+        cWaitState wait;
+        wait.m_nMode = WAIT_ONEUP;
+        wait.m_nFrames = ONE_UP_FRAMES;
+        wait.m_pMessage = &*list.insert(list.end(), msg);
         m_nOneUpMessages++;
-        PlayHooks().ShowOneUp(*this, m_vPlayer.empty() ? -1 : Hero().m_nObjId);
-        PlayHooks().RunEventLoop(*this);
+        PlayHooks().ShowOneUp(*this, nHeroId);
+        RunPause(*this, wait);
+        for (auto m = list.begin(); m != list.end(); ++m) {
+            if (&*m == wait.m_pMessage) {
+                list.erase(m);
+                break;
+            }
+        }
         m_nOneUpMessages--;
         if (m_bQuit) {
             PlayHooks().RequestClose();

@@ -96,9 +96,7 @@ bool cStageScene::BuildPlayGrid()
         if (b.IsEmptyEntry()) continue;
         int nCol = b.m_sCellX + 10, nRow = b.m_sCellY + 10;
         if (b.m_sCellX < 0 || b.m_sCellY < 0 || b.m_sCellX >= st.m_nWidth || b.m_sCellY >= st.m_nHeight) continue;
-        cPlayCell& cell = CellAt(nCol, nRow);
-        cell.m_Block = b;
-        cell.m_bCondMet = 0;
+        SetCellBlock(CellIndex(nCol, nRow), b);
     }
     return true;
 }
@@ -410,27 +408,24 @@ int cStageScene::SpawnBlock(double x, double y, int nSpare, const cEdShot& summo
     bool bFailSwitch = summon.m_cFailIfHero || summon.m_cFailIfEnemy;
     switch (summon.m_cSummonMode) {
     case 1:
-        cell.m_Block = empty;
-        cell.m_bCondMet = 0;
+        SetCellBlock(nIndex, empty);
         return 0;
     case 2: {
         for (int n : m_vChangedCells)
             if (n == nIndex) return 0;
         if (CellHoldsBlock(*this, cell)) {
-            cell.m_Block = empty;
-            cell.m_bCondMet = 0;
+            SetCellBlock(nIndex, empty);
         } else if (bFailSwitch) {
             cPlayCell old;
             CopyBlockCell(old, cell);
-            cell.m_Block = block;
-            cell.m_bCondMet = 0;
+            SetCellBlock(nIndex, block);
             if (CrushActorsInCell(nIndex, nCol, nRow, summon) == 1) {
                 CopyBlockCell(cell, old);
+                SyncCell(nIndex);
                 return 0;
             }
         } else {
-            cell.m_Block = block;
-            cell.m_bCondMet = 0;
+            SetCellBlock(nIndex, block);
             CrushActorsInCell(nIndex, nCol, nRow, summon);
         }
         m_vChangedCells.push_back(nIndex);
@@ -438,16 +433,17 @@ int cStageScene::SpawnBlock(double x, double y, int nSpare, const cEdShot& summo
     }
     case 0: {
         if (!bFailSwitch) {
-            cell.m_Block = block;
-            cell.m_bCondMet = 0;
+            SetCellBlock(nIndex, block);
             return CrushActorsInCell(nIndex, nCol, nRow, summon);
         }
         cPlayCell old;
         CopyBlockCell(old, cell);
-        cell.m_Block = block;
-        cell.m_bCondMet = 0;
+        SetCellBlock(nIndex, block);
         int r = CrushActorsInCell(nIndex, nCol, nRow, summon);
-        if (r == 1) CopyBlockCell(cell, old);
+        if (r == 1) {
+            CopyBlockCell(cell, old);
+            SyncCell(nIndex);
+        }
         return r;
     }
     default: return 0;
@@ -620,11 +616,12 @@ int cStageScene::UpdatePlay()
     // A time limit that runs out while the hero stands defeats it before any step.
     if (TickTimeLimit(-1) && HeroStands()) return m_nResult = EndFrame(PLAY_DEATH);
     if (HeroStands()) Hero().ClearFlowMarks();
-    for (cGameChara& c : m_lChara)
-        if (!c.m_bDefeated) c.ClearFlowMarks();
     // Fixed places on the screen last one frame.
     if (!m_vPlayer.empty()) Hero().m_bFixScreenX = Hero().m_bFixScreenY = 0;
-    for (cGameChara& c : m_lChara) c.m_bFixScreenX = c.m_bFixScreenY = 0;
+    for (cGameChara& c : m_lChara) {
+        if (!c.m_bDefeated) c.ClearFlowMarks();
+        c.m_bFixScreenX = c.m_bFixScreenY = 0;
+    }
     int nResult = 0;
     int b = g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1;
     m_bEndFrame = 0;
@@ -714,22 +711,28 @@ static int EachChara(cStageScene& s, F f)
 int cStageScene::PlayStep()
 {
     UpdateActivation();
-    // Lifetimes.
-    if (HeroStands()) {
-        for (cGameChara& c : m_lChara)
-            if (!c.m_bDefeated && c.m_nLife != LIFE_UNLIMITED && --c.m_nLife < 0) EraseChara(c);
-        SweepErased();
+    // Lifetimes (while the hero stands), and the step's start for the characters that stay:
+    // one walk, as what a character's end changes is nothing the others' start reads.
+    const bool bLifetimes = HeroStands();
+    const bool bScreenRect = !g_System.m_bCompat912WarpTarget;
+    for (cGameChara& c : m_lChara) {
+        if (c.m_bErasePending) continue;
+        if (bLifetimes && !c.m_bDefeated && c.m_nLife != LIFE_UNLIMITED && --c.m_nLife < 0) {
+            EraseChara(c);
+            continue;
+        }
+        c.TickNoHitTime();
+        c.ClearContacts();
+        c.StorePrevPos();
+        if (bScreenRect) c.UpdateScreenRect();
+    }
+    SweepErased();
+    if (bLifetimes) {
         for (auto it = m_lItem.begin(); it != m_lItem.end();) {
             auto next = std::next(it);
             if (it->m_nLife != LIFE_UNLIMITED && --it->m_nLife < 0) m_lItem.erase(it);
             it = next;
         }
-    }
-    for (cGameChara& c : m_lChara) {
-        c.TickNoHitTime();
-        c.ClearContacts();
-        c.StorePrevPos();
-        if (!g_System.m_bCompat912WarpTarget) c.UpdateScreenRect();
     }
     if (!m_vPlayer.empty()) {
         cGamePlayer& p = Hero();

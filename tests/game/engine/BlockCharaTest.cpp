@@ -120,7 +120,7 @@ TEST_F(BlockCharaUnits, LandingOnADescendingBlockCharacterIsRefusedIntoABlock)
 {
     cStageScene& s = d.Scene();
     for (int bBlocked = 0; bBlocked < 2; bBlocked++) {
-        if (bBlocked) s.CellAt(20, 17).m_Block = cPlayFixture::MakeBlock();
+        if (bBlocked) s.SetCellBlock(s.CellIndex(20, 17), cPlayFixture::MakeBlock());
         Place(*b, B + 10 * 32, B + 8 * 32 - 1);
         b->StorePrevPos();
         Place(*b, B + 10 * 32, B + 8 * 32);

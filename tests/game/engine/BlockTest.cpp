@@ -67,6 +67,60 @@ TEST_F(Blocks, TheSameSeedRunsTheSameFrames)
     EXPECT_EQ(vY[0], vY[1]);
 }
 
+// The cells' hit array answers as the block records do, after set-up and after every kind
+// of block summon, also one taken back because it would crush the hero.
+TEST_F(Blocks, TheCellHitArrayFollowsEveryBlockChange)
+{
+    cEdBlock exempt = cPlayFixture::MakeBlock();
+    exempt.m_cExemptFaction = 1;
+    cEdBlock conds = cPlayFixture::MakeBlock();
+    conds.m_vAppearCond.resize(1);
+    fx.PlaceBlock(3, 10, cPlayFixture::MakeBlock(2));
+    fx.PlaceBlock(4, 10, exempt);
+    fx.PlaceBlock(5, 10, conds);
+    fx.PlaceBlock(6, 10, cPlayFixture::MakeBlock(0));
+    fx.WriteAndReload();
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageScene& s = d.Scene();
+    ASSERT_EQ(s.m_vGrid.size(), s.m_vCellHit.size());
+    auto mismatches = [&s]() {
+        int n = 0;
+        for (size_t i = 0; i < s.m_vGrid.size(); i++)
+            for (int f = -1; f < 3; f++)
+                if (s.BlockHit((int)i, f) != s.BlockHit(s.m_vGrid[i], f)) n++;
+        return n;
+    };
+    EXPECT_EQ(0, mismatches());
+    EXPECT_EQ(BLOCKHIT_DEADLY, s.BlockHitAt(13, 20, 0));
+    EXPECT_EQ(BLOCKHIT_SOLID, s.BlockHitAt(14, 20, 0));
+    EXPECT_EQ(BLOCKHIT_NONE, s.BlockHitAt(14, 20, 1));
+    EXPECT_EQ(BLOCKHIT_NONE, s.BlockHitAt(16, 20, 0));
+    cEdShot summon;
+    summon.SetDefault();
+    const double y = B + 10 * 32;
+    struct sCase {
+        int nMode, nCol, bFailIfHero;
+        int nHitAfter;
+    } cases[] = {
+        {0, 8, 0, BLOCKHIT_DEADLY},   // placed
+        {1, 3, 0, BLOCKHIT_NONE},     // removed
+        {2, 9, 0, BLOCKHIT_DEADLY},   // toggled on
+        {2, 4, 0, BLOCKHIT_NONE},     // toggled off
+        {0, 1, 1, BLOCKHIT_NONE},     // on the hero: taken back
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.nMode << " column " << c.nCol);
+        summon.m_cSummonMode = (signed char)c.nMode;
+        summon.m_cFailIfHero = (signed char)c.bFailIfHero;
+        const double cy = c.bFailIfHero ? B + 13 * 32 : y;
+        s.SpawnBlock(B + c.nCol * 32, cy, 0, summon, cPlayFixture::MakeBlock(2));
+        const int nRow = c.bFailIfHero ? 23 : 20;
+        EXPECT_EQ(c.nHitAfter, s.BlockHitAt(c.nCol + 10, nRow, 0));
+        EXPECT_EQ(0, mismatches());
+    }
+}
+
 TEST_F(Blocks, SidePushesAndTheLastSide)
 {
     fx.PlaceBlock(10, 8, cPlayFixture::MakeBlock());

@@ -176,8 +176,8 @@ TEST_F(Physics, VerticalImpactIntoSpeed)
     a.ApplyImpactY();
     EXPECT_DOUBLE_EQ(-0.9, a.m_dSpeedY);
     // A downward impact ends on solid ground.
+    scene.SetCellBlock(scene.CellIndex(15, 20), cPlayFixture::MakeBlock(1));
     cPlayCell& cell = scene.CellAt(15, 20);
-    cell.m_Block = cPlayFixture::MakeBlock(1);
     a.m_pBlockUnder = &cell;
     a.m_dImpactY = 1;
     a.ApplyImpactY();

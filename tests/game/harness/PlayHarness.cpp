@@ -41,7 +41,7 @@ void cPlayRecorder::RunEventLoop(cStageScene& scene)
     cWaitState& w = scene.m_Present.m_Wait;
     m_vWait.push_back(w);
     if (w.m_pMessage) w.m_pMessage->m_nChoice = m_nChoice;
-    if (w.m_nMode != WAIT_GAME || w.m_nFrames <= 0) return;
+    if ((w.m_nMode != WAIT_GAME && w.m_nMode != WAIT_ONEUP) || w.m_nFrames <= 0) return;
     do {
         m_nEventFrames++;
     } while (StepGameWait(scene));

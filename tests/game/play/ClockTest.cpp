@@ -37,12 +37,26 @@ TEST_F(Clocks, ExtraLivesAtEveryStepOfTheTotalScoreStopAt99)
         g_Session.m_nTotalScore = c.nOldTotal;
         g_Session.m_nScore = c.nStageScore;
         g_Session.m_nLives = c.nLives;
+        cMessage shown;  // a message already on show stays
+        shown.m_nId = 7;
+        d.Scene().m_Present.m_lMessage.push_back(shown);
         d.Scene().AddStageTotals();
         EXPECT_EQ(c.nOldTotal + c.nStageScore, g_Session.m_nTotalScore);
         EXPECT_EQ(c.nLivesAfter, g_Session.m_nLives);
         EXPECT_EQ(c.nShown, d.Rec().m_nOneUps);
         EXPECT_EQ(c.nShown, d.Rec().m_nEventLoops);  // each with its own wait
         EXPECT_EQ((size_t)c.nShown, d.Rec().m_vSE.size());
+        // Each a timed wait of 30 frames on its own message, which leaves the queue after.
+        EXPECT_EQ(30 * c.nShown, d.Rec().m_nEventFrames);
+        for (const cWaitState& w : d.Rec().m_vWait) {
+            EXPECT_EQ(WAIT_ONEUP, w.m_nMode);
+            EXPECT_EQ(30, w.m_nFrames);
+            EXPECT_EQ(0, w.m_bKey);
+            EXPECT_NE(nullptr, w.m_pMessage);
+        }
+        ASSERT_EQ(1u, d.Scene().m_Present.m_lMessage.size());
+        EXPECT_EQ(7, d.Scene().m_Present.m_lMessage.front().m_nId);
+        EXPECT_EQ(0, d.Scene().m_nOneUpMessages);
     }
 }
 

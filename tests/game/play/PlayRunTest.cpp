@@ -1,6 +1,7 @@
 // Whole runs of play: a hero walking and jumping on scripted key words over blocks and a
 // spring, a crush between a block character and a wall, a stage cleared by an item's
 // commands, and the flying kinds with their take-back.
+#include "model/database/Database.h"
 #include "model/system/EdSystem.h"
 #include <cmath>
 #include "tests/game/play/PlayTestSupport.h"
@@ -172,6 +173,80 @@ TEST_F(PlayRuns, AnItemsFlowChangeWaitsForTheEndOfTheHerosFlowStep)
     // From another actor's step it takes effect at once.
     EXPECT_EQ(0, p.ApplyItemCmds(v));
     EXPECT_EQ(n + 2, p.m_vFlowState.size());
+}
+
+// The item's flow change by mode: "追加" appends, "変更" puts the new flows where the first
+// removed one stood (at the end when none had the ID, all of them for ID 0), "削除" removes.
+TEST_F(PlayRuns, AnItemsFlowChangeReplacesFlowsInPlace)
+{
+    struct sCase {
+        int nMode, nId;
+        std::vector<int> vIds;  // flow IDs after the change; 9 marks a new flow
+    } cases[] = {
+        {0, 0, {2, 1, 3, 1, 9, 9}},
+        {1, 1, {2, 9, 9, 3}},
+        {1, 3, {2, 1, 9, 9, 1}},
+        {1, 5, {2, 1, 3, 1, 9, 9}},
+        {1, 0, {9, 9}},
+        {2, 1, {2, 3}},
+        {7, 1, {2, 1, 3, 1}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.nMode << " id " << c.nId);
+        cEdChara h = PlayHero();
+        h.m_vFlow = {WatchFlow(EV_DAMAGE, 2), WatchFlow(EV_DAMAGE, 1), WatchFlow(EV_DAMAGE, 3), WatchFlow(EV_DAMAGE, 1)};
+        fx.PlaceChara(1, 13, h);
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGamePlayer& p = d.Hero();
+        cEdCmd change;
+        change.m_cSet = CMDSET_ITEM;
+        change.m_cKind = ItemCmd::FlowChange;
+        change.m_vParam = {c.nMode, c.nId};
+        change.m_vFlow = {WatchFlow(EV_SHOT_HIT, 9), WatchFlow(EV_SHOT_HIT, 9)};
+        std::vector<cEdCmd> v = {change};
+        EXPECT_EQ(0, p.ApplyItemCmds(v));
+        std::vector<int> vIds;
+        for (const cEdFlow& f : p.m_Chara.m_vFlow) vIds.push_back(f.m_cId);
+        EXPECT_EQ(c.vIds, vIds);
+        // The states follow their flows.
+        ASSERT_EQ(p.m_Chara.m_vFlow.size(), p.m_vFlowState.size());
+        for (size_t i = 0; i < p.m_vFlowState.size(); i++) {
+            EXPECT_EQ(&p.m_Chara.m_vFlow[i], p.m_vFlowState[i].m_pFlow);
+            EXPECT_EQ(i, (size_t)p.m_vFlowState[i].m_nIndex);
+        }
+    }
+}
+
+// A character's shot command keeps its sound through the stage's write and read, and the
+// shot plays it when it fires.
+TEST(PlayRun, AShotCommandsSoundSurvivesTheStageFileAndPlays)
+{
+    cPlayFixture fx(200, 15);  // the real executors: no call log stands in for them
+    g_Database.m_vSound.resize(10);
+    fx.PlaceChara(1, 13, PlayHero());
+    fx.PlaceBlockRow(0, 199, 14, cPlayFixture::MakeBlock());
+    cEdCmd shot = MakeCmd(FlowCmd::Shot, {}, 1);
+    shot.m_pShot.reset(new cEdShot());
+    shot.m_pShot->SetDefault();
+    shot.m_sSound = 7;
+    shot.m_cSoundOnlyOnScreen = 0;
+    cEdChara enemy = PlayEnemy();
+    enemy.m_vFlow = {MakeFlow(EV_ALWAYS, {shot})};
+    fx.PlaceChara(8, 13, enemy);
+    fx.WriteAndReload();
+    const cEdChara* pPlaced = nullptr;
+    for (const cEdChara& c : g_Stage.m_vCellChara)
+        if (!c.IsEmptyEntry() && c.m_cControl != 0) pPlaced = &c;
+    ASSERT_NE(nullptr, pPlaced);
+    ASSERT_EQ(1u, pPlaced->m_vFlow.size());
+    ASSERT_EQ(1u, pPlaced->m_vFlow[0].m_vCmd.size());
+    EXPECT_EQ(7, pPlaced->m_vFlow[0].m_vCmd[0].m_sSound);
+    EXPECT_EQ(0, pPlaced->m_vFlow[0].m_vCmd[0].m_cSoundOnlyOnScreen);
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(1);
+    EXPECT_EQ(std::vector<int>{7}, d.Rec().m_vUserSE);
 }
 
 TEST_F(PlayRuns, AFlyingHeroRevertsWhenItsChangeLeavesItCrushed)
