@@ -363,7 +363,13 @@ TEST(ScreenFxStage, TheStageFrameRunsTheEffectAfterThePlayFieldAndBeforeTheStatu
     ASSERT_TRUE(d.Setup());
     cStageDraw draw(d.Scene());
     draw.m_bStatusShow = 1;
-    d.Scene().m_Present.m_ScreenEffect.Start(1, EFFECT_PLAY_NORMAL, 0);
+    // The flow command starts it in the scene's record.
+    cEdCmd cmd = MakeCmd(FlowCmd::ScreenEffect, {1, EFFECT_PLAY_NORMAL, 0});
+    cCmdRun e;
+    e.m_pCmd = &cmd;
+    ExecFlowCommand(d.Hero(), e);
+    ASSERT_EQ(1, d.Scene().m_Present.m_ScreenEffect.m_nNumber);
+    EXPECT_EQ(4.0, d.Scene().m_Present.m_ScreenEffect.m_dValue);
     rec.Clear();
     draw.DrawStage(true, false, false, false);
     const std::vector<sDrawOp>& v = rec.m_vOp;
