@@ -3,10 +3,13 @@
 // command. The scene's drawing and the message window read these; the commands decide what is
 // created, replaced, erased or waited for.
 #pragma once
+#include "common/wnd/AnimePlayer.h"
+#include "game/shell/stage/ScreenFx.h"
 #include <list>
 #include <string>
 #include <vector>
 
+struct DDSURFACEDATA;
 class cFlowState;
 class cGameActor;
 
@@ -32,7 +35,10 @@ struct cEffectRun {
     int m_nW = 0, m_nH = 0;
     int m_nX = 0, m_nY = 0;
     int m_bFront = 0;
-    int m_bPause = 0;
+    int m_bPause = 0;   // its command waits for it: it plays on while the stage is frozen
+    // The run of its frames, set on its first frame.
+    cAnimePlayer m_Anime;
+    int m_bAnimeSet = 0;
 };
 
 // A picture of the picture command.
@@ -48,6 +54,13 @@ struct cPictureRun {
     int m_bUseId = 0, m_nId = 0;
     int m_nStageX = 0, m_nStageY = 0;  // the top-left corner as placed by the command
     int m_bSysMem = 0;               // its surface is made in system memory
+    // Its surface, made by the shell when the picture is loaded (an entry of the shell's
+    // picture surface list; null without one).
+    mutable DDSURFACEDATA* m_lpSD = nullptr;
+    // Drawing: the first screen position of a picture that follows the screen, and the last
+    // place of a picture at a character that is gone.
+    int m_bPosStored = 0, m_nShownX = 0, m_nShownY = 0;
+    int m_bLastPlace = 0, m_nLastX = 0, m_nLastY = 0;
 };
 
 // The wait of a paused command, which the nested frame loop reads.
@@ -71,6 +84,8 @@ public:
     std::list<cPictureRun> m_lPicture;
     std::vector<int> m_vScreenColor;  // the last screen-colour command's parameters
     int m_nScreenEffect = 0, m_nScreenEffectRun = 0, m_nScreenEffectLoop = 0;
+    // The running screen effect, started by the command; the stage's drawing runs it.
+    cScreenEffect m_ScreenEffect;
     cWaitState m_Wait;
 };
 

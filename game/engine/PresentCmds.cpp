@@ -313,6 +313,7 @@ void ExecScreenEffectCmd(cGameActor& actor, cCmdRun& entry)
         ps.m_nScreenEffect = CmdParam(entry, 0);
         ps.m_nScreenEffectRun = CmdParam(entry, 1);
         ps.m_nScreenEffectLoop = CmdParam(entry, 2);
+        ps.m_ScreenEffect.Start(CmdParam(entry, 0), CmdParam(entry, 1), CmdParam(entry, 2));
     }
     Notify(FlowCmd::ScreenEffect, &actor, {CmdParam(entry, 0), CmdParam(entry, 1), CmdParam(entry, 2)});
     // With no screen effect left, drawing goes straight to the back buffer again.
@@ -365,6 +366,7 @@ void ExecPictureCmd(cGameActor& actor, cCmdRun& entry)
         pic.m_nW = old->m_nW;
         pic.m_nH = old->m_nH;
         pic.m_bSysMem = old->m_bSysMem;
+        pic.m_lpSD = old->m_lpSD;
     } else if (!ReadPictureSize(pic.m_strFile, pic.m_nW, pic.m_nH) || !PlayHooks().LoadPicture(pic)) {
         // The box shows even when the report log cannot be written.
         LogBoth(PICTURE_LOAD_FAILED_MSG, pic.m_strFile.c_str());

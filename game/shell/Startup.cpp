@@ -1,5 +1,6 @@
 #include "game/shell/Startup.h"
 #include "game/shell/stage/StagePlayScene.h"
+#include "game/shell/stage/ShellHooks.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/log/SystemInfo.h"
@@ -372,6 +373,8 @@ bool GameInit(int& nCmdShow)
     ApplyIniReplayOptions(g_IniSettings, g_OptionData, g_System);
 
     StartSound();
+    // What play and the scenes ask of the shell (sounds, hit effects) is answered from here on.
+    SetPlayHooks(&g_ShellPlayHooks);
 
     if (!g_World.LoadFromFile(g_PathNames[PATH_WORLDMAP])) return FailLoad(g_PathNames[PATH_WORLDMAP]);
     if (!LoadCommonPalette()) return false;

@@ -48,6 +48,26 @@ void cDDBackend::Draw(const sDrawOp& o)
     case DOP_BATCH_FLUSH: DDFlushBatch(); break;
     case DOP_SUSPEND: DDSuspendBatch(); break;
     case DOP_RESUME: DDResumeBatch(); break;
+    case DOP_FX_SPLIT:
+        DDBltSplit(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[0], o.anArg[1], o.lpSrc, o.sx, o.sy, o.nFlags,
+                   o.anArg[2] ? TRUE : FALSE);
+        break;
+    case DOP_FX_WAVE:
+        DDBltWave(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[0], o.dArg, o.anArg[1], o.anArg[2], o.lpSrc, o.sx, o.sy,
+                  o.nFlags, o.anArg[3] ? TRUE : FALSE);
+        break;
+    case DOP_FX_ROTATE:
+        DDBltRotate(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[0], o.anArg[1], o.anArg[2], o.lpSrc, o.sx, o.sy, o.nFlags);
+        break;
+    case DOP_FX_CIRCLE:
+        DDBltCircle(o.lpDst, o.x, o.y, o.anArg[0], o.anArg[1], o.anArg[2], o.anArg[3], o.lpSrc, o.sx, o.sy, o.nFlags);
+        break;
+    case DOP_FX_LENS: DDBltLens(o.lpDst, o.x, o.y, o.anArg[0], o.anArg[1], o.lpSrc, o.sx, o.sy, o.nFlags, 0, nullptr); break;
+    case DOP_FX_MOSAIC: DDBltMosaic(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[0], o.lpSrc, o.sx, o.sy, o.nFlags, nullptr); break;
+    case DOP_ALPHA_OP:
+        if (o.anArg[0] < 0) DDResetAlphaOp();
+        else DDSetAlphaOp((DWORD)o.anArg[0]);
+        break;
     case DOP_SCREEN_COLOR:
         // The tint of the whole screen is the per-pixel colour change of the drawing library,
         // which joins here.

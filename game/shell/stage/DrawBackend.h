@@ -30,6 +30,15 @@ enum eDrawOpKind {
     DOP_SUSPEND,
     DOP_RESUME,
     DOP_SCREEN_COLOR,   // the whole screen tinted towards dwColor (RGB) with alpha anArg[0]
+    // The screen effects' blits: one library call each, every argument given. (x, y, w, h) the
+    // target, (sx, sy) the source position; opaque unless nFlags says otherwise.
+    DOP_FX_SPLIT,       // DDBltSplit: anArg[0] strip size, [1] shift, [2] vertical
+    DOP_FX_WAVE,        // DDBltWave: anArg[0] wave count, [1] phase, [2] band, [3] vertical; dArg amplitude
+    DOP_FX_ROTATE,      // DDBltRotate: (x, y) where the pivot lands, anArg[0], [1] the pivot, [2] degrees
+    DOP_FX_CIRCLE,      // DDBltCircle: (x, y) the centre, anArg[0], [1] half extents, [2] radius, [3] strip
+    DOP_FX_LENS,        // DDBltLens: (x, y) the centre, anArg[0] radius, [1] height
+    DOP_FX_MOSAIC,      // DDBltMosaic: anArg[0] cell size
+    DOP_ALPHA_OP,       // DDSetAlphaOp (anArg[0]); below 0 DDResetAlphaOp
 };
 
 struct sDrawOp {
@@ -40,6 +49,7 @@ struct sDrawOp {
     int sx = 0, sy = 0, sw = 0, sh = 0;
     int nFlags = 0;
     int anArg[5] = {0, 0, 0, 0, 0};
+    double dArg = 0;
     bool bBlend = false;
     DWORD dwColor = 0, dwOp = 0;
     DDSURFACEDATA* lpSrc2 = nullptr;

@@ -5,6 +5,8 @@
 #include "game/engine/PlayHooks.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
+#include "game/shell/stage/EffectRuntime.h"
+#include "game/shell/stage/ScreenFx.h"
 #include "game/shell/stage/StageResources.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/stage/OpenStage.h"
@@ -260,6 +262,19 @@ void cStageDraw::DrawTimeLeft(DDSURFACEDATA* t, bool bWarnSound)
     if (m_Scene.m_nTimeLeft > 0 && m_Scene.m_nTimeLeft <= g_Stage.m_nWarnTime && bTick) PlaySE(13);
 }
 
+void cStageDraw::RunScreenFx(bool bFrozen)
+{
+    sScreenFxFrame f;
+    f.bFrozen = bFrozen;
+    if (!m_Scene.m_vPlayer.empty()) {
+        const cGamePlayer& p = m_Scene.Hero();
+        f.nHeroX = p.m_rcScreen.left + p.m_nDrawW / 2;
+        f.nHeroY = p.m_rcScreen.top + p.m_nDrawH / 2;
+    }
+    f.fnBackLayers = [this](bool bFront) { DrawBackLayers(&sdBackBuffer, bFront); };
+    RunScreenEffect(m_Scene.m_Present.m_ScreenEffect, f);
+}
+
 void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBottomText)
 {
     DDSURFACEDATA* t = &sdBackBuffer;
@@ -267,6 +282,10 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
         BuildShotCellSheets();
         m_bRebuildShotSheets = false;
     }
+    // A running screen effect reads the whole picture back: it is drawn into the redirect target.
+    // Without one (a new try empties the record) the picture goes straight to the screen again.
+    if (m_Scene.m_Present.m_ScreenEffect.m_nNumber != 0) DDSetBackRedirect(TRUE);
+    else if (lpDTCon && lpDTCon->bBackRedirect) DDSetBackRedirect(FALSE);
     AdvanceBackScroll();
     DrawBackLayers(t, false);
     if (!bInPlay && m_nState == 3 && m_bHideForMenu) {
@@ -274,10 +293,16 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
         m_ScreenColor.Draw(bFrozen);
         return;
     }
+    const double vx = m_Scene.m_AxisX.m_dPos, vy = m_Scene.m_AxisY.m_dPos;
+    DrawPictureList(m_Scene, t, false, bFrozen);
+    DrawEffectList(m_Scene.m_Present.m_lEffect, t, false, bFrozen, vx, vy);
     DrawBlockLayer(t, false);
     DrawObjectPasses(bFrozen);
     DrawBlockLayer(t, true);
     DrawBackLayers(t, true);
+    DrawPictureList(m_Scene, t, true, bFrozen);
+    DrawEffectList(m_Scene.m_Present.m_lEffect, t, true, bFrozen, vx, vy);
+    RunScreenFx(bFrozen);
     DrawStatus(t);
     DrawTimeLeft(t, bWarnSound);
     if (bBottomText) {

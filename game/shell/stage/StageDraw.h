@@ -33,6 +33,8 @@ public:
     bool DrawChara(cGameChara& c, bool bFrozen);
     void DrawStatus(DDSURFACEDATA* lpTarget);
     void DrawTimeLeft(DDSURFACEDATA* lpTarget, bool bWarnSound);
+    // The running screen effect over everything drawn so far (but the status display).
+    void RunScreenFx(bool bFrozen);
 
     cStageScene& m_Scene;
     int m_nState;           // the stage scene's state (3: the in-stage menu)
