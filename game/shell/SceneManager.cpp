@@ -9,6 +9,9 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
+#include "game/shell/OptionScene.h"
+#include "game/shell/ReplayListScene.h"
+#include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "game/shell/input/PadPoll.h"
@@ -253,6 +256,12 @@ cScene* MakeGameScene(int nType)
         return new cTitleScene();
     case SCENE_STAGE:
         return new cStagePlayScene();
+    case SCENE_STAGEFILE:
+        return new cStageFileScene();
+    case SCENE_REPLAYLIST:
+        return new cReplayListScene();
+    case SCENE_OPTION:
+        return new cOptionScene();
     default:
         // The other scenes are not part of the player yet.
         return nullptr;
