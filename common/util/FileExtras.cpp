@@ -46,20 +46,30 @@ BOOL GetFileTimes(const char* pszPath, FILETIME* pCreation, FILETIME* pAccess, F
     return b;
 }
 
+void ExplorerArgs(const char* pszPath, char* pszParams, size_t nParams, char* pszDir, size_t nDir)
+{
+    char szFull[MAX_PATH];
+    if (!GetFullPathNameA(pszPath, MAX_PATH, szFull, nullptr)) Format(szFull, sizeof(szFull), "%s", pszPath);
+    char szName[MAX_PATH];
+    Format(szName, sizeof(szName), "%s", szFull);
+    StripFolder(szName);
+    Format(pszParams, nParams, "/select,%s", szName);
+    char szDir[MAX_PATH];
+    Format(szDir, sizeof(szDir), "%s", szFull);
+    StripFileName(szDir);
+    RemoveTrailingBackslash(szDir);
+    Format(pszDir, nDir, "%s", szDir);
+}
+
 BOOL OpenInExplorer(const char* pszPath, HWND hOwner)
 {
     char szWin[MAX_PATH];
     if (!GetWindowsDirectoryA(szWin, sizeof(szWin))) return FALSE;
     char szProgram[MAX_PATH + 16];
     Format(szProgram, sizeof(szProgram), "%s\\EXPLORER.EXE", szWin);
-    char szName[MAX_PATH];
-    Format(szName, sizeof(szName), "%s", pszPath);
-    StripFolder(szName);
     char szParams[MAX_PATH + 16];
-    Format(szParams, sizeof(szParams), "/select,%s", szName);
     char szDir[MAX_PATH];
-    Format(szDir, sizeof(szDir), "%s", pszPath);
-    RemoveTrailingBackslash(szDir);
+    ExplorerArgs(pszPath, szParams, sizeof(szParams), szDir, sizeof(szDir));
     SHELLEXECUTEINFOA info;
     memset(&info, 0, sizeof(info));
     info.cbSize = sizeof(info);

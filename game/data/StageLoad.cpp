@@ -49,16 +49,16 @@ bool ServiceMessagesUntilLoaded(WPARAM& nQuitCode)
 }
 } // namespace
 
-int CheckStageTrailer(const char* pszPath)
+int CheckStageTrailer(const char* pszPath, int bFatal)
 {
     if (CheckStageEndMark(pszPath) != 0) return 1;
     LogMessage("ステージファイル %s が破損しています！", pszPath);
     ErrorBoxF("ステージファイル %s が破損しています！", pszPath);
-    FatalQuit();
+    if (bFatal) FatalQuit();
     return 0;
 }
 
-int LoadStageFile(const char* pszName, int bFindNewest, cEdStage* pSettings, cEdChara* pPlayer)
+int LoadStageFile(const char* pszName, int bFindNewest, cEdStage* pSettings, cEdChara* pPlayer, int bFatal)
 {
     std::string strPath = pszName ? pszName : "";
     // A message dispatched while a load waits may not start a second one on the same thread
@@ -69,8 +69,18 @@ int LoadStageFile(const char* pszName, int bFindNewest, cEdStage* pSettings, cEd
     }
     if (bFindNewest && !FindNewestVersionFileStr(strPath, strPath, g_FormatNames[FORMAT_STGK])) return 0;
     MakeRelativePathStr(strPath, FALSE);
+    // A refused file leaves a stage that is still in use as it was.
+    const std::string strOldFile = g_Stage.m_strFile;
+    const int bOldLoaded = g_Stage.m_bLoaded;
+    auto refuse = [&]() {
+        if (!bFatal) {
+            g_Stage.m_strFile = strOldFile;
+            g_Stage.m_bLoaded = bOldLoaded;
+        }
+        return 0;
+    };
     g_Stage.m_strFile = strPath;
-    if (!CheckStageTrailer(strPath.c_str())) return 0;
+    if (!CheckStageTrailer(strPath.c_str(), bFatal)) return refuse();
 
     std::unique_ptr<cEdStage> pRead(new cEdStage());
     UsePlacedLists(*pRead);
@@ -79,7 +89,7 @@ int LoadStageFile(const char* pszName, int bFindNewest, cEdStage* pSettings, cEd
     const int bFatalBefore = g_bFatal;
     if (!thLoad.Start(LoadStageThreadProc, &job)) {
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());
-        return 0;
+        return refuse();
     }
     WPARAM nQuitCode = 0;
     if (!ServiceMessagesUntilLoaded(nQuitCode)) {
@@ -89,20 +99,20 @@ int LoadStageFile(const char* pszName, int bFindNewest, cEdStage* pSettings, cEd
         pRead->m_bCancelRead = 1;
         thLoad.WaitEnd();
         PostQuitMessage((int)nQuitCode);
-        return 0;
+        return refuse();
     }
     thLoad.WaitEnd();
     // A checked access failed on the loader: the program is already closing.
     if (g_bFatal && !bFatalBefore) return 0;
     if (!job.bRead) {
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());
-        return 0;
+        return refuse();
     }
     const int nPlayer = FindPlayerEntry(*pRead);
     if (nPlayer < 0) {
         ErrorBox("主人公が配置されていないのでプレイできません！");
-        FatalQuit();
-        return 0;
+        if (bFatal) FatalQuit();
+        return refuse();
     }
     g_Stage.SwapContents(*pRead);
     g_Stage.m_bLoaded = 1;

@@ -16,8 +16,9 @@ extern cThread thLoad;
 
 // 1 when the file passes or cannot be opened as a stage file (the read then fails with its own
 // message); 0 for a file of version 174 or later that does not end with the end mark: the
-// damage is shown, the fatal flag set and the main window asked to close.
-int CheckStageTrailer(const char* pszPath);
+// damage is shown, the fatal flag set and the main window asked to close (without bFatal only
+// shown: a file chosen from a menu leaves the player in its menu).
+int CheckStageTrailer(const char* pszPath, int bFatal = 1);
 
 // Loads a stage file into g_Stage (bFindNewest: the newest version of the stage the name
 // names; else exactly that file). The file is read into a stage of its own, which replaces
@@ -28,4 +29,6 @@ int CheckStageTrailer(const char* pszPath);
 // arrived meanwhile: the read then stops at its next element, the loader ends by itself, and
 // the quit is posted again for the caller's loop. m_strFile of g_Stage holds the path, relative
 // to the project folder, from the moment it is known.
-int LoadStageFile(const char* pszName, int bFindNewest, cEdStage* pSettings, cEdChara* pPlayer);
+// Without bFatal (a file chosen from a menu or the file dialog) a damaged file or one without a
+// player is only shown, and g_Stage keeps its name and contents.
+int LoadStageFile(const char* pszName, int bFindNewest, cEdStage* pSettings, cEdChara* pPlayer, int bFatal = 1);

@@ -8,8 +8,17 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
+#include "game/shell/DlgUnits.h"
+#include "game/shell/FileSelectDlg.h"
+#include "game/shell/RankNameDlg.h"
+#include "game/shell/Replay.h"
+#include "game/shell/ReplayListScene.h"
+#include "game/shell/ReplaySaveDlg.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/TitleScene.h"
+#include "common/util/Path.h"
 #include "model/database/Database.h"
+#include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
 #include "resources/game/GameIds.h"
@@ -235,19 +244,63 @@ LRESULT cGameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_GAME_OPENPLAYFILE:
     case WM_GAME_OPENREPLAY:
     case WM_GAME_SAVEREPLAYFILE:
-        // The file dialog joins here with the replay files; until then a request is answered
-        // as a Cancel, so the thread that waits for it goes on.
-        g_bRequestSuccess = 0;
+        // The thread that asked waits for the done flag, whatever the answer.
+        g_bRequestSuccess = OnFileRequest(uMsg, wParam) ? 1 : 0;
         g_bRequestDone = 1;
         return 0;
     case WM_GAME_RANKNAME:
+        OnRankName();
         g_bRankNameDone = 1;
         return 0;
     case WM_GAME_REPLAYSAVE:
+        OnReplaySave((int)wParam);
         g_bReplaySaveDone = 1;
         return 0;
     }
     return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+bool cGameWnd::OnFileRequest(UINT uMsg, WPARAM wParam)
+{
+    const int bEnglish = g_IniSettings.English;
+    std::string strPath;
+    if (uMsg == WM_GAME_SAVEREPLAYFILE) {
+        const int nPlay = wParam ? 1 : 0;
+        const cReplayRecord& rec = nPlay ? g_ReplayRecordPrev : g_ReplayRecord;
+        std::string strName;
+        if (MakeReplayFileName(strName, g_Stage.m_strFile, rec.m_bClear)) {
+            StripFolderStr(strName);
+            strPath = strName;
+        }
+        cFileSelectDlg dlg(this, nullptr, &strPath, FILESELECT_SAVE_REPLAY, bEnglish);
+        if (RunGameDialog(dlg) != 1 || strPath.empty()) return false;
+        return SaveChosenReplay(strPath, nPlay, TRUE, m_hWnd);
+    }
+    const int nMode = uMsg == WM_GAME_OPENPLAYFILE ? FILESELECT_OPEN_STAGE : FILESELECT_OPEN_REPLAY;
+    cFileSelectDlg dlg(this, nullptr, &strPath, nMode, bEnglish);
+    if (RunGameDialog(dlg) != 1 || strPath.empty()) return false;
+    // A file that cannot be played was shown by its loader: the menu stays, nothing is lost.
+    if (nMode == FILESELECT_OPEN_STAGE) return OpenPlayFile(strPath.c_str(), 0) != 0;
+    return OpenReplayFile(strPath);
+}
+
+void cGameWnd::OnRankName()
+{
+    // The options edit their fixed name; a clear names its own ranking entry.
+    std::string& strName =
+        g_SceneManager.m_nTitleCmd == TITLE_OPTION ? g_OptionData.m_strRankingName : g_Session.m_strRankName;
+    const POINT pt = RankNameDlgPosition(DlgCentreArea(m_hWnd, g_IniSettings.WindowMode == 0));
+    cRankNameDlg dlg(this, nullptr, pt.x, pt.y, &strName, g_IniSettings.English);
+    RunGameDialog(dlg);
+}
+
+void cGameWnd::OnReplaySave(int nPlay)
+{
+    std::string strPath;
+    const POINT pt = ReplaySaveDlgPosition(DlgCentreArea(m_hWnd, g_IniSettings.WindowMode == 0));
+    cReplaySaveDlg dlg(this, nullptr, pt.x, pt.y, nPlay ? 1 : 0, g_IniSettings.English, g_Stage.m_strFile, &strPath);
+    RunGameDialog(dlg);
+    if (!strPath.empty()) SaveChosenReplay(strPath, nPlay ? 1 : 0, TRUE, m_hWnd);
 }
 
 void cGameWnd::OnPaint()

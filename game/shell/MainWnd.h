@@ -36,6 +36,13 @@ private:
     LRESULT OnClose();
     void OnPaint();
     void OnMusic(WPARAM wParam, LPARAM lParam);
+    // Messages 1026 to 1028: the file dialog, then the stage or replay opened or the replay
+    // written. true when that succeeded; a refused file leaves every record as it was.
+    bool OnFileRequest(UINT uMsg, WPARAM wParam);
+    // Message 1025: the ranking-name dialog for the options' name or the clear's entry.
+    void OnRankName();
+    // Message 1033: the replay-save dialog, then the chosen play written.
+    void OnReplaySave(int nPlay);
     void RestoreLostDevice();
 };
 

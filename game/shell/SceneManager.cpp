@@ -12,6 +12,9 @@
 #include "game/shell/DataListScene.h"
 #include "game/shell/MapScene.h"
 #include "game/shell/StageSelectScene.h"
+#include "game/shell/OptionScene.h"
+#include "game/shell/ReplayListScene.h"
+#include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
 #include "game/shell/stage/ShellPlayHooks.h"
 #include "game/shell/stage/StagePlayScene.h"
@@ -265,6 +268,12 @@ cScene* MakeGameScene(int nType)
         // Play's sounds, music and close requests reach the main window.
         InstallShellPlayHooks();
         return new cStagePlayScene();
+    case SCENE_STAGEFILE:
+        return new cStageFileScene();
+    case SCENE_REPLAYLIST:
+        return new cReplayListScene();
+    case SCENE_OPTION:
+        return new cOptionScene();
     default:
         // The other scenes are not part of the player yet.
         return nullptr;

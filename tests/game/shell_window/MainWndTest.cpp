@@ -1,5 +1,6 @@
 // The main window's messages in this process: Escape, the quit question through the box sink,
-// Window.dat, the zoom entries, the refused screen-saver command and the notifications.
+// Window.dat, the zoom entries, the refused screen-saver command, the notifications and the
+// file requests of the game thread.
 #include "common/log/Log.h"
 #include "common/util/ProjectPaths.h"
 #include "game/shell/GameState.h"
@@ -7,9 +8,11 @@
 #include "game/shell/MainWnd.h"
 #include "game/shell/Startup.h"
 #include "game/shell/SceneManager.h"
+#include "model/stage/OpenStage.h"
 #include "model/system/SystemIni.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -42,10 +45,11 @@ bool PumpUntilQuit(HWND hWnd, int nMs)
 }
 
 std::atomic<int> s_nAnswer{-1};
+std::atomic<int>* s_pRequest = &g_bRequestOpenPlayFile;
 unsigned __stdcall AskForAFile(void*)
 {
     cFrameThreadScope running;
-    s_nAnswer = RequestFileDialog(g_bRequestOpenPlayFile) ? 1 : 0;
+    s_nAnswer = RequestFileDialog(*s_pRequest) ? 1 : 0;
     return 0;
 }
 
@@ -197,17 +201,71 @@ TEST_F(MainWndTest, SystemCommands)
 
 TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
 {
-    // The request flag becomes a message in the main loop's idle step; until the file dialog is
-    // part of the player, the answer is a Cancel, and the asking thread goes on.
-    s_nAnswer = -1;
-    cThread th;
-    ASSERT_TRUE(th.Start(AskForAFile, nullptr));
-    for (int i = 0; i < 5000 && s_nAnswer.load() == -1; i++) {
-        IdleStep();
-        PumpMessages(1);
+    // The request flag becomes a message in the main loop's idle step, whose handler runs the
+    // file dialog (answered here from a helper thread) and opens the chosen file. A cancel, or
+    // a stage or replay that cannot be read, answers 0: the file's message is shown, nothing is
+    // closed, and the loaded stage keeps its name.
+    cTempDir dir;
+    cChangeDir cd(dir.Path());
+    CreateDirectoryA("data", nullptr);
+    CreateDirectoryA("data\\stgk", nullptr);
+    CreateDirectoryA("user_data", nullptr);
+    CreateDirectoryA("user_data\\rplk", nullptr);
+    const std::vector<unsigned char> vDamaged = {0xD4, 0x03, 0, 0, 5, 0, 0, 0, 1};
+    ASSERT_TRUE(WriteFileBytes("data\\stgk\\Broken.stgk_980", vDamaged));
+    ASSERT_TRUE(WriteFileBytes("user_data\\rplk\\Broken.rplk_980", vDamaged));
+    g_Stage.m_strFile = "data\\stgk\\Before.stgk_980";
+    struct {
+        std::atomic<int>* pRequest;
+        const char* pszTitle;
+        const char* pszName;  // null: Cancel
+        size_t nBoxes;
+    } cases[] = {
+        {&g_bRequestOpenPlayFile, "ステージファイルの読み込み", nullptr, 0},
+        {&g_bRequestOpenPlayFile, "ステージファイルの読み込み", "Broken.stgk_980", 1},
+        {&g_bRequestOpenReplay, "リプレイファイルの読み込み", "Broken.rplk_980", 1},
+    };
+    for (const auto& c : cases) {
+        cBoxCapture boxes;
+        s_pRequest = c.pRequest;
+        s_nAnswer = -1;
+        std::atomic<int> bFound{0};
+        const std::string strTitle = c.pszTitle, strName = c.pszName ? c.pszName : "";
+        const bool bOk = c.pszName != nullptr;
+        std::thread answerer([&] {
+            HWND hDlg = nullptr;
+            for (int i = 0; i < 1000 && !hDlg; i++) {
+                HWND h = FindWindowA("#32770", strTitle.c_str());
+                if (h && IsWindowVisible(h)) hDlg = h;
+                else Sleep(10);
+            }
+            if (!hDlg) return;
+            bFound = 1;
+            Sleep(100);
+            if (bOk) {
+                HWND hName = GetDlgItem(hDlg, 0x47C);
+                if (!hName) hName = GetDlgItem(hDlg, 0x480);
+                SendMessageA(hName, WM_SETTEXT, 0, (LPARAM)strName.c_str());
+            }
+            PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(bOk ? IDOK : IDCANCEL, BN_CLICKED),
+                         (LPARAM)GetDlgItem(hDlg, bOk ? IDOK : IDCANCEL));
+        });
+        cThread th;
+        ASSERT_TRUE(th.Start(AskForAFile, nullptr));
+        for (int i = 0; i < 5000 && s_nAnswer.load() == -1; i++) {
+            IdleStep();
+            PumpMessages(1);
+        }
+        th.WaitEnd();
+        answerer.join();
+        EXPECT_TRUE(bFound.load()) << c.pszTitle;
+        EXPECT_EQ(0, s_nAnswer.load()) << strName;
+        EXPECT_EQ(0, (int)*c.pRequest);
+        EXPECT_EQ(1, (int)g_bRequestDone);
+        EXPECT_EQ(c.nBoxes, boxes.Boxes().size()) << strName;
+        EXPECT_FALSE(g_bFatal);
+        EXPECT_EQ("data\\stgk\\Before.stgk_980", g_Stage.m_strFile);
     }
-    th.WaitEnd();
-    EXPECT_EQ(0, s_nAnswer.load());
-    EXPECT_EQ(0, (int)g_bRequestOpenPlayFile);
-    EXPECT_EQ(1, (int)g_bRequestDone);
+    s_pRequest = &g_bRequestOpenPlayFile;
+    g_Stage.m_strFile.clear();
 }

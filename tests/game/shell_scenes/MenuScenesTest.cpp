@@ -1,0 +1,398 @@
+// The menu scenes as the scene manager runs them, headless, with keys injected through the
+// input source: the title menu, free play from the stage list into a stage and back to the
+// title, the replay list's orders, filter and empty list, the option edits saved to Option.dat,
+// quitting from the title, and files that cannot be played refused without closing the player.
+#include "common/util/ProjectPaths.h"
+#include "game/data/PlayGlobals.h"
+#include "game/data/StageLoad.h"
+#include "game/engine/PlayHooks.h"
+#include "game/graphics/Cursor.h"
+#include "game/shell/GameState.h"
+#include "game/shell/OptionScene.h"
+#include "game/shell/ReplayListScene.h"
+#include "game/shell/StageFileScene.h"
+#include "game/shell/TitleScene.h"
+#include "game/shell/input/InputSource.h"
+#include "game/shell/input/PadRecord.h"
+#include "game/shell/stage/StagePlayScene.h"
+#include "model/system/EdSystem.h"
+#include "model/system/SystemIni.h"
+#include "tests/game/harness/PlayHarness.h"
+#include "tools/defaultproject/SampleStage.h"
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// The keyboard as the test holds it; no joystick.
+class cTestKeys : public cInputSource {
+public:
+    bool KeyDown(int nVirtKey) override { return m_setDown.count(nVirtKey) != 0; }
+    UINT JoyCount() override { return 0; }
+    MMRESULT JoyPos(UINT, JOYINFOEX*) override { return JOYERR_UNPLUGGED; }
+    MMRESULT JoyCaps(UINT, JOYCAPSA*) override { return JOYERR_UNPLUGGED; }
+    std::set<int> m_setDown;
+};
+
+class cSlotlessSetup : public cStageSetup {
+public:
+    explicit cSlotlessSetup(cStageScene& s) : cStageSetup(s) {}
+    bool LoadSlots(const std::vector<int>&) override { return true; }
+    uint32_t NewSeed() override { return 4242; }
+};
+
+// The program's scenes; the stage scene without its picture files.
+cScene* MakeTestScene(int nType)
+{
+    if (nType != SCENE_STAGE) return MakeGameScene(nType);
+    cStagePlayScene* p = new cStagePlayScene();
+    p->ReplaceSetup(new cSlotlessSetup(p->Play()));
+    return p;
+}
+
+class MenuScenes : public testing::Test {
+protected:
+    MenuScenes() : m_Dir(), m_Cd(m_Dir.Path())
+    {
+        CreateDirectoryA("data", nullptr);
+        CreateDirectoryA("data\\stgk", nullptr);
+        CreateDirectoryA("user_data", nullptr);
+        CreateDirectoryA("user_data\\rplk", nullptr);
+        g_vPad.assign(1, cPadRecord());
+        SetInputSource(&m_Keys);
+        m_pOldHooks = SetPlayHooks(&m_Hooks);
+        g_OptionData.SetDefault();
+        g_OptionData.m_bBgm = 0;  // no music device headless
+        g_FreeListState = cFreeListState();
+        g_ReplayListState = cReplayListState();
+        g_IniSettings.ShowFps = 0;
+        cSceneManager& m = g_SceneManager;
+        m.DeleteScenes();
+        m.SetSceneMaker(MakeTestScene);
+        m.m_nCurrent = m.m_nNext = m.m_nPrevious = SCENE_TITLE;
+        m.m_nTitleCmd = 0;
+    }
+    ~MenuScenes() override
+    {
+        g_SceneManager.DeleteScenes();
+        g_SceneManager.SetSceneMaker(MakeGameScene);
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_TITLE;
+        SetPlayHooks(m_pOldHooks);
+        SetInputSource(nullptr);
+        g_Stage.Reset();
+        g_StageStart.Reset();
+        g_Stage.m_bPlacedList = g_StageStart.m_bPlacedList = 0;
+        g_PlayerChara = cEdChara();
+        g_strPlayFilePath.clear();
+        g_vStageList.clear();
+        g_vReplayList.clear();
+    }
+
+    void Step(int n = 1)
+    {
+        for (int i = 0; i < n; i++) g_SceneManager.Step();
+    }
+    // One press of a key: a frame with it down, then a frame with it up.
+    void Press(int nVirtKey, int nTimes = 1)
+    {
+        for (int i = 0; i < nTimes; i++) {
+            m_Keys.m_setDown.insert(nVirtKey);
+            Step();
+            m_Keys.m_setDown.erase(nVirtKey);
+            Step();
+        }
+    }
+    // Frames until the scene of the type is current and past its fade-in.
+    bool ReachMenu(int nType)
+    {
+        for (int i = 0; i < 20; i++) {
+            cScene* p = g_SceneManager.Scene(g_SceneManager.m_nCurrent);
+            if (g_SceneManager.m_nCurrent == nType && p && p->m_nState == 1) return true;
+            Step();
+        }
+        return false;
+    }
+    template <class T> T* Scene(int nType) { return static_cast<T*>(g_SceneManager.Scene(nType)); }
+    int Row() const { return g_Cursor.Cur()->nRow; }
+    std::vector<int> Sounds() const { return m_Hooks.m_vSE; }
+    void SaveSample(const std::string& strName)
+    {
+        cEdStage st;
+        BuildSampleStage(st);
+        ASSERT_TRUE(st.SaveToFile(("data\\stgk\\" + strName).c_str()));
+    }
+    void SaveBroken(const std::string& strPath)
+    {
+        ASSERT_TRUE(WriteFileBytes(strPath, {0xD4, 0x03, 0, 0, 5, 0, 0, 0, 1}));
+    }
+
+    cPlayFixture m_Fx;
+    cTempDir m_Dir;
+    cChangeDir m_Cd;
+    cNullScreen m_Screen;
+    cBoxCapture m_Boxes;
+    cTestKeys m_Keys;
+    cPlayRecorder m_Hooks;
+    cPlayHooks* m_pOldHooks = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MenuScenes, TitleShowsTheOfferedItemsWithTheCursorOnTheLastChoice)
+{
+    g_System.m_vTitleMenu[TITLE_CONTINUE].m_bShown = 0;
+    g_SceneManager.m_nTitleCmd = TITLE_FREE;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    cTitleScene* p = Scene<cTitleScene>(SCENE_TITLE);
+    EXPECT_EQ((std::vector<int>{0, 2, 3, 4, 5, 6}), p->Items());
+    EXPECT_EQ(2, Row());  // free play, the item chosen last
+    EXPECT_EQ(TITLE_MENU_Y + 64, g_Cursor.Cur()->nY);
+    Press(VK_DOWN, 4);  // down past the last row wraps to the first
+    EXPECT_EQ(0, Row());
+    Press(VK_UP);
+    EXPECT_EQ(5, Row());
+    EXPECT_EQ((std::vector<int>(5, 0)), Sounds());
+}
+
+TEST_F(MenuScenes, FreePlayStageListIntoTheStageAndBackToTheTitle)
+{
+    SaveSample("Sample.stgk_980");
+    g_System.m_vLives[PLAY_FREE] = 1;
+    g_System.m_vLivesInfinite[PLAY_FREE] = 0;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press(VK_DOWN, 3);
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_STAGEFILE));
+    EXPECT_EQ(TITLE_FREE, g_SceneManager.m_nTitleCmd);
+    EXPECT_EQ(PLAY_FREE, g_SceneManager.m_nPlayMode);
+    ASSERT_EQ(1u, g_vStageList.size());
+    EXPECT_EQ("Sample.stgk_980", g_vStageList[0].strName);
+    Press('Z');
+    EXPECT_EQ(0u, m_Boxes.Boxes().size());
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ("Sample.stgk_980", g_FreeListState.m_strFile);
+    EXPECT_EQ(1, g_Session.m_nStageNo);
+
+    // The stage: its banners, then play; the hero is defeated until no life is left.
+    cStagePlayScene* pStage = nullptr;
+    auto reachPlay = [&] {
+        for (int i = 0; i < 400; i++) {
+            pStage = Scene<cStagePlayScene>(SCENE_STAGE);
+            if (pStage && pStage->m_nState == STAGE_PLAY) return true;
+            Step();
+        }
+        return false;
+    };
+    ASSERT_TRUE(reachPlay()) << g_SceneManager.m_nCurrent;
+    EXPECT_EQ(1, g_Session.m_nStartLives);
+    m_Keys.m_setDown = {VK_RIGHT};
+    Step(30);
+    EXPECT_GT(pStage->Play().Hero().m_nCellR, SAMPLE_HERO_COL + 10);  // the arrows move the hero
+    int n = 0;
+    for (int nTry = 0; nTry < 3 && pStage->m_nState != STAGE_GAMEOVER; nTry++) {
+        ASSERT_TRUE(reachPlay());
+        pStage->Play().Hero().m_bDefeated = 1;
+        for (n = 0; n < 70 && pStage->m_nState == STAGE_PLAY; n++) Step();
+    }
+    ASSERT_EQ(STAGE_GAMEOVER, pStage->m_nState);
+    EXPECT_EQ(0, g_Session.m_nLives);
+    m_Keys.m_setDown.clear();
+    for (n = 0; n < 60; n++) Step();
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ(nullptr, g_SceneManager.Scene(SCENE_STAGE));
+
+    // Back in the list, the cursor is on the file played last.
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_STAGEFILE));
+    EXPECT_EQ(0, Row());
+    Press('X');
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+}
+
+TEST_F(MenuScenes, ADamagedStageFromTheListIsShownAndTheListStays)
+{
+    SaveBroken("data\\stgk\\Broken.stgk_980");
+    g_Stage.m_strFile = "data\\stgk\\Before.stgk_980";
+    g_SceneManager.m_nTitleCmd = TITLE_FREE;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_STAGEFILE));
+    g_Session.m_nStageNo = 7;
+    Press('Z');
+    EXPECT_EQ(1u, m_Boxes.Boxes().size());
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ(SCENE_STAGEFILE, g_SceneManager.m_nCurrent);
+    EXPECT_EQ(1, Scene<cStageFileScene>(SCENE_STAGEFILE)->m_nState);
+    EXPECT_EQ("data\\stgk\\Before.stgk_980", g_Stage.m_strFile);
+    EXPECT_EQ(7, g_Session.m_nStageNo);
+    EXPECT_EQ("", g_FreeListState.m_strFile);
+    // A file deleted after the list was built: only the refusal sound.
+    DeleteFileA("data\\stgk\\Broken.stgk_980");
+    m_Hooks.m_vSE.clear();
+    Press('Z');
+    EXPECT_EQ((std::vector<int>{3}), Sounds());
+    EXPECT_EQ(1u, m_Boxes.Boxes().size());
+}
+
+TEST_F(MenuScenes, ReplayListOrdersFilterAndEmptyList)
+{
+    struct {
+        const char* pszName;
+        int nDay;
+    } files[] = {
+        {"2026_1201_000000_b_CLEAR_.rplk_980", 3},
+        {"2026_1201_000000_a.rplk_980", 1},
+        {"2026_1201_000000_c_CLEAR_.rplk_980", 2},
+    };
+    for (const auto& f : files) {
+        const std::string strPath = std::string("user_data\\rplk\\") + f.pszName;
+        SaveBroken(strPath);
+        SYSTEMTIME st = {};
+        st.wYear = 2026;
+        st.wMonth = 12;
+        st.wDay = (WORD)f.nDay;
+        st.wHour = 12;
+        FILETIME ftLocal, ft;
+        SystemTimeToFileTime(&st, &ftLocal);
+        LocalFileTimeToFileTime(&ftLocal, &ft);
+        HANDLE h = CreateFileA(strPath.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        SetFileTime(h, nullptr, nullptr, &ft);
+        CloseHandle(h);
+    }
+    g_SceneManager.m_nTitleCmd = TITLE_REPLAY;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_REPLAYLIST));
+    EXPECT_EQ(3, g_SceneManager.m_nPlayMode);
+    auto names = [] {
+        std::vector<std::string> v;
+        for (const sListFile& f : g_vReplayList) v.push_back(f.strName.substr(17, 1));
+        return v;
+    };
+    EXPECT_EQ((std::vector<std::string>{"a", "c", "b"}), names());
+    // C steps through the four orders, always back to the first row.
+    const std::vector<std::string> vOrders[] = {{"b", "c", "a"}, {"a", "b", "c"}, {"c", "b", "a"}, {"a", "c", "b"}};
+    for (int i = 0; i < 4; i++) {
+        Press(VK_DOWN);
+        Press('C');
+        EXPECT_EQ((i + 1) % 4, g_ReplayListState.m_nSortOrder);
+        EXPECT_EQ(vOrders[i], names()) << i;
+        EXPECT_EQ(0, Row());
+    }
+    // Cleared runs only, once the list is refreshed with A.
+    g_OptionData.m_nReplayOrder = 1;
+    Press('A');
+    EXPECT_EQ((std::vector<std::string>{"c", "b"}), names());
+    // A damaged replay is shown and the list stays.
+    g_Stage.m_strFile = "data\\stgk\\Before.stgk_980";
+    Press('Z');
+    EXPECT_EQ(1u, m_Boxes.Boxes().size());
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ(SCENE_REPLAYLIST, g_SceneManager.m_nCurrent);
+    EXPECT_EQ("data\\stgk\\Before.stgk_980", g_Stage.m_strFile);
+    // Every file gone: an empty list, on which decide and C only refuse.
+    for (const sListFile& f : g_vReplayList) {
+        SetFileAttributesA(f.strPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(f.strPath.c_str());
+    }
+    DeleteFileA("user_data\\rplk\\2026_1201_000000_a.rplk_980");
+    Press('A');
+    EXPECT_TRUE(g_vReplayList.empty());
+    m_Hooks.m_vSE.clear();
+    Press('Z');
+    Press('C');
+    EXPECT_EQ((std::vector<int>{3, 3}), Sounds());
+    EXPECT_EQ(SCENE_REPLAYLIST, g_SceneManager.m_nCurrent);
+    EXPECT_FALSE(g_bFatal);
+    Press('X');
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+}
+
+TEST_F(MenuScenes, OptionEditsWrapAndAreSavedOnLeaving)
+{
+    g_OptionData.m_nColor = 0;
+    g_OptionData.m_nSeVolume = 6;
+    g_SceneManager.m_nTitleCmd = TITLE_OPTION;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_OPTION));
+    cOptionScene* p = Scene<cOptionScene>(SCENE_OPTION);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), p->Items());
+    // The colour: down from 0 wraps to 23, up from 23 to 0; decide keeps 1.
+    Press('Z');
+    EXPECT_EQ(OPTION_STEP_EDIT, p->m_nSubStep);
+    Press(VK_DOWN);
+    EXPECT_EQ(23, g_OptionData.m_nColor);
+    Press(VK_UP);
+    EXPECT_EQ(0, g_OptionData.m_nColor);
+    Press(VK_UP);
+    Press('Z');
+    EXPECT_EQ(OPTION_STEP_ITEMS, p->m_nSubStep);
+    EXPECT_EQ(1, g_OptionData.m_nColor);
+    // The sound volume: cancel puts the old value back.
+    Press(VK_DOWN, 3);
+    Press('Z');
+    Press(VK_DOWN, 2);
+    EXPECT_EQ(4, g_OptionData.m_nSeVolume);
+    Press('X');
+    EXPECT_EQ(6, g_OptionData.m_nSeVolume);
+    EXPECT_EQ(3, Row());
+    // Music off; leaving writes Option.dat.
+    Press(VK_UP);
+    Press('Z');
+    Press(VK_UP);
+    Press('Z');
+    EXPECT_EQ(1, g_OptionData.m_bBgm);
+    g_OptionData.m_bBgm = 0;
+    Press('X');
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    cOptionData saved;
+    saved.m_nColor = 9;
+    ASSERT_TRUE(saved.LoadFromFile(g_PathNames[PATH_USER_OPTION]));
+    EXPECT_EQ(1, saved.m_nColor);
+    EXPECT_EQ(6, saved.m_nSeVolume);
+    EXPECT_EQ(0, saved.m_bBgm);
+    // The title comes back on the option item.
+    EXPECT_EQ(TITLE_OPTION, Scene<cTitleScene>(SCENE_TITLE)->Items()[(size_t)Row()]);
+}
+
+TEST_F(MenuScenes, QuitClosesWithNoQuestion)
+{
+    cCloseCounter main(true);
+    g_SceneManager.m_nTitleCmd = TITLE_QUIT;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press('Z');
+    EXPECT_EQ(1, main.Closes());
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
+    EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nCurrent);
+}
+
+TEST_F(MenuScenes, OpenPlayFileSetsUpFreePlayOrLeavesEverythingAsItWas)
+{
+    SaveSample("Sample.stgk_980");
+    SaveBroken("data\\stgk\\Broken.stgk_980");
+    g_System.m_vLives[PLAY_FREE] = 4;
+    g_System.m_vLivesInfinite[PLAY_FREE] = 0;
+    g_Session.m_nStageNo = 5;
+    g_Stage.m_strFile = "data\\stgk\\Before.stgk_980";
+    EXPECT_EQ(0, OpenPlayFile("data\\stgk\\Broken.stgk_980", 0));
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ(5, g_Session.m_nStageNo);
+    EXPECT_EQ("data\\stgk\\Before.stgk_980", g_Stage.m_strFile);
+    EXPECT_EQ(0, OpenPlayFile("data\\stgk\\Missing.stgk_980", 0));
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ(5, g_Session.m_nStageNo);
+
+    ASSERT_EQ(1, OpenPlayFile("data\\stgk\\Sample.stgk_980", 0));
+    EXPECT_EQ(1, g_Session.m_nStageNo);
+    EXPECT_EQ(4, g_Session.m_nStartLives);
+    EXPECT_EQ(3, g_Session.m_nLives);
+    EXPECT_EQ("data\\stgk\\Sample.stgk_980", g_Stage.m_strFile);
+    // A test play never runs out of lives.
+    g_bPlayFile = 1;
+    ASSERT_EQ(1, OpenPlayFile("data\\stgk\\Sample.stgk", 1));
+    EXPECT_EQ(999999, g_Session.m_nLives);
+    g_bPlayFile = 0;
+}
