@@ -233,7 +233,8 @@ LRESULT cGameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     case WM_GAME_SOUND:
-        if (g_DS.lpDS && !g_vSound.empty()) DSPlay(&VecAt(g_vSound, (int)wParam), 0);
+        // An entry the project does not have is dropped, not a checked-access close.
+        if (g_DS.lpDS && wParam < g_vSound.size()) DSPlay(&g_vSound[wParam], 0);
         return 0;
     case WM_GAME_MUSIC:
         OnMusic(wParam, lParam);

@@ -16,7 +16,6 @@
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
-#include "game/shell/stage/ShellPlayHooks.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "game/shell/input/PadPoll.h"
 #include "model/system/SystemIni.h"
@@ -265,8 +264,6 @@ cScene* MakeGameScene(int nType)
     case SCENE_STAGESELECT:
         return new cStageSelectScene();
     case SCENE_STAGE:
-        // Play's sounds, music and close requests reach the main window.
-        InstallShellPlayHooks();
         return new cStagePlayScene();
     case SCENE_STAGEFILE:
         return new cStageFileScene();

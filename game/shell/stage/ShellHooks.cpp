@@ -1,4 +1,9 @@
 #include "game/shell/stage/ShellHooks.h"
+#include "common/log/Log.h"
+#include "common/log/MessageBox.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameState.h"
+#include "game/shell/GameThread.h"
 #include "game/shell/stage/EffectRuntime.h"
 #include "game/shell/stage/SoundRequests.h"
 #include "game/shell/stage/StageScene.h"
@@ -9,6 +14,18 @@ void cShellPlayHooks::PlaySE(int nSound) { ShellPlaySE(nSound); }
 
 void cShellPlayHooks::PlayUserSE(int nSound) { ShellPlayUserSE(nSound); }
 
+void cShellPlayHooks::SendMusicRequest(int nMusic, int nLoop)
+{
+    // Channel 6 plays the music of a stage or a command; its loop flag goes with it.
+    g_nEventBgmFlag = nLoop;
+    SendToMain(WM_GAME_MUSIC, 6, (LPARAM)nMusic);
+}
+
+void cShellPlayHooks::ShowBox(const char* pszTitle, const char* pszText)
+{
+    ErrorBoxF("%s", pszText ? pszText : "");
+}
+
 void cShellPlayHooks::OnHitEffect(int nEffect, double x, double y, int nSize)
 {
     if (g_pStageScene) g_pStageScene->m_Present.m_lEffect.push_back(MakeHitEffect(nEffect, x, y, nSize));
@@ -17,3 +34,8 @@ void cShellPlayHooks::OnHitEffect(int nEffect, double x, double y, int nSize)
 bool cShellPlayHooks::LoadPicture(const cPictureRun& pic) { return LoadPictureSurface(pic); }
 
 void cShellPlayHooks::ReleasePicture(const cPictureRun& pic) { ReleasePictureSurface(pic); }
+
+void cShellPlayHooks::RequestClose()
+{
+    if (g_hMainWnd) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+}

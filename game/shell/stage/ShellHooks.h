@@ -1,6 +1,7 @@
-// The player's answers to what play asks of the world: system and database sounds go to the
-// main window, a hit's effect joins the stage scene's effect list, a picture's surface is made
-// from its file and given back.
+// The player's answers to what play asks of the world: system and database sounds and music go
+// to the main window (which alone plays them), a message box of play is shown, a hit's effect
+// joins the stage scene's effect list, a picture's surface is made from its file and given
+// back, and a close request closes the main window.
 #pragma once
 #include "game/engine/PlayHooks.h"
 
@@ -8,8 +9,11 @@ class cShellPlayHooks : public cPlayHooks {
 public:
     void PlaySE(int nSound) override;
     void PlayUserSE(int nSound) override;
+    void SendMusicRequest(int nMusic, int nLoop) override;
+    void ShowBox(const char* pszTitle, const char* pszText) override;
     void OnHitEffect(int nEffect, double x, double y, int nSize) override;
     bool LoadPicture(const cPictureRun& pic) override;
     void ReleasePicture(const cPictureRun& pic) override;
+    void RequestClose() override;
 };
 extern cShellPlayHooks g_ShellPlayHooks;

@@ -12,7 +12,7 @@
 #include "game/shell/Replay.h"
 #include "game/graphics/Cursor.h"
 #include "game/shell/input/PadRecord.h"
-#include "game/shell/stage/ShellPlayHooks.h"
+#include "game/shell/stage/ShellHooks.h"
 #include "game/shell/stage/StageMenu.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/system/EdSystem.h"
@@ -354,17 +354,6 @@ TEST_F(StageSceneRun, AStoryDeathOffersTheRetryMenu)
     EXPECT_EQ(STAGE_FADEOUT, State());
     EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nNext);
     EXPECT_EQ(1, g_Session.m_bMapReturn);
-}
-
-TEST(ShellPlayHooks, SoundEntriesInRangeOnly)
-{
-    EXPECT_EQ(0, SoundEntry(true, 0, 20));
-    EXPECT_EQ(16, SoundEntry(true, 16, 20));
-    EXPECT_EQ(-1, SoundEntry(true, 17, 40));   // no such system sound
-    EXPECT_EQ(19, SoundEntry(false, 3, 20));    // database sound 3 is entry 19
-    EXPECT_EQ(-1, SoundEntry(false, 4, 20));
-    EXPECT_EQ(-1, SoundEntry(false, 0x7fffffff, 20));
-    EXPECT_EQ(-1, SoundEntry(true, -1, 20));
 }
 
 // The hero's jump key, as the sample's hero has it (Z for one frame, height 10): two presses
