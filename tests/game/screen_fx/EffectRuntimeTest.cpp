@@ -6,6 +6,7 @@
 #include "game/engine/PlayRandom.h"
 #include "game/shell/stage/CharaEffect.h"
 #include "game/shell/stage/EffectRuntime.h"
+#include "game/shell/stage/ShellHooks.h"
 #include "game/shell/stage/StageResources.h"
 #include "model/database/Database.h"
 #include "tests/game/harness/PlayHarness.h"
@@ -363,6 +364,20 @@ TEST_F(Pictures, TimedPicturesCountTheirFramesAndLeaveTheList)
     DrawPictureList(s, &sdBackBuffer, true, true);
     DrawPictureList(s, &sdBackBuffer, true, true);
     EXPECT_EQ(1u, list.size());
+}
+
+TEST_F(Pictures, ThePlayersHooksPutAHitsEffectWithTheStage)
+{
+    g_Database.m_vEffect.assign(2, cEdEffect());
+    g_Database.m_vEffect[1].m_nWidth = g_Database.m_vEffect[1].m_nHeight = 16;
+    ASSERT_EQ(&d.Scene(), g_pStageScene);
+    d.Scene().m_Present.m_lEffect.clear();
+    g_ShellPlayHooks.OnHitEffect(1, 200.0, 100.0, 1);
+    ASSERT_EQ(1u, d.Scene().m_Present.m_lEffect.size());
+    const cEffectRun& r = d.Scene().m_Present.m_lEffect.front();
+    EXPECT_EQ(1, r.m_nEffect);
+    EXPECT_EQ(1, r.m_bFront);
+    EXPECT_LE(std::abs(r.m_nX - 192), 4);
 }
 
 TEST_F(Pictures, SurfacesAreMadeFromTheFileAndGivenBack)
