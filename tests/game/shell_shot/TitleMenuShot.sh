@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The player's title menu under Wine with keys pressed as a user presses them: the title shows
-# its menu with the cursor (TitleMenu.png), and its "quit" item closes the player with no
-# question.
+# The player's title menu under Wine: after the loading picture the title shows its menu with
+# the cursor (TitleMenu.png), and Escape there closes the player with no question. (The menu's
+# keys are driven headless in tests/game/shell_scenes: key events sent by xdotool reach the
+# player's key polling unevenly.)
 #   TitleMenuShot.sh <Korvane_Game.exe> <build folder with the default project> <work folder>
 set -euo pipefail
 exe=$1 build=$2 work=$3
@@ -38,9 +39,12 @@ xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2
 # The number of colours in a part of the window: WxH+X+Y of the 640 x 480 picture.
 colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
 shot() { import -window "$win" "$work/$1"; }
-# A key held for a few frames, then a pause for the menu to answer.
+# A key held for a few frames, then a pause for the menu to answer. The window may be gone before the key is let go (quit closes at the press).
 press() {
-    xdotool keydown --window "$win" "$1"; sleep 0.15; xdotool keyup --window "$win" "$1"; sleep 0.35
+    xdotool keydown --window "$win" "$1" 2>/dev/null || true
+    sleep 0.15
+    xdotool keyup --window "$win" "$1" 2>/dev/null || true
+    sleep 0.35
 }
 
 # The title with its menu, after the loading picture: the yellow title letters in the upper
@@ -60,9 +64,9 @@ sleep 1
 shot TitleMenu.png
 
 echo "title $title, menu $menu colours"
-# Up from the first row wraps to "quit", which closes the player at once, with no question.
-press Up; press z
+# On the title the player closes with no question.
+press Escape
 for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then shot AfterQuit.png; echo "quit on the title did not close the player"; exit 1; fi
+if kill -0 "$pid" 2>/dev/null; then shot AfterQuit.png; echo "Escape on the title did not close the player"; exit 1; fi
 wait "$pid" || { echo "the player ended with an error"; exit 1; }
 pid=""
