@@ -47,8 +47,6 @@ int ApplyOpChar(signed char& nTarget, int nValue, int nOp, int nMin, int nMax)
     return r;
 }
 
-int RandRange(int a, int b) { return PlayRandRange(a, b); }
-
 bool StatusLimits(int nStatus, int& nBits, int& nMin, int& nMax)
 {
     static const int s_aLimit[ST_COUNT][3] = {
@@ -273,7 +271,7 @@ bool ResolveValue(const cCond& c, cGameActor* pActor, cFlowState* pFlow)
     int R = 0;
     switch (c.m_cRightSrc) {
     case 0: R = c.m_nValue; break;
-    case 1: R = RandRange(c.m_nRandMin, c.m_nRandMax); break;
+    case 1: R = PlayRandRange(c.m_nRandMin, c.m_nRandMax); break;
     case 2:
         if (!ReadStatus(R, pActor, c.m_cRightTarget, c.m_cRightIndex, c.m_sRightVarNo, c.m_cRightCoord,
                         c.m_cRightAnchor, true))
@@ -368,7 +366,7 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     int R = 0;
     switch (CmdParam(cmd, 7)) {
     case 0: R = CmdParam(cmd, 8); break;
-    case 1: R = RandRange(CmdParam(cmd, 9), CmdParam(cmd, 10)); break;
+    case 1: R = PlayRandRange(CmdParam(cmd, 9), CmdParam(cmd, 10)); break;
     case 2:
         if (!ReadStatus(R, &self, CmdParam(cmd, 13), CmdParam(cmd, 14), CmdParam(cmd, 12), CmdParam(cmd, 21), CmdParam(cmd, 23),
                         true)) {

@@ -33,9 +33,6 @@ bool CompareByOpChar(int v, int c, int nOp);
 int ApplyOpShort(short& nTarget, int nValue, int nOp, int nMin, int nMax);
 int ApplyOpChar(signed char& nTarget, int nValue, int nOp, int nMin, int nMax);
 
-// An integer between the two bounds in either order, from the generator of play.
-int RandRange(int a, int b);
-
 // The width (8, 16 or 32) and the clamp of a character status; false for an unknown number.
 bool StatusLimits(int nStatus, int& nBits, int& nMin, int& nMax);
 bool SysValueLimits(int nValue, int& nMin, int& nMax);

@@ -1,5 +1,7 @@
 #include "game/shell/Startup.h"
 #include "game/shell/stage/StagePlayScene.h"
+#include "game/shell/stage/EventWait.h"
+#include "game/engine/PlayHooks.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/log/SystemInfo.h"
@@ -438,6 +440,10 @@ int GameWinMain(HINSTANCE hInst, const char* pszCmdLine, int nCmdShow)
     }
     g_bGameStarted = 1;
     g_bActive = 1;
+    {
+        cPlayHooks* pHooks = SetPlayHooks(nullptr);
+        SetPlayHooks(MakeEventWaitHooks(pHooks));
+    }
     StartGameThread();
 
     MSG msg = {};

@@ -5,6 +5,7 @@
 #include "game/engine/PlayHooks.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
+#include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/StageResources.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/stage/OpenStage.h"
@@ -278,6 +279,7 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawObjectPasses(bFrozen);
     DrawBlockLayer(t, true);
     DrawBackLayers(t, true);
+    DrawMessages(m_Scene, t, bFrozen);
     DrawStatus(t);
     DrawTimeLeft(t, bWarnSound);
     if (bBottomText) {
