@@ -6,12 +6,14 @@
 #include "common/wnd/AnimePlayer.h"
 #include "game/shell/stage/ScreenFx.h"
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct DDSURFACEDATA;
 class cFlowState;
 class cGameActor;
+class cMessageWindow;
 
 // A message of the message command: its text and the command's whole parameter vector.
 struct cMessage {
@@ -24,6 +26,8 @@ struct cMessage {
     int m_nChoice = 0;       // the value of the option chosen after a paused message
     int m_nCols = 0;         // laid-out size: columns of its longest line, lines
     int m_nRows = 0;
+    // How the shell shows it (laid out, placed, timed); made on first use, shared by copies.
+    std::shared_ptr<cMessageWindow> m_pWindow;
     bool SameLayout(const cMessage& o) const { return m_nCols == o.m_nCols && m_nRows == o.m_nRows; }
     // Whether the text offers options to choose from.
     bool OffersOptions() const;

@@ -1,4 +1,5 @@
 #include "game/shell/MainWnd.h"
+#include "game/shell/stage/StageScene.h"
 #include "common/log/Log.h"
 #include "common/util/Container.h"
 #include "common/util/FileDialog.h"
@@ -371,6 +372,8 @@ LRESULT cGameWnd::OnClose()
     }
     if (thPause.m_hThread) {
         LogError("WM_CLOSE thPause.m_hThread");
+        // The event wait ends on the post, or by itself once it has seen the request.
+        if (g_pStageScene) g_pStageScene->m_bQuit = 1;
         PostThreadMessageA(thPause.GetThreadId(), WM_QUIT, 0, 0);
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
 #include "game/shell/stage/EffectRuntime.h"
+#include "game/shell/stage/EventWait.h"
 #include "game/shell/stage/SoundRequests.h"
 #include "game/shell/stage/StageScene.h"
 
@@ -25,6 +26,10 @@ void cShellPlayHooks::ShowBox(const char* pszTitle, const char* pszText)
 {
     ErrorBoxF("%s", pszText ? pszText : "");
 }
+
+void cShellPlayHooks::RunEventLoop(cStageScene& scene) { RunEventLoopOnThread(scene); }
+
+void cShellPlayHooks::ShowOneUp(cStageScene& scene, int nHeroId) { ShowLifeIcon(scene, nHeroId); }
 
 void cShellPlayHooks::OnHitEffect(int nEffect, double x, double y, int nSize)
 {

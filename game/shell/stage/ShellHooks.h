@@ -11,6 +11,9 @@ public:
     void PlayUserSE(int nSound) override;
     void SendMusicRequest(int nMusic, int nLoop) override;
     void ShowBox(const char* pszTitle, const char* pszText) override;
+    // Game waits and pausing messages run the event wait on thPause.
+    void RunEventLoop(cStageScene& scene) override;
+    void ShowOneUp(cStageScene& scene, int nHeroId) override;
     void OnHitEffect(int nEffect, double x, double y, int nSize) override;
     bool LoadPicture(const cPictureRun& pic) override;
     void ReleasePicture(const cPictureRun& pic) override;

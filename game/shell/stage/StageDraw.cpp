@@ -6,6 +6,7 @@
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/EffectRuntime.h"
+#include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/ScreenFx.h"
 #include "game/shell/stage/StageResources.h"
 #include "game/shell/stage/StageScene.h"
@@ -302,6 +303,7 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawBackLayers(t, true);
     DrawPictureList(m_Scene, t, true, bFrozen);
     DrawEffectList(m_Scene.m_Present.m_lEffect, t, true, bFrozen, vx, vy);
+    DrawMessages(m_Scene, t, bFrozen);
     RunScreenFx(bFrozen);
     DrawStatus(t);
     DrawTimeLeft(t, bWarnSound);

@@ -5,6 +5,8 @@
 #include "game/data/PlayWords.h"
 #include "game/engine/ControlCmds.h"
 #include "game/engine/Values.h"
+#include "game/shell/stage/MessageWindow.h"
+#include "game/shell/stage/StageDraw.h"
 #include "model/flow/CmdKinds.h"
 #include "model/database/Database.h"
 #include "model/palette/Palette.h"
@@ -40,11 +42,49 @@ void cPlayRecorder::RunEventLoop(cStageScene& scene)
     m_nEventLoops++;
     cWaitState& w = scene.m_Present.m_Wait;
     m_vWait.push_back(w);
+    if (m_pLoopHost) {
+        m_pLoopHost->m_pScene = &scene;
+        int nBefore = m_pLoopHost->m_nFrames;
+        m_vLoopResults.push_back(::RunEventLoop(scene, *m_pLoopHost));
+        m_nEventFrames += m_pLoopHost->m_nFrames - nBefore;
+        return;
+    }
     if (w.m_pMessage) w.m_pMessage->m_nChoice = m_nChoice;
     if ((w.m_nMode != WAIT_GAME && w.m_nMode != WAIT_ONEUP) || w.m_nFrames <= 0) return;
     do {
         m_nEventFrames++;
     } while (StepGameWait(scene));
+}
+
+void cPlayRecorder::ShowOneUp(cStageScene& scene, int nHeroId)
+{
+    m_nOneUps++;
+    if (m_pLoopHost) ShowLifeIcon(scene, nHeroId);
+}
+
+int cScriptedLoopHost::PeekMsg()
+{
+    m_dwNow += m_dwStep;
+    if (m_nQuitPosts > 0 || ++m_nPasses > m_nMaxPasses) return MSG_QUIT;
+    return MSG_NONE;
+}
+
+void cScriptedLoopHost::BeginFrame()
+{
+    if (m_fnOnFrame) m_fnOnFrame(m_nFrames);
+    std::pair<unsigned short, unsigned short> k{0, 0};
+    if ((size_t)m_nFrames < m_vKeys.size()) k = m_vKeys[(size_t)m_nFrames];
+    m_nFrames++;
+    cPadRecord& pad = PlayerInput(0);
+    pad.m_wDir = k.first;
+    pad.m_wButton = k.second;
+    pad.m_nNumDir = DirToNumber(pad.m_wDir);
+}
+
+void cScriptedLoopHost::DrawFrozenStage()
+{
+    if (m_pDraw) m_pDraw->DrawStage(false, true, false, true);
+    else if (m_pScene) DrawMessages(*m_pScene, &sdBackBuffer, true);
 }
 
 bool cPlayRecorder::LoadPicture(const cPictureRun& pic)

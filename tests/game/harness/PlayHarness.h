@@ -10,9 +10,11 @@
 #include "game/engine/FlowRunner.h"
 #include "game/engine/PlayHooks.h"
 #include "game/shell/stage/DrawBackend.h"
+#include "game/shell/stage/EventWait.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "tests/support/TestSupport.h"
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +24,42 @@ struct cFlowEventRec {
     int nObjId;
     int nEvent;
     int nOtherId;  // -1 without another party
+};
+
+class cStageDraw;
+
+// Runs the nested frame loops synchronously, as the player runs them on their threads: each
+// frame feeds pad 0 the next key words of its script (as the poll of the input devices does),
+// the clock moves on by a set step at every pass, and the frames drawn and presented are
+// counted. The frozen stage is drawn through the stage drawing when one is given, else only the
+// messages of the scene.
+class cScriptedLoopHost : public cLoopHost {
+public:
+    int PeekMsg() override;
+    bool IsActive() override { return true; }
+    void Sleep1() override { m_dwNow++; }
+    DWORD Now() override { return m_dwNow; }
+    void PostQuit() override { m_nQuitPosts++; }
+    void BeginFrame() override;
+    int CheckReplayKeys() override { return 0; }
+    void DrawFrozenStage() override;
+    void Present() override { m_nPresented++; }
+    void SetKeysHeld() override { m_bKeysHeld = 1; }
+
+    // Key words (directions, buttons) of the loop's frames from its first; 0 past the script.
+    std::vector<std::pair<unsigned short, unsigned short>> m_vKeys;
+    // Runs at the start of each frame with the frame's number (the loop's first is 0).
+    std::function<void(int)> m_fnOnFrame;
+    cStageScene* m_pScene = nullptr;
+    cStageDraw* m_pDraw = nullptr;
+    DWORD m_dwNow = 1000;
+    DWORD m_dwStep = 16;      // milliseconds a pass
+    int m_nFrames = 0;        // frames begun
+    int m_nPresented = 0;
+    int m_nPasses = 0;
+    int m_nQuitPosts = 0;     // WM_QUIT posts the loop made to itself (the first one ends it)
+    int m_bKeysHeld = 0;
+    int m_nMaxPasses = 100000;  // a loop that never ends is cut off here (the test then fails)
 };
 
 // Records every request and notice of play; the nested frame loop runs synchronously.
@@ -39,7 +77,7 @@ public:
     void ReleasePicture(const cPictureRun& pic) override { m_vPictureRelease.push_back(pic.m_strFile); }
     // The keys held now (virtual-key codes), fed by the test.
     bool IsKeyDown(int nVirtKey) override { return m_setKeyDown.count(nVirtKey) != 0; }
-    void ShowOneUp(cStageScene& scene, int nHeroId) override { m_nOneUps++; }
+    void ShowOneUp(cStageScene& scene, int nHeroId) override;
     void RequestClose() override { m_nCloseRequests++; }
     void OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther) override;
     void OnDefeat(cGameActor& actor) override { m_vDefeat.push_back(actor.m_nObjId); }
@@ -74,6 +112,10 @@ public:
     std::set<int> m_setKeyDown;
     int m_nOneUps = 0;
     int m_nCloseRequests = 0;
+    // With a host, waits run the event wait of the player frame by frame on it (and the extra
+    // life shows its icon), instead of the answers above.
+    cScriptedLoopHost* m_pLoopHost = nullptr;
+    std::vector<int> m_vLoopResults;  // what each event wait returned
 };
 
 // A small project: the global records in their start-up state and an empty stage of the given
