@@ -356,6 +356,27 @@ TEST_F(StageSceneRun, AStoryDeathOffersTheRetryMenu)
     EXPECT_EQ(1, g_Session.m_bMapReturn);
 }
 
+TEST_F(StageSceneRun, ADeathWithNoLifeLeftEndsInGameOver)
+{
+    g_bPlayFile = 0;
+    ToPlay();
+    g_Session.m_nLives = 0;
+    int n = 0;
+    while (State() == STAGE_PLAY && n++ < 900) Frame(KEY_RIGHT, 0);
+    ASSERT_EQ(STAGE_GAMEOVER, State());
+    rec.Clear();
+    Frame();
+    int nWords = 0;
+    for (const sDrawOp& op : rec.From(DOP_BLT, scr.Slot(52)))
+        if (op.sx == 0 && op.sy == 96 && op.x == 248 && op.y == 224) nWords++;
+    EXPECT_EQ(1, nWords);  // the game-over word
+    // A held decide button counts: the title follows.
+    Frame(0, KEY_B1);
+    EXPECT_EQ(STAGE_FADEOUT, State());
+    EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNext);
+    EXPECT_EQ(1, hooks.m_vSE.back());
+}
+
 // The hero's jump key, as the sample's hero has it (Z for one frame, height 10): two presses
 // with a landing between them give two jumps; and the sample's jumper jumps again and again.
 TEST(HeroJump, JumpsOnEveryPressOfTheKey)
