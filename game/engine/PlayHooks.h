@@ -42,7 +42,8 @@ public:
     virtual void ReleasePicture(const cPictureRun& pic) {}
     // Keys read outside the key words (Space pauses, F1 to F3): the keyboard's state now.
     virtual bool IsKeyDown(int nVirtKey);
-    // The extra-life message of a stage clear, above the hero, before its 30-frame wait.
+    // The extra-life message of a stage clear, just put at the end of the message list, is
+    // shown above the hero before its 30-frame wait.
     virtual void ShowOneUp(cStageScene& scene, int nHeroId) {}
     // The game must close: the main window is asked to.
     virtual void RequestClose() {}

@@ -188,14 +188,6 @@ int RunRankingLoop(cStageScene& scene, cLoopHost& host, cRankingFile& rf, int nP
     return 1;
 }
 
-void ShowLifeIcon(cStageScene& scene, int nHeroId)
-{
-    cMessage& m = AddLifeIcon(scene, nHeroId);
-    cWaitState w;
-    w.m_nMode = WAIT_GAME;
-    w.m_nFrames = m.m_nFrames;
-    scene.m_Present.m_Wait = w;
-}
 
 // --- in the player ---------------------------------------------------------------------------
 

@@ -56,10 +56,6 @@ int RunEventLoop(cStageScene& scene, cLoopHost& host);
 // The ranking of the clear in the stage's ranking file, kind by kind, until decide.
 int RunRankingLoop(cStageScene& scene, cLoopHost& host, cRankingFile& rf, int nPlayMode);
 
-// The extra life of a clear: its icon above the hero, appended to the message list, and the
-// scene's wait set to the icon's 30 frames (no key, no choices) for the event wait that follows.
-void ShowLifeIcon(cStageScene& scene, int nHeroId);
-
 // --- in the player ---------------------------------------------------------------------------
 
 // Runs the event wait on thPause (the ranking display on thRanking) with the player's frame

@@ -320,13 +320,18 @@ void DrawMessages(cStageScene& scene, DDSURFACEDATA* lpTarget, bool bFrozen)
     }
 }
 
-cMessage& AddLifeIcon(cStageScene& scene, int nHeroId)
+void MakeLifeIcon(cMessage& m, int nHeroId)
 {
-    std::list<cMessage>& list = scene.m_Present.m_lMessage;
-    cMessage& m = *list.insert(list.end(), cMessage());
     m.m_nFrames = LIFE_ICON_FRAMES;
     m.m_nSpeakerId = nHeroId;
     m.m_pWindow = std::make_shared<cMessageWindow>();
     m.m_pWindow->SetIcon(MESSAGE_LIFE_ICON, nHeroId, LIFE_ICON_FRAMES);
+}
+
+cMessage& AddLifeIcon(cStageScene& scene, int nHeroId)
+{
+    std::list<cMessage>& list = scene.m_Present.m_lMessage;
+    cMessage& m = *list.insert(list.end(), cMessage());
+    MakeLifeIcon(m, nHeroId);
     return m;
 }

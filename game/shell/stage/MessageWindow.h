@@ -91,5 +91,7 @@ public:
 cMessageWindow& MessageWindowOf(cMessage& msg, const cMessageVars& vars);
 // Every message of the scene's list in order, frozen or not; ended ones leave the list.
 void DrawMessages(cStageScene& scene, DDSURFACEDATA* lpTarget, bool bFrozen);
-// The extra-life icon above the hero: appended to the message list with its 30 frames.
+// The extra-life icon above the hero, 30 frames: a message of the list shown as the icon, or
+// one appended to the list.
+void MakeLifeIcon(cMessage& m, int nHeroId);
 cMessage& AddLifeIcon(cStageScene& scene, int nHeroId);

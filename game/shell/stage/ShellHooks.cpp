@@ -6,6 +6,7 @@
 #include "game/shell/GameThread.h"
 #include "game/shell/stage/EffectRuntime.h"
 #include "game/shell/stage/EventWait.h"
+#include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/SoundRequests.h"
 #include "game/shell/stage/StageScene.h"
 
@@ -29,7 +30,11 @@ void cShellPlayHooks::ShowBox(const char* pszTitle, const char* pszText)
 
 void cShellPlayHooks::RunEventLoop(cStageScene& scene) { RunEventLoopOnThread(scene); }
 
-void cShellPlayHooks::ShowOneUp(cStageScene& scene, int nHeroId) { ShowLifeIcon(scene, nHeroId); }
+void cShellPlayHooks::ShowOneUp(cStageScene& scene, int nHeroId)
+{
+    std::list<cMessage>& list = scene.m_Present.m_lMessage;
+    if (!list.empty()) MakeLifeIcon(list.back(), nHeroId);
+}
 
 void cShellPlayHooks::OnHitEffect(int nEffect, double x, double y, int nSize)
 {

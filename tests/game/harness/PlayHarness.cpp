@@ -59,7 +59,8 @@ void cPlayRecorder::RunEventLoop(cStageScene& scene)
 void cPlayRecorder::ShowOneUp(cStageScene& scene, int nHeroId)
 {
     m_nOneUps++;
-    if (m_pLoopHost) ShowLifeIcon(scene, nHeroId);
+    std::list<cMessage>& list = scene.m_Present.m_lMessage;
+    if (m_pLoopHost && !list.empty()) MakeLifeIcon(list.back(), nHeroId);
 }
 
 int cScriptedLoopHost::PeekMsg()

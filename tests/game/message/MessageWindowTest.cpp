@@ -248,9 +248,7 @@ TEST_F(MessageWindow, TheChoiceCursor)
 TEST_F(MessageWindow, TheExtraLifeIconRises)
 {
     cGamePlayer& hero = d.Hero();
-    ShowLifeIcon(d.Scene(), hero.m_nObjId);
-    EXPECT_EQ(30, d.Scene().m_Present.m_Wait.m_nFrames);
-    EXPECT_EQ(0, d.Scene().m_Present.m_Wait.m_bKey);
+    AddLifeIcon(d.Scene(), hero.m_nObjId);
     std::vector<int> vy;
     for (int i = 0; i < 30; i++) {
         DrawFrame(true);  // frozen: the event wait's frames
@@ -272,7 +270,7 @@ TEST_F(MessageWindow, TheExtraLifeIconRises)
 
 TEST_F(MessageWindow, AnIconWhoseObjectIsGoneEnds)
 {
-    ShowLifeIcon(d.Scene(), 12345);
+    AddLifeIcon(d.Scene(), 12345);
     DrawFrame(true);
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(draws.From(DOP_BLT, SlotSD(50)).empty());
