@@ -581,6 +581,15 @@ cPixelArt Accessory()
     DrawItem(icons, 3, 48, 0, 16, 0);
     DrawItem(icons, 6, 64, 0, 16, 0);
     a.Blit(icons, 0, 0, 80, 16, 0, 32);
+    // The hero on the world map, two steps a facing: down at (0, 64), up (64, 64), left
+    // (64, 96), right (0, 96). Down and left show the hero's left side, up and right his right.
+    const int anFacing[4][2] = {{0, 64}, {64, 64}, {64, 96}, {0, 96}};
+    for (int f = 0; f < 4; f++)
+        for (int k = 0; k < 2; k++) {
+            const int x = anFacing[f][0] + k * 32, y = anFacing[f][1];
+            DrawHero(a, x, y, k ? 3 : 1);
+            if (f == 1 || f == 3) a.MirrorX(x, y, 32, 32);
+        }
     // Gauges: frames at row 128, fills at 144, warning fills at 160; HP at x 0, SP at x 64.
     for (int k = 0; k < 2; k++) {
         int x = k * 64;

@@ -1,4 +1,5 @@
 #include "tools/defaultproject/StoryWorld.h"
+#include "tools/defaultproject/PixelArt.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ void BuildStoryWorld(cEdWorld& w)
     w.m_strName = "はじまりの島";
     w.m_nStartX = STORY_START_X;
     w.m_nStartY = STORY_ROAD_Y;
+    // Beyond the island's edge the sea goes on (the map shows the background colour there).
+    w.m_nBackColor = PaletteIndex(30, 80, 200);
     for (int y = 0; y < STORY_MAP_HEIGHT; y++) {
         for (int x = 0; x < STORY_MAP_WIDTH; x++) {
             const bool bEdge = x == 0 || y == 0 || x == STORY_MAP_WIDTH - 1 || y == STORY_MAP_HEIGHT - 1;
