@@ -187,8 +187,8 @@ void BuildSampleStage(cEdStage& st)
     PutRow(st, 0, 0, 0, Block(BLOCK_SOLID, CHIP_BRICK));
     for (int r = 0; r < f; r++) PutBlock(st, SAMPLE_WIDTH - 1, r, Block(BLOCK_SOLID, CHIP_BRICK));
 
-    // The hero (row 0 of the character sheet; slimes are row 1, bats row 2).
-    cEdChara hero = Chara(0, 10);
+    // The hero.
+    cEdChara hero = Chara(1, 10);
     hero.m_cControl = 0;
     hero.m_cFaceRight = 1;
     // Walk with the arrows, jump with Z.
@@ -199,13 +199,13 @@ void BuildSampleStage(cEdStage& st)
     PutChara(st, SAMPLE_HERO_COL, f - 1, hero);
 
     // Three enemies: one walks and turns at walls and edges, one jumps, one shoots.
-    cEdChara walker = Chara(1, 3);
+    cEdChara walker = Chara(2, 3);
     walker.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)})};
     PutChara(st, 9, f - 1, walker);
-    cEdChara jumper = Chara(1, 3);
+    cEdChara jumper = Chara(3, 3);
     jumper.m_vFlow = {Flow({Cmd(FlowCmd::Jump, 0, {0, 0, 6, 0, 0}), Cmd(FlowCmd::Wait, 15)})};
     PutChara(st, 34, f - 1, jumper);
-    cEdChara shooter = Chara(2, 3);
+    cEdChara shooter = Chara(4, 3);
     cEdCmd shot = Cmd(FlowCmd::Shot, 1);
     shot.m_pShot = boost::make_shared<cEdShot>();
     shot.m_pShot->SetDefault();

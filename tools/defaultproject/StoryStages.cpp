@@ -70,7 +70,7 @@ cEdChara Hero()
 {
     cEdChara c;
     c.SetDefault();
-    c.m_sGraphicNo = 0;  // the hero's row of the character sheet
+    c.m_sGraphicNo = 1;
     c.m_cControl = 0;
     c.m_cSize = 1;
     c.m_nHp = 10;
@@ -85,7 +85,7 @@ cEdChara Walker()
 {
     cEdChara c;
     c.SetDefault();
-    c.m_sGraphicNo = 1;  // a slime
+    c.m_sGraphicNo = 2;
     c.m_cControl = 1;
     c.m_cSize = 1;
     c.m_nHp = 3;
