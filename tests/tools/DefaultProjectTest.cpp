@@ -398,7 +398,7 @@ TEST_F(DefaultProject, PicturesAreWholeSheetsOnThePalette)
         {"bmp\\Word.bmp", 0, 0, 128, 32},       {"bmp\\Word.bmp", 160, 0, 80, 32},
         {"bmp\\Word.bmp", 0, 96, 144, 32},      {"bmp\\Word.bmp", 288, 128, 32, 32},
         {"bmp\\Word.bmp", 0, 160, 32, 32},      {"bmp\\Block.bmp", 0, 0, 32, 32},
-        {"bmp\\Character1.bmp", 0, 0, 32, 32},  {"bmp\\Character1.bmp", 0, 32, 32, 32},
+        {"bmp\\Character1.bmp", 0, 32, 32, 32}, {"bmp\\Character1.bmp", 0, 64, 32, 32},
         {"bmp\\Item.bmp", 32, 0, 32, 32},       {"bmp\\Item_Mini.bmp", 0, 0, 16, 16},
         {"bmp\\Shot.bmp", 16, 0, 16, 16},       {"bmp\\Mark.bmp", 0, 0, 32, 32},
         {"bmp\\Symbol.bmp", 25 * 16, 0, 16, 16}, {"bmp\\WorldMapChip.bmp", 128, 32, 32, 32},

@@ -276,10 +276,12 @@ void DrawBat(cPixelArt& a, int x, int y, int nPose)
 
 cPixelArt Character1()
 {
+    // Character graphic n is row n of the sheet, counted from 1 (0 is no character): the hero
+    // is 1, the slime 2, the bat 3.
     cPixelArt a(640, 480);
-    for (int n = 0; n < 10; n++) DrawHero(a, n * 32, 0, n);
-    for (int n = 0; n < 5; n++) DrawSlime(a, n * 32, 32, n);
-    for (int n = 0; n < 2; n++) DrawBat(a, n * 32, 64, n);
+    for (int n = 0; n < 10; n++) DrawHero(a, n * 32, 32, n);
+    for (int n = 0; n < 5; n++) DrawSlime(a, n * 32, 64, n);
+    for (int n = 0; n < 2; n++) DrawBat(a, n * 32, 96, n);
     return a;
 }
 

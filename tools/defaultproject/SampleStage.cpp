@@ -202,10 +202,10 @@ void BuildSampleStage(cEdStage& st)
     cEdChara walker = Chara(2, 3);
     walker.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)})};
     PutChara(st, 9, f - 1, walker);
-    cEdChara jumper = Chara(3, 3);
+    cEdChara jumper = Chara(2, 3);
     jumper.m_vFlow = {Flow({Cmd(FlowCmd::Jump, 0, {0, 0, 6, 0, 0}), Cmd(FlowCmd::Wait, 15)})};
     PutChara(st, 34, f - 1, jumper);
-    cEdChara shooter = Chara(4, 3);
+    cEdChara shooter = Chara(3, 3);
     cEdCmd shot = Cmd(FlowCmd::Shot, 1);
     shot.m_pShot = boost::make_shared<cEdShot>();
     shot.m_pShot->SetDefault();

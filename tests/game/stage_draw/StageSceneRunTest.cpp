@@ -15,6 +15,7 @@
 #include "game/shell/stage/ShellHooks.h"
 #include "game/shell/stage/StageMenu.h"
 #include "game/shell/stage/StagePlayScene.h"
+#include "model/flow/CmdKinds.h"
 #include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tools/defaultproject/SampleStage.h"
@@ -416,7 +417,9 @@ TEST(EnemyJump, ARepeatingJumpFlowJumpsEachRound)
     BuildSampleStage(st);
     cEdChara jumper;
     for (const cEdChara& c : st.m_vCellChara)
-        if (!c.IsEmptyEntry() && c.m_sGraphicNo == 3) jumper = c;
+        if (!c.IsEmptyEntry() && c.m_cControl != 0 && !c.m_vFlow.empty() && !c.m_vFlow[0].m_vCmd.empty() &&
+            c.m_vFlow[0].m_vCmd[0].m_cKind == FlowCmd::Jump)
+            jumper = c;
     ASSERT_FALSE(jumper.m_vFlow.empty());
     jumper.m_cActRange = 3;
     fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
