@@ -72,8 +72,9 @@ bool IsStoryChoice() { return g_SceneManager.m_nTitleCmd == 0 || g_SceneManager.
 
 bool cStageSetup::Init(bool bPlayFile, const std::string& strStagePath, int nPrevScene)
 {
-    // A run goes on (no new lives, no reset scores) when the stage comes from a play file or
-    // when a story game resumes inside a chain of stages (continued from a save made there).
+    // The run starts anew here (lives, scores) unless the stage comes from a play file, whose
+    // run the scene started already, or a story game resumes inside a chain of stages from a
+    // save made there.
     bool bNewRun = true;
     if (bPlayFile) {
         bNewRun = false;
