@@ -14,6 +14,7 @@
 #include "game/shell/MapRules.h"
 #include "game/shell/MenuSceneKit.h"
 #include "game/shell/RankingDraw.h"
+#include "game/shell/StageNames.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
@@ -211,8 +212,7 @@ void cMapScene::EnterMenu()
     if (m_nSubStep == 0) {
         PlaySE(1);
         const std::string& strPath = m_pPage->m_strStartStage;
-        m_bLoaded = LoadStageFile(strPath.c_str(), 1, &g_StageStart, &g_PlayerChara) ? 1 : 0;
-        if (!m_bLoaded && !g_bFatal) ErrorBoxF("ステージファイル %s が読み込めません！", strPath.c_str());
+        m_bLoaded = LoadChosenStage(strPath);
         g_Cursor.Cur()->nRow = 1;
         m_nSubStep = 1;
     }

@@ -1,5 +1,6 @@
 #include "game/shell/StageNames.h"
 #include "common/log/Log.h"
+#include "common/log/MessageBox.h"
 #include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
 #include "game/data/PlayGlobals.h"
@@ -32,6 +33,16 @@ bool IsLastStage(int n)
 {
     std::string strName;
     return !MakeStageFileName(strName, n, 0);
+}
+
+int LoadChosenStage(const std::string& strName)
+{
+    std::string strFound;
+    if (!FindNewestVersionFileStr(strFound, strName, g_FormatNames[FORMAT_STGK])) {
+        ErrorBoxF("ステージファイル %s が読み込めません！", strName.c_str());
+        return 0;
+    }
+    return LoadStageFile(strName.c_str(), 1, &g_StageStart, &g_PlayerChara, 0);
 }
 
 int StepReplay(const std::vector<sReplayListEntry>& vList, int& nIndex, int bFromMenu, int nStep, int nOrder,

@@ -17,6 +17,12 @@ bool MakeStageFileName(std::string& strOut, int n, int bKeep);
 // Stage n of the chain has no file.
 bool IsLastStage(int n);
 
+// A stage chosen in a menu (the map's enter menu, the stage select), loaded with its newest
+// version into the stage and its starting copies. A refused file never closes the player: the
+// message is shown (the loader's own for a damaged file, "cannot be read" for a missing one)
+// and the records stay as they were. 1 when loaded.
+int LoadChosenStage(const std::string& strName);
+
 // One entry of the replay list.
 struct sReplayListEntry {
     std::string strFile;  // relative to the project folder

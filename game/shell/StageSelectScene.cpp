@@ -13,6 +13,7 @@
 #include "game/shell/ChallengeList.h"
 #include "game/shell/MenuSceneKit.h"
 #include "game/shell/RankingDraw.h"
+#include "game/shell/StageNames.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
@@ -147,9 +148,8 @@ void cStageSelectScene::SelectMenu()
     }
     if ((pad.m_wButton & KEY_B1) && m_nCount > 0) {
         const std::string strName = ChallengeStageName(nRow + 1);
-        if (!LoadStageFile(strName.c_str(), 1, &g_StageStart, &g_PlayerChara)) {
+        if (!LoadChosenStage(strName)) {
             PlaySE(3);
-            if (!g_bFatal) ErrorBoxF("ステージファイル %s が読み込めません！", strName.c_str());
             return;
         }
         PlaySE(1);

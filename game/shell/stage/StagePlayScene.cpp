@@ -584,6 +584,8 @@ void cStagePlayScene::FadeOut()
     // A play file is played from its start again on the next entry (Init reads it anew);
     // leaving for another scene lets it go.
     if (!g_bPlayFile && g_SceneManager.m_nNext != SCENE_STAGE) g_strPlayFilePath.clear();
+    // A story stage left is no longer one to resume (a next stage of its chain is loaded already).
+    if (!g_bPlayFile && IsStoryChoice()) g_Session.m_nResumeMode = 0;
     g_SceneManager.m_nFrameRate = 60;
     g_SceneManager.m_nPrevious = SCENE_STAGE;
     g_SceneManager.m_nCurrent = g_SceneManager.m_nNext;

@@ -6,6 +6,8 @@
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
 #include "game/shell/Replay.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/StageNames.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/StageResources.h"
 #include "game/shell/stage/StageScene.h"
@@ -66,11 +68,27 @@ void cStageSetup::ResetRun()
     m_Scene.m_AxisX.m_dPos = m_Scene.m_AxisY.m_dPos = 0.0;
 }
 
-bool cStageSetup::Init(bool bStory, const std::string& strStagePath, int nPrevScene)
+bool IsStoryChoice() { return g_SceneManager.m_nTitleCmd == 0 || g_SceneManager.m_nTitleCmd == 1; }
+
+bool cStageSetup::Init(bool bPlayFile, const std::string& strStagePath, int nPrevScene)
 {
-    if (bStory && !LoadStage(strStagePath)) {
-        ErrorBoxF("ステージファイル %s が読み込めません！", strStagePath.c_str());
-        FatalQuit();
+    // The run starts anew here (lives, scores) unless the stage comes from a play file, whose
+    // run the scene started already, or a story game resumes inside a chain of stages from a
+    // save made there.
+    bool bNewRun = true;
+    if (bPlayFile) {
+        bNewRun = false;
+        if (!LoadStage(strStagePath)) {
+            ErrorBoxF("ステージファイル %s が読み込めません！", strStagePath.c_str());
+            FatalQuit();
+        }
+    } else if (IsStoryChoice() && g_Session.m_nResumeMode) {
+        bNewRun = false;
+        std::string strName;
+        if (!MakeStageFileName(strName, g_Session.m_nStageNo, 1) || !LoadStage(strName)) {
+            if (!g_bFatal) ErrorBoxF("ステージファイル %s が読み込めません！", strName.c_str());
+            FatalQuit();
+        }
     }
     // A replay that starts here brings its stage.
     if (m_bReplay && m_bReplayLoadRequest) {
@@ -90,7 +108,7 @@ bool cStageSetup::Init(bool bStory, const std::string& strStagePath, int nPrevSc
         LoadSpecialBitmaps();
         LoadSwords();
         LoadEffects();
-        if (!bStory) ResetRun();
+        if (bNewRun) ResetRun();
     } else if (!LoadSlots(BackgroundSlotList())) {
         FatalQuit();
         return false;
@@ -101,6 +119,11 @@ bool cStageSetup::Init(bool bStory, const std::string& strStagePath, int nPrevSc
 bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
 {
     if (g_bFatal) return false;
+    // A story stage is resumed from here by a save made inside it; a next stage is asked for
+    // anew by each try.
+    if (IsStoryChoice()) g_Session.m_nResumeMode = 1;
+    g_Session.m_nNextStage = 0;
+    g_Session.m_strNextStagePath.clear();
     if (bFirst) {
         if (m_bReplay && m_bReplayLoadRequest) {
             m_bReplayLoadRequest = 0;

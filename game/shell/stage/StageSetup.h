@@ -9,6 +9,9 @@
 
 class cStageScene;
 
+// The title's choice is a story game (new game or continue).
+bool IsStoryChoice();
+
 // The 64 picture slots of the stage set, and the eight background slots.
 std::vector<int> StageSlotList();
 std::vector<int> BackgroundSlotList();
@@ -18,9 +21,10 @@ public:
     explicit cStageSetup(cStageScene& scene);
     virtual ~cStageSetup() {}
 
-    // Init of the scene; bStory: a story stage inside a run, loaded here from strStagePath.
-    // false when it stopped on the fatal flag.
-    bool Init(bool bStory, const std::string& strStagePath, int nPrevScene);
+    // Init of the scene; bPlayFile: a play file, loaded here from strStagePath. A story game
+    // whose session was saved inside a stage loads that stage by its chain name. Both go on
+    // with the run's lives and scores. false when it stopped on the fatal flag.
+    bool Init(bool bPlayFile, const std::string& strStagePath, int nPrevScene);
     // One try; bFirst: a restart within the scene (the stage comes back from its copy). false
     // when it stopped on the fatal flag (nothing of the try is set up then).
     bool SetupStage(bool bFirst, bool bMusic);

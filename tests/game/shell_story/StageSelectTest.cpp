@@ -149,6 +149,26 @@ TEST_F(StageSelect, AMissingWorldFileIsRefusedAndTheFirstWorldStarts)
     EXPECT_EQ(g_System.m_vLives[1] - 1, g_Session.m_nLives);
 }
 
+TEST_F(StageSelect, ADamagedWorldFileIsRefusedWithTheRecordsUntouched)
+{
+    DamageStageFile("data\\stgk\\c01-1.stgk");
+    g_Stage.m_strName = "前のステージ";
+    g_Stage.m_strFile = "data\\stgk\\Before.stgk_980";
+    Enter();
+    const int nWorld = g_Session.m_nWorldNo, nLives = g_Session.m_nLives, bChain = g_Session.m_bFirstPart;
+    Press(0, KEY_B1);
+    EXPECT_EQ(SELECT_LIST, State());
+    EXPECT_EQ(SCENE_STAGESELECT, Current());
+    EXPECT_EQ(1, CountSE(3));
+    EXPECT_EQ(1u, boxes.Boxes().size());
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ("前のステージ", g_Stage.m_strName);
+    EXPECT_EQ("data\\stgk\\Before.stgk_980", g_Stage.m_strFile);
+    EXPECT_EQ(nWorld, g_Session.m_nWorldNo);
+    EXPECT_EQ(nLives, g_Session.m_nLives);
+    EXPECT_EQ(bChain, g_Session.m_bFirstPart);
+}
+
 TEST_F(StageSelect, TheCursorComesBackOnTheLastWorldStarted)
 {
     // World 12 from a copy of the first world's stage.

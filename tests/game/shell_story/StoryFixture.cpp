@@ -1,5 +1,6 @@
 #include "tests/game/shell_story/StoryFixture.h"
 #include "common/util/Folder.h"
+#include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/StageLoad.h"
@@ -8,6 +9,8 @@
 #include "game/shell/input/PadRecord.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "tools/defaultproject/DefaultProject.h"
+#include <fstream>
+#include <iterator>
 
 namespace {
 cScene* MakeStoryScene(int nType)
@@ -128,4 +131,18 @@ int StoryFixture::CountSE(int nSound) const
     int n = 0;
     for (int k : hooks.m_vSE) n += k == nSound ? 1 : 0;
     return n;
+}
+
+void StoryFixture::DamageStageFile(const char* pszName)
+{
+    std::string strPath;
+    ASSERT_TRUE(FindNewestVersionFileStr(strPath, pszName, g_FormatNames[FORMAT_STGK])) << pszName;
+    std::string strBytes;
+    {
+        std::ifstream in(strPath, std::ios::binary);
+        strBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(strBytes.size(), 16u);
+    std::ofstream out(strPath, std::ios::binary | std::ios::trunc);
+    out.write(strBytes.data(), (std::streamsize)(strBytes.size() / 2));
 }

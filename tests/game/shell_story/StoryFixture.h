@@ -38,6 +38,9 @@ protected:
     std::vector<std::string> Texts() const;
     bool Drawn(const std::string& strText) const;
     int CountSE(int nSound) const;
+    // Cuts the newest version of a stage file (a name without version) to half its length: the
+    // damage the loader's end-mark check refuses.
+    void DamageStageFile(const char* pszName);
 
     cPlayFixture fx;
     cNullScreen scr;

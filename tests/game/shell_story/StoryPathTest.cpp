@@ -107,18 +107,23 @@ TEST_F(StoryPath, NewGameMapStageClearMapSaveContinue)
     EXPECT_EQ("丘のステージ", g_Stage.m_strName);
     EXPECT_FALSE(FileExistsT(SavePath(0)));
 
-    // The stage starts; its clear is what the stage scene hands over: the run's score and the
-    // next scene of a story game.
+    // The stage plays through the stage scene: a run to the right reaches the goal.
     ASSERT_TRUE(RunUntil([&] { return State() == STAGE_PLAY; }, 400));
     EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nPrevious);
-    g_Session.m_nTotalScore = 200;
-    // What the stage's clear decides in a story game (the stage scene's own way out follows it).
-    sNextSceneInput in = {1, 0, 1, &g_StageStart, &g_PlayerChara, nullptr};
-    ASSERT_EQ(NEXT_SCENE_MAP, DecideNextScene(in, nullptr));
+    EXPECT_EQ(1, g_Session.m_nResumeMode);
+    ASSERT_TRUE(RunUntil([&] { return State() == STAGE_CLEAR; }, 2400, KEY_RIGHT));
+    EXPECT_FALSE(g_bFatal);
+    // Decide on the clear: a story game goes back to the map.
+    for (int n = 0; n < 400 && Current() == SCENE_STAGE; n++) Frame(0, n % 2 ? KEY_B1 : 0);
+    ASSERT_EQ(SCENE_MAP, Current());
+    EXPECT_EQ(SCENE_STAGE, g_SceneManager.m_nPrevious);
+    EXPECT_EQ(0, g_Session.m_nResumeMode);
     EXPECT_TRUE(SessionStageFlag(g_Session, STORY_HILL_FLAG));
+    const int nScore = g_Session.m_nTotalScore;
+    EXPECT_GE(nScore, 200);  // the two score items on the way
 
     // Back on the map: saved automatically into slot 0, the hero still on the cleared hill.
-    EnterMap(SCENE_STAGE);
+    ASSERT_TRUE(RunUntil([&] { return State() == MAP_WALK; }, 10));
     EXPECT_TRUE(FileExistsT(SavePath(0)));
     EXPECT_TRUE(g_SaveSlots[0].m_bUsed);
     EXPECT_EQ(STORY_HILL_X, Col());
@@ -191,12 +196,82 @@ TEST_F(StoryPath, NewGameMapStageClearMapSaveContinue)
     EXPECT_EQ(0, g_Session.m_bAutoSave);
     EXPECT_TRUE(SessionStageFlag(g_Session, STORY_HILL_FLAG));
     EXPECT_EQ(1u, g_Session.m_vStageResult.size());
-    EXPECT_EQ(200, g_Session.FindStageResult("data\\stgk\\Hill."));
+    EXPECT_EQ(nScore, g_Session.FindStageResult("data\\stgk\\Hill."));
+    EXPECT_EQ(0, g_Session.m_nResumeMode);
     EnterMap(SCENE_TITLE);
     EXPECT_EQ(10, Col());
     EXPECT_EQ(7, Row());
     EXPECT_EQ(MAP_FACE_RIGHT, Map()->Facing());
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(StoryPath, ContinuingASaveMadeInsideAChainResumesItsStage)
+{
+    // The session as the automatic save between two stages of a chain leaves it: in a stage,
+    // the next stage's number still set.
+    struct sCase {
+        int nStageNo;
+        const char* pszStage;  // the stage played, or null when it cannot be found
+    };
+    for (const sCase& c : {sCase{1, "チャレンジ１"}, sCase{2, nullptr}}) {
+        SCOPED_TRACE(c.nStageNo);
+        g_SceneManager.DeleteScenes();
+        g_bFatal = 0;
+        StartNewStory();
+        g_SceneManager.m_nTitleCmd = 1;
+        cSaveData& s = g_Session;
+        s.m_strStagePath = "data\\stgk\\c01.";
+        s.m_bFirstPart = 1;
+        s.m_nStageNo = s.m_nNextStage = c.nStageNo;
+        s.m_nResumeMode = 1;
+        s.m_nLives = 5;
+        s.m_nTotalScore = 300;
+        g_SceneManager.m_nPrevious = SCENE_TITLE;
+        g_SceneManager.m_nCurrent = SCENE_STAGE;
+        if (!c.pszStage) {
+            Frame();
+            EXPECT_TRUE(g_bFatal);
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[0].strText.find("data\\stgk\\c01-2.stgk"));
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([&] { return State() == STAGE_PLAY; }, 400));
+        EXPECT_EQ(c.pszStage, g_Stage.m_strName);
+        // The run goes on: its lives and score are not those of a new run.
+        EXPECT_EQ(5, s.m_nLives);
+        EXPECT_EQ(300, s.m_nTotalScore);
+        EXPECT_EQ(0, s.m_nNextStage);
+        EXPECT_EQ(1, s.m_nResumeMode);
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+    g_bFatal = 0;
+}
+
+TEST_F(StoryPath, ADamagedStageInTheEnterMenuLeavesThePlayerOnTheMap)
+{
+    DamageStageFile(STORY_HILL_STAGE);
+    StartNewStory();
+    g_Session.m_nMapX = STORY_HILL_X;
+    g_Session.m_vWorldFlag[STORY_HILL_FLAG] = 1;
+    g_Stage.m_strName = "前のステージ";
+    g_Stage.m_strFile = "data\\stgk\\Before.stgk_980";
+    const int nWorld = g_Session.m_nWorldNo, nStageNo = g_Session.m_nStageNo;
+    EnterMap(SCENE_TITLE);
+    Press(0, KEY_B1);
+    ASSERT_EQ(MAP_ENTER, State());
+    Frame();
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_FALSE(g_bFatal);
+    // "Enter" only closes the menu.
+    Press(KEY_UP);
+    Press(0, KEY_B1);
+    EXPECT_EQ(MAP_WALK, State());
+    EXPECT_EQ(SCENE_MAP, Current());
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_EQ("前のステージ", g_Stage.m_strName);
+    EXPECT_EQ("data\\stgk\\Before.stgk_980", g_Stage.m_strFile);
+    EXPECT_EQ(nWorld, g_Session.m_nWorldNo);
+    EXPECT_EQ(nStageNo, g_Session.m_nStageNo);
 }
 
 TEST_F(StoryPath, AStageLostPutsTheHeroBackOffItsSquare)
