@@ -52,7 +52,9 @@ bool OpenReplayFile(const std::string& strPath)
         ErrorBoxF("リプレイファイル %s の読み込みに失敗しました！", strRel.c_str());
         return false;
     }
+    // The stage scene reads the replay again from its play file at every first set-up.
     g_Stage.m_strFile = strRel;
+    g_strPlayFilePath = strRel;
     return true;
 }
 

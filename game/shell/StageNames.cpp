@@ -71,6 +71,8 @@ int StepToNextReplay(const std::vector<sReplayListEntry>& vList, int bFromMenu, 
     const int r = StepReplay(vList, g_ReplayListState.m_nCursor, bFromMenu, nStep, g_OptionData.m_nReplayOrder,
                              g_System.m_bOldFileDialog, strChosen, strShownName);
     if (r > 0) {
+        // The list scene opens on the replay that played last.
+        g_ReplayListState.Choose(g_ReplayListState.m_nCursor, strShownName);
         g_Stage.m_strFile = strChosen;
         g_bReplayLoadRequest = 1;
     } else if (r == 0) {

@@ -2,6 +2,7 @@
 #include "common/util/Path.h"
 #include "game/data/MenuLayout.h"
 #include "game/data/PlayGlobals.h"
+#include "game/shell/ReplayListScene.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>
 
@@ -46,8 +47,7 @@ sStageMenuRules CurrentStageMenuRules(int nPlayMode)
     const int n = s.m_nWorldNo;
     r.bStoryCleared = n >= 0 && (size_t)n < s.m_vWorldFlag.size() && s.m_vWorldFlag[(size_t)n] != 0;
     r.bChallengeCleared = n - 1 >= 0 && (size_t)(n - 1) < s.m_vWorldRecord.size() && s.m_vWorldRecord[(size_t)n - 1].m_bCleared;
-    // The replay list belongs to the replay list scene; without it the replay entries stay out.
-    r.bReplayList = 0;
+    r.bReplayList = !g_vReplayList.empty();
     return r;
 }
 

@@ -19,6 +19,7 @@
 #include "game/shell/MenuCmds.h"
 #include "game/shell/MenuDraw.h"
 #include "game/shell/Replay.h"
+#include "game/shell/ReplayListScene.h"
 #include "game/shell/StageNames.h"
 #include "game/shell/input/PadRecord.h"
 #include "game/shell/stage/DrawBackend.h"
@@ -266,16 +267,22 @@ bool cStagePlayScene::TakeLife()
     return true;
 }
 
-void cStagePlayScene::NextReplay()
+void cStagePlayScene::TakeReplayChoice()
 {
-    std::string strName;
-    StepToNextReplay(std::vector<sReplayListEntry>(), 0, 0, strName);
-    if (g_bFatal) return;
-    if (g_bReplayLoadRequest) {
-        g_bReplayLoadRequest = 0;
-        m_pSetup->m_strReplayPath = g_Stage.m_strFile;
-        m_pSetup->m_bReplayLoadRequest = 1;
+    if (!g_bReplayLoadRequest) return;
+    g_bReplayLoadRequest = 0;
+    m_pSetup->m_strReplayPath = g_Stage.m_strFile;
+    m_pSetup->m_bReplayLoadRequest = 1;
+}
+
+void cStagePlayScene::NextReplay(bool bStepped)
+{
+    if (!bStepped) {
+        std::string strName;
+        StepToNextReplay(ReplayListEntries(), 0, 0, strName);
     }
+    if (g_bFatal) return;
+    TakeReplayChoice();
     if (!m_pSetup->SetupStage(true, true)) return;
     m_Draw.m_bStatusShow = m_pSetup->m_bStatusShow;
     m_Banners = cStageBanners();
@@ -381,9 +388,9 @@ void cStagePlayScene::StateMenu()
         case STAGE_MENU_PREV_REPLAY: {
             m_bKeysHeld = 1;
             std::string strName;
-            StepToNextReplay(std::vector<sReplayListEntry>(), 1, nCmd == STAGE_MENU_NEXT_REPLAY ? 1 : -1, strName);
+            StepToNextReplay(ReplayListEntries(), 1, nCmd == STAGE_MENU_NEXT_REPLAY ? 1 : -1, strName);
             m_nSubState = 0;
-            NextReplay();
+            NextReplay(true);
             return;
         }
         case STAGE_MENU_REPLAY_LIST:
@@ -450,7 +457,8 @@ int cStagePlayScene::NextSceneAfterClear()
     if (n == NEXT_SCENE_STAGE && m_pSetup->m_bReplay) {
         // The next replay (or the same one again) is read by the next entry's set-up.
         std::string strName;
-        StepToNextReplay(std::vector<sReplayListEntry>(), 0, 0, strName);
+        StepToNextReplay(ReplayListEntries(), 0, 0, strName);
+        TakeReplayChoice();
     }
     return n;
 }

@@ -89,7 +89,11 @@ private:
     // when the replay has ended (the next one is set up).
     bool ReadInput();
     void HandleDeath();
-    void NextReplay();
+    // The replay that follows by the playback order, or the one the step chose (bStepped: the
+    // menu's next or previous entry), set up from its start.
+    void NextReplay(bool bStepped = false);
+    // A replay chosen by a step is read by the next first set-up.
+    void TakeReplayChoice();
     void OpenMenu();
     // The next scene after the stage, by play mode.
     int NextSceneAfterClear();

@@ -8,6 +8,7 @@
 #include "game/engine/PlayHooks.h"
 #include "game/graphics/Cursor.h"
 #include "game/shell/GameState.h"
+#include "game/shell/MenuCmds.h"
 #include "game/shell/OptionScene.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageFileScene.h"
@@ -395,4 +396,129 @@ TEST_F(MenuScenes, OpenPlayFileSetsUpFreePlayOrLeavesEverythingAsItWas)
     ASSERT_EQ(1, OpenPlayFile("data\\stgk\\Sample.stgk", 1));
     EXPECT_EQ(999999, g_Session.m_nLives);
     g_bPlayFile = 0;
+}
+
+// A run recorded in free play, listed as two replays, chosen in the replay list and played back
+// through the stage scene to the same clear; the clear steps on to the next replay of the list,
+// the in-stage menu offers the replay entries and steps once each way, and the list opens on
+// the replay that played last.
+TEST_F(MenuScenes, AReplayChosenFromTheListPlaysToTheRecordedClearAndStepsThroughTheList)
+{
+    SaveSample("Sample.stgk_980");
+    g_System.m_bReplaySave = 1;
+    g_System.m_bOldFileDialog = 0;
+    g_System.m_bSpacePause = 0;
+    g_OptionData.m_nReplayAutoSave = 2;
+    g_OptionData.m_nReplayOrder = 0;
+    g_OptionData.m_nRankingMode = 1;  // no name asked on decide
+    g_ReplayListState.m_nSortOrder = 2;  // by name: a, then b
+    cStagePlayScene* pStage = nullptr;
+    auto state = [&] {
+        pStage = Scene<cStagePlayScene>(SCENE_STAGE);
+        return g_SceneManager.m_nCurrent == SCENE_STAGE && pStage ? pStage->m_nState : -2;
+    };
+    auto reachPlay = [&] {
+        for (int i = 0; i < 400 && state() != STAGE_PLAY; i++) Step();
+        return state() == STAGE_PLAY;
+    };
+    // Frames until play leaves its state; the frames played.
+    auto playOut = [&](bool bClearRun) {
+        int n = 0;
+        for (; n < 2400 && state() == STAGE_PLAY; n++) {
+            // The clear run: right along the ground, one running jump over the spikes. The
+            // replay reads none of the keys held during playback.
+            m_Keys.m_setDown = {bClearRun ? VK_RIGHT : VK_LEFT};
+            if (bClearRun && n >= 185 && n < 195) m_Keys.m_setDown.insert('Z');
+            Step();
+        }
+        m_Keys.m_setDown.clear();
+        return n;
+    };
+    auto openMenuOn = [&](int nRows) {
+        m_Hooks.m_setKeyDown.insert(VK_SPACE);
+        Step();
+        m_Hooks.m_setKeyDown.clear();
+        Step();
+        Press(VK_DOWN, nRows - 1);
+        EXPECT_EQ(nRows, Row());
+        Press('Z');
+    };
+
+    // The live run: free play of the sample to its clear, saved at once.
+    g_SceneManager.m_nTitleCmd = TITLE_FREE;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_STAGEFILE));
+    Press('Z');
+    ASSERT_TRUE(reachPlay());
+    const int nFrames = playOut(true);
+    ASSERT_EQ(STAGE_CLEAR, state()) << "hero at x " << pStage->Play().Hero().m_dX;
+    Step();
+    const int nScore = g_Session.m_nTotalScore, nClearTime = g_Session.m_nTotalClearTime;
+    EXPECT_GT(nClearTime, 0);
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA("user_data\\rplk\\*.rplk_980", &fd);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    FindClose(h);
+    const std::string strA = "user_data\\rplk\\a_CLEAR_.rplk_980", strB = "user_data\\rplk\\b_CLEAR_.rplk_980";
+    ASSERT_TRUE(MoveFileA((std::string("user_data\\rplk\\") + fd.cFileName).c_str(), strA.c_str()));
+    ASSERT_TRUE(CopyFileA(strA.c_str(), strB.c_str(), TRUE));
+
+    // To the title and its replay item, with a session that the replay replaces.
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_TITLE;
+    g_SceneManager.m_nTitleCmd = TITLE_REPLAY;
+    g_Session = cSaveData();
+    g_Session.m_nTotalScore = 777;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_REPLAYLIST));
+    ASSERT_EQ(2u, g_vReplayList.size());
+    EXPECT_EQ("a_CLEAR_.rplk_980", g_vReplayList[0].strName);
+    Press('Z');
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
+    ASSERT_TRUE(reachPlay()) << g_SceneManager.m_nCurrent;
+    EXPECT_EQ(strA, pStage->Setup().m_strReplayPath);
+    EXPECT_EQ(nFrames, playOut(false));
+    ASSERT_EQ(STAGE_CLEAR, state());
+    EXPECT_EQ(nScore, g_Session.m_nTotalScore);
+    EXPECT_EQ(nClearTime, g_Session.m_nTotalClearTime);
+
+    // Decide at the clear: the next replay of the list, b, plays to the same clear.
+    for (int n = 0; n < 400 && state() == STAGE_CLEAR; n++) {
+        m_Keys.m_setDown = n % 2 ? std::set<int>{'Z'} : std::set<int>{};
+        Step();
+    }
+    m_Keys.m_setDown.clear();
+    EXPECT_EQ(SCENE_STAGE, g_SceneManager.m_nNext);
+    EXPECT_EQ(1, g_ReplayListState.m_nCursor);
+    EXPECT_EQ("b_CLEAR_.rplk_980", g_ReplayListState.m_strFile);
+    ASSERT_TRUE(reachPlay());
+    EXPECT_NE(std::string::npos, pStage->Setup().m_strReplayPath.find("b_CLEAR_.rplk_980"))
+        << pStage->Setup().m_strReplayPath;
+    EXPECT_EQ(nFrames, playOut(false));
+    ASSERT_EQ(STAGE_CLEAR, state());
+    EXPECT_EQ(nScore, g_Session.m_nTotalScore);
+
+    // The in-stage menu of a replay: quit, continue, retry and the three replay entries. Next
+    // steps once, to a (wrapping); previous steps once back, to b.
+    openMenuOn(3);
+    EXPECT_EQ(6, CountEnabled(pStage->Menu()));
+    EXPECT_EQ(0, g_ReplayListState.m_nCursor);
+    EXPECT_NE(std::string::npos, pStage->Setup().m_strReplayPath.find("a_CLEAR_.rplk_980"));
+    ASSERT_TRUE(reachPlay());
+    openMenuOn(4);
+    EXPECT_EQ(1, g_ReplayListState.m_nCursor);
+    EXPECT_NE(std::string::npos, pStage->Setup().m_strReplayPath.find("b_CLEAR_.rplk_980"));
+    ASSERT_TRUE(reachPlay());
+    EXPECT_EQ(nFrames, playOut(false));
+    EXPECT_EQ(nClearTime, g_Session.m_nTotalClearTime);
+
+    // The list entry: back in the list on b. Playback never saved a replay.
+    openMenuOn(5);
+    ASSERT_TRUE(ReachMenu(SCENE_REPLAYLIST));
+    EXPECT_EQ(1, Row());
+    EXPECT_EQ(2u, g_vReplayList.size());
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
 }
