@@ -1,7 +1,6 @@
 // The run-time state of an actor's flows: one cFlowState per flow, one cCmdRun per command.
 // The flow runner steps them; the actor builds them when its flows are installed.
 #pragma once
-#include <deque>
 #include <list>
 #include <utility>
 #include <vector>
@@ -57,8 +56,10 @@ public:
     int m_nTurn;         // turning direction of a circle move
     int m_nRadius;       // circle radius or homing spread, in pixels x steps
     int m_nCount;
-    // The target points a homing move recorded, oldest first.
-    std::deque<std::pair<double, double>> m_qHoming;
+    // The target points a homing move recorded, oldest first. A list, as it allocates nothing
+    // until a homing move records: every command run of every character carries one, and an
+    // empty deque's own blocks scattered the characters' flow states over the heap.
+    std::list<std::pair<double, double>> m_qHoming;
 };
 
 class cFlowState {

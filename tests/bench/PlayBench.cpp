@@ -2,13 +2,15 @@
 // floors of blocks, and one with 500 shots in flight, each played headless for a fixed number
 // of frames at collision level 10 with a fixed seed. One line per case:
 //     bench <case> <objects> <median ms per frame> <max ms per frame>
-// and the frame rate the slowest frame of the case would still hold.
+// and the frame rate the slowest frame of the case would still hold. Case names given on the
+// command line run those cases alone.
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
 #include "game/engine/ShotList.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -126,7 +128,7 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     SetDataVersion(DATA_VERSION, 0);
     SetMessageBoxSink(MsBox);
@@ -143,6 +145,10 @@ int main()
         {"shots500", 1000, false, 500, 300},
     };
     for (const sCase& c : cases) {
+        // Names on the command line choose the cases (for a profile of one); none runs all.
+        bool bChosen = argc < 2;
+        for (int i = 1; i < argc; i++) bChosen = bChosen || strcmp(argv[i], c.pszName) == 0;
+        if (!bChosen) continue;
         sResult r = RunCase(c.nCharas, c.bShoot, c.nShots, c.nFrames);
         printf("bench %s %u %.3f %.3f\n", c.pszName, (unsigned)r.nObjects, r.dMedian, r.dMax);
         printf("fps %s %d\n", c.pszName, r.dMax > 0 ? (int)(1000.0 / r.dMax) : 0);
