@@ -19,6 +19,13 @@ cp -r "$build/bmp" "$build/wave" "$build/System.ini" "$project/"
 sed -i 's/^FreeStage=[^\t\r]*/FreeStage=data\\stgk\\Sample.stgk_980/' "$project/System.ini"
 grep -q '^FreeStage=data' "$project/System.ini" || { echo "System.ini has no FreeStage line"; exit 1; }
 cd "$project"
+# The player of the test before may still be closing (its window, its instance mutex): one
+# player at a time, with a moment for Wine to let the old instance go.
+for _ in $(seq 1 100); do
+    pgrep -f -i 'korvane_game\.exe' >/dev/null || break
+    sleep 0.1
+done
+sleep 3
 wine "$exe" >/dev/null 2>&1 &
 pid=$!
 
