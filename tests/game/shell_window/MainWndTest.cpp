@@ -234,7 +234,8 @@ TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
         const bool bOk = c.pszName != nullptr;
         std::thread answerer([&] {
             HWND hDlg = nullptr;
-            for (int i = 0; i < 1000 && !hDlg; i++) {
+            // A new Wine prefix makes its first file dialog slowly: a minute at most.
+            for (int i = 0; i < 6000 && !hDlg; i++) {
                 HWND h = FindWindowA("#32770", strTitle.c_str());
                 if (h && IsWindowVisible(h)) hDlg = h;
                 else Sleep(10);
@@ -252,7 +253,7 @@ TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
         });
         cThread th;
         ASSERT_TRUE(th.Start(AskForAFile, nullptr));
-        for (int i = 0; i < 5000 && s_nAnswer.load() == -1; i++) {
+        for (int i = 0; i < 60000 && s_nAnswer.load() == -1; i++) {
             IdleStep();
             PumpMessages(1);
         }
