@@ -1,5 +1,6 @@
 #include "tools/defaultproject/SampleStage.h"
 #include "model/flow/CmdKinds.h"
+#include "tools/defaultproject/StageBuild.h"
 #include "model/stage/StageFile.h"
 #include <boost/make_shared.hpp>
 
@@ -21,57 +22,6 @@ cEdBlock Block(int nType, int nChip, int nAction = 0, int nActionX = 0)
     return b;
 }
 
-cEdCmd Cmd(int nKind, int nTime, std::vector<int> vParam = {})
-{
-    cEdCmd c;
-    c.m_cSet = CMDSET_FLOW;
-    c.m_cKind = (signed char)nKind;
-    c.m_sTime = (short)nTime;
-    vParam.resize((size_t)CmdParamCount(CMDSET_FLOW, nKind), 0);
-    c.m_vParam = vParam;
-    return c;
-}
-
-cEdCmd MoveCmd(int nKind, int nTime, int nDirection, int nSpeed)
-{
-    cEdCmd c = Cmd(nKind, nTime);
-    c.m_pMove = boost::make_shared<cEdMove>();
-    c.m_pMove->SetDefault();
-    c.m_pMove->m_cDirection = (signed char)nDirection;
-    c.m_pMove->m_sSpeed = (short)nSpeed;
-    return c;
-}
-
-cEdFlow Flow(std::vector<cEdCmd> vCmd)
-{
-    cEdFlow f;
-    f.SetDefault();
-    f.m_cTiming = 0;  // always
-    f.m_vCmd = vCmd;
-    return f;
-}
-
-// Key states of a key condition: the directions and the action keys as the editor lists them.
-const int KEY_LEFT = 1, KEY_RIGHT = 2, KEY_Z = 11;
-
-// A flow of the hero that runs while a key is held (nMax 1: once as it goes down).
-cEdFlow KeyFlow(int nKey, int nMax, std::vector<cEdCmd> vCmd)
-{
-    cEdFlow f = Flow(vCmd);
-    cEdKeyCond k;
-    k.SetDefault();
-    k.m_vKey.assign(KEY_STATE_COUNT, 0);
-    k.m_vKey[(size_t)nKey] = 1;
-    k.m_sTimeMin = 1;
-    k.m_sTimeMax = (short)nMax;
-    k.m_cTimeOpen = nMax > 1 ? 1 : 0;
-    k.m_cFrontBack = 0;
-    k.m_cJudge = 0;
-    f.m_vKeyCond = {k};
-    f.m_cHoldRepeat = 1;  // the flow may run again each time its keys match
-    return f;
-}
-
 cEdChara Chara(int nGraphic, int nHp)
 {
     cEdChara c;
@@ -80,17 +30,6 @@ cEdChara Chara(int nGraphic, int nHp)
     c.m_cControl = 1;
     c.m_cSize = 1;
     c.m_nHp = nHp;
-    return c;
-}
-
-// An item-effect command: item kind k stands for flow kind k + 15.
-cEdCmd ItemCmdOf(int nFlowKind, std::vector<int> vParam)
-{
-    cEdCmd c;
-    c.m_cSet = CMDSET_ITEM;
-    c.m_cKind = (signed char)(nFlowKind - ItemCmd::FLOW_KIND_OFFSET);
-    vParam.resize((size_t)CmdParamCount(CMDSET_ITEM, c.m_cKind), 0);
-    c.m_vParam = vParam;
     return c;
 }
 
@@ -121,36 +60,6 @@ cEdItem Item(int nGraphic, std::vector<cEdCmd> vCmd)
     i.m_cSize = 1;
     i.m_vCmd = vCmd;
     return i;
-}
-
-void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b)
-{
-    cEdBlock e = b;
-    e.m_sCellX = (short)nCol;
-    e.m_sCellY = (short)nRow;
-    st.m_vCellBlock[(size_t)st.CellIndex(nCol, nRow)] = e;
-}
-
-void PutRow(cEdStage& st, int nCol0, int nCol1, int nRow, const cEdBlock& b)
-{
-    for (int c = nCol0; c <= nCol1; c++) PutBlock(st, c, nRow, b);
-}
-
-void PutChara(cEdStage& st, int nCol, int nRow, const cEdChara& c)
-{
-    cEdChara e = c;
-    e.m_sCellX = (short)nCol;
-    e.m_sCellY = (short)nRow;
-    e.m_nOnItemCell = -1;
-    st.SetCharaCellXY(nCol, nRow, e);
-}
-
-void PutItem(cEdStage& st, int nCol, int nRow, const cEdItem& i)
-{
-    cEdItem e = i;
-    e.m_sCellX = (short)nCol;
-    e.m_sCellY = (short)nRow;
-    st.m_vCellItem[(size_t)st.CellIndex(nCol, nRow)] = e;
 }
 
 }  // namespace
