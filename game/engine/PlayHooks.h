@@ -9,6 +9,7 @@
 
 class cGameActor;
 class cGameObj;
+class cRankingFile;
 class cStageScene;
 struct cPictureRun;
 
@@ -35,6 +36,9 @@ public:
     // The nested frame loop of game waits, paused messages, waited effects and pictures: runs
     // frames of the scene until its wait ends, and returns then.
     virtual void RunEventLoop(cStageScene& scene) {}
+    // The ranking display after the entry of a clear: the nested frame loop that shows the
+    // stage's rankings (of the play mode's file) until decide.
+    virtual void RunRankingLoop(cStageScene& scene, cRankingFile& rf, int nPlayMode) {}
     // What the presentation commands ask of the scene's drawing and the effect runtime.
     virtual void OnPresent(const sPresentReq& req) {}
     // The surface of a picture, made from its file (false when that fails), and its release.

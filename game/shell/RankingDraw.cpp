@@ -28,7 +28,12 @@ void DrawLayout(const sRankLayout& lay, DDSURFACEDATA* lpTarget)
 {
     Font& font = g_Font[1];
     if (lay.nFrameW > 0) font.DrawFrame(lpTarget, lay.nFrameX, lay.nFrameY, lay.nFrameW, lay.nFrameH);
-    for (const sRankText& t : lay.vTexts) font.Printf(lpTarget, t.x, t.y, "%s", t.strText.c_str());
+    const BOOL bCenter = font.m_bCenterChar;
+    for (const sRankText& t : lay.vTexts) {
+        if (t.bNoEvenPitch) font.m_bCenterChar = FALSE;
+        font.Printf(lpTarget, t.x, t.y, "%s", t.strText.c_str());
+        font.m_bCenterChar = bCenter;
+    }
     if (!lpPictureSD || RANK_MARKER_PICTURE >= nPictureCount) return;
     for (const POINT& pt : lay.vMarkers) DDBlt(lpTarget, pt.x, pt.y, 16, 16, &lpPictureSD[RANK_MARKER_PICTURE], 16, 48, 1);
 }
@@ -46,7 +51,7 @@ sRankLayout LayoutRanking(const cRanking& r, int x, int y, int nKind, int nHighl
                           const std::string& strHint, int bEnglish)
 {
     sRankLayout lay = {x + 1, y + 1, 270, 351, {}, {}};
-    lay.vTexts.push_back({x, y, (bEnglish ? "Ranking  " : "ランキング    ") + strLabel});
+    lay.vTexts.push_back({x, y, (bEnglish ? "Ranking  " : "ランキング    ") + strLabel, bEnglish != 0});
     int w = 8;
     if (nKind != RANK_CLEAR_TIME) w = r.m_vEntry.empty() ? 1 : std::min(CountDigits(r.m_vEntry[0].m_nValue), 10);
     const size_t nRows = std::min<size_t>(r.m_vEntry.size(), RANK_ENTRY_COUNT);
@@ -55,7 +60,7 @@ sRankLayout LayoutRanking(const cRanking& r, int x, int y, int nKind, int nHighl
         if (!e.m_bUsed) continue;
         const int ry = y + 16 * ((int)i + 1);
         lay.vTexts.push_back({x + 16, ry, Number((int)i + 1)});
-        lay.vTexts.push_back({x + 64, ry, e.m_strName});
+        lay.vTexts.push_back({x + 64, ry, e.m_strName, true});
         if (nKind == RANK_CLEAR_TIME) {
             std::string strTime;
             FormatClearTime(strTime, e.m_nValue);

@@ -11,6 +11,9 @@
 struct sRankText {
     int x, y;
     std::string strText;
+    // Drawn without the main font's even spacing (names and the English title: letters
+    // centred in cells read badly).
+    bool bNoEvenPitch = false;
 };
 
 struct sRankLayout {

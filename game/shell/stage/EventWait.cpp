@@ -243,6 +243,8 @@ private:
 
 struct sLoopStart {
     cStageScene* pScene;
+    cRankingFile* pRanking;  // the ranking display's file and play mode
+    int nPlayMode;
 };
 
 unsigned __stdcall EventLoopBody(void* pArg)
@@ -256,14 +258,14 @@ unsigned __stdcall RankingLoopBody(void* pArg)
 {
     cFrameThreadScope running;
     cThreadLoopHost host;
-    return (unsigned)RunRankingLoop(*static_cast<sLoopStart*>(pArg)->pScene, host, g_RankingFile, g_nModeIndex);
+    sLoopStart& start = *static_cast<sLoopStart*>(pArg);
+    return (unsigned)RunRankingLoop(*start.pScene, host, *start.pRanking, start.nPlayMode);
 }
 
 // Starts the body on the thread, posts to it until its queue takes the post, and waits for its
 // end as a parked stretch (the nested thread runs the frames meanwhile).
-void RunOnThread(cThread& th, ThreadFunc pfnBody, cStageScene& scene)
+void RunOnThread(cThread& th, ThreadFunc pfnBody, sLoopStart start)
 {
-    sLoopStart start = {&scene};
     cParkedScope parked;
     if (!th.Start(pfnBody, &start)) {
         LogError("nested loop thread not started");
@@ -278,7 +280,10 @@ void RunOnThread(cThread& th, ThreadFunc pfnBody, cStageScene& scene)
 
 }  // namespace
 
-void RunEventLoopOnThread(cStageScene& scene) { RunOnThread(thPause, EventLoopBody, scene); }
+void RunEventLoopOnThread(cStageScene& scene) { RunOnThread(thPause, EventLoopBody, {&scene, nullptr, 0}); }
 
-void RunRankingLoopOnThread(cStageScene& scene) { RunOnThread(thRanking, RankingLoopBody, scene); }
+void RunRankingLoopOnThread(cStageScene& scene, cRankingFile& rf, int nPlayMode)
+{
+    RunOnThread(thRanking, RankingLoopBody, {&scene, &rf, nPlayMode});
+}
 

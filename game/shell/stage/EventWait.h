@@ -61,5 +61,5 @@ int RunRankingLoop(cStageScene& scene, cLoopHost& host, cRankingFile& rf, int nP
 // Runs the event wait on thPause (the ranking display on thRanking) with the player's frame
 // machinery; the calling thread waits for its end.
 void RunEventLoopOnThread(cStageScene& scene);
-void RunRankingLoopOnThread(cStageScene& scene);
+void RunRankingLoopOnThread(cStageScene& scene, cRankingFile& rf, int nPlayMode);
 

@@ -30,6 +30,11 @@ void cShellPlayHooks::ShowBox(const char* pszTitle, const char* pszText)
 
 void cShellPlayHooks::RunEventLoop(cStageScene& scene) { RunEventLoopOnThread(scene); }
 
+void cShellPlayHooks::RunRankingLoop(cStageScene& scene, cRankingFile& rf, int nPlayMode)
+{
+    RunRankingLoopOnThread(scene, rf, nPlayMode);
+}
+
 void cShellPlayHooks::ShowOneUp(cStageScene& scene, int nHeroId)
 {
     std::list<cMessage>& list = scene.m_Present.m_lMessage;

@@ -13,6 +13,8 @@ public:
     void ShowBox(const char* pszTitle, const char* pszText) override;
     // Game waits and pausing messages run the event wait on thPause.
     void RunEventLoop(cStageScene& scene) override;
+    // The ranking display of a clear runs on thRanking.
+    void RunRankingLoop(cStageScene& scene, cRankingFile& rf, int nPlayMode) override;
     void ShowOneUp(cStageScene& scene, int nHeroId) override;
     void OnHitEffect(int nEffect, double x, double y, int nSize) override;
     bool LoadPicture(const cPictureRun& pic) override;

@@ -439,6 +439,7 @@ bool cStagePlayScene::RegisterRanking()
     EnterRankings(s.m_Ranking, anPos, anValue, strName, s.m_nRankMode, RankingStageKey(), g_Session.m_nPageFlag,
                   g_Session.m_nPageKeyA, g_Session.m_nPageKeyB);
     s.m_bRankingEntered = 1;
+    PlayHooks().RunRankingLoop(s, s.m_Ranking, s.m_nRankMode);
     return true;
 }
 

@@ -56,6 +56,17 @@ void cPlayRecorder::RunEventLoop(cStageScene& scene)
     } while (StepGameWait(scene));
 }
 
+void cPlayRecorder::RunRankingLoop(cStageScene& scene, cRankingFile& rf, int nPlayMode)
+{
+    m_vRankingShown.push_back(rf);
+    m_vRankingMode.push_back(nPlayMode);
+    if (!m_pLoopHost) return;
+    m_pLoopHost->m_pScene = &scene;
+    int nBefore = m_pLoopHost->m_nFrames;
+    m_vLoopResults.push_back(::RunRankingLoop(scene, *m_pLoopHost, rf, nPlayMode));
+    m_nEventFrames += m_pLoopHost->m_nFrames - nBefore;
+}
+
 void cPlayRecorder::ShowOneUp(cStageScene& scene, int nHeroId)
 {
     m_nOneUps++;

@@ -9,6 +9,7 @@
 #include "common/log/Log.h"
 #include "game/engine/FlowRunner.h"
 #include "game/engine/PlayHooks.h"
+#include "game/data/Ranking.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/EventWait.h"
 #include "game/shell/stage/StageScene.h"
@@ -72,6 +73,9 @@ public:
     // The nested loop records the wait; a waiting message gets the choice of m_nChoice at once,
     // a game wait counts its frames down, one nested frame a pass.
     void RunEventLoop(cStageScene& scene) override;
+    // The ranking display records the rankings it was given, and runs on the host when one
+    // is given.
+    void RunRankingLoop(cStageScene& scene, cRankingFile& rf, int nPlayMode) override;
     void OnPresent(const sPresentReq& req) override { m_vPresent.push_back(req); }
     bool LoadPicture(const cPictureRun& pic) override;
     void ReleasePicture(const cPictureRun& pic) override { m_vPictureRelease.push_back(pic.m_strFile); }
@@ -116,6 +120,8 @@ public:
     // life shows its icon), instead of the answers above.
     cScriptedLoopHost* m_pLoopHost = nullptr;
     std::vector<int> m_vLoopResults;  // what each event wait returned
+    std::vector<cRankingFile> m_vRankingShown;  // the rankings each ranking display showed
+    std::vector<int> m_vRankingMode;            // and their play modes
 };
 
 // A small project: the global records in their start-up state and an empty stage of the given

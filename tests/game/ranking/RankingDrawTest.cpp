@@ -13,6 +13,15 @@ std::vector<std::tuple<int, int, std::string>> Texts(const sRankLayout& lay)
     return v;
 }
 
+// The texts drawn without the main font's even spacing.
+std::vector<std::string> Uneven(const sRankLayout& lay)
+{
+    std::vector<std::string> v;
+    for (auto& t : lay.vTexts)
+        if (t.bNoEvenPitch) v.push_back(t.strText);
+    return v;
+}
+
 std::vector<std::pair<int, int>> Markers(const sRankLayout& lay)
 {
     std::vector<std::pair<int, int>> v;
@@ -39,6 +48,7 @@ TEST(RankingLayout, ScoresEndAtOneColumn)
                       {116, 82, "2"}, {164, 82, "c"}, {276, 82, "980"}}),
               Texts(lay));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{100, 82}}), Markers(lay));
+    EXPECT_EQ((std::vector<std::string>{"ＡＢ", "c"}), Uneven(lay));
 }
 
 TEST(RankingLayout, ClearTimesTheEnglishTitleAndTheHint)
@@ -51,6 +61,7 @@ TEST(RankingLayout, ClearTimesTheEnglishTitleAndTheHint)
                       {136 - 16, 336, "←→"}}),
               Texts(lay));
     EXPECT_TRUE(Markers(lay).empty());
+    EXPECT_EQ((std::vector<std::string>{"Ranking  Time", "x"}), Uneven(lay));
 }
 
 TEST(ClearResultsLayout, OnlyTheShownRowsWithTheMarkersStacked)

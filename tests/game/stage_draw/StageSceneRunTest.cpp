@@ -174,17 +174,28 @@ TEST_F(StageSceneRun, AScriptedClearWritesTheReplayAndTheRankingAndPlaysBack)
     const std::string strReplay = "user_data\\rplk\\" + vFiles[0];
     EXPECT_NE(std::string::npos, vFiles[0].find("_Sample_CLEAR_.rplk_980")) << vFiles[0];
     EXPECT_NE(0u, GetFileAttributesA(strReplay.c_str()) & FILE_ATTRIBUTE_READONLY);
-    // Decide enters the ranking with the fixed name, then the stage plays again (free play
-    // of a play file).
+    // Decide enters the ranking with the fixed name and shows it until decide is pressed
+    // again; then the stage plays again (free play of a play file).
+    cScriptedLoopHost host;
+    host.m_vKeys.assign(10, {0, 0});
+    host.m_vKeys[6].second = KEY_B1;
+    hooks.m_pLoopHost = &host;
+    hooks.m_vSE.clear();
     DecideOnClear();
+    hooks.m_pLoopHost = nullptr;
     EXPECT_EQ(STAGE_FADEOUT, State());
+    ASSERT_EQ(1u, hooks.m_vRankingShown.size());
+    EXPECT_EQ(2, hooks.m_vRankingMode[0]);
+    EXPECT_EQ("KORVANE", hooks.m_vRankingShown[0].m_vRanking[RANK_SCORE].m_vEntry[0].m_strName);
+    EXPECT_EQ(std::vector<int>{1}, hooks.m_vLoopResults);
+    EXPECT_EQ(7, host.m_nFrames);
+    EXPECT_EQ((std::vector<int>{16, 1}), hooks.m_vSE);  // the entry, then decide in the display
     EXPECT_EQ(SCENE_STAGE, g_SceneManager.m_nNext);
     cRankingFile rf;
     ASSERT_TRUE(LoadRanking(rf, 2, "data\\stgk\\Sample.", 0, 0, 0));
     EXPECT_EQ("KORVANE", rf.m_vRanking[RANK_SCORE].m_vEntry[0].m_strName);
     EXPECT_EQ(nScore, rf.m_vRanking[RANK_SCORE].m_vEntry[0].m_nValue);
     EXPECT_EQ(nClearTime, rf.m_vRanking[RANK_CLEAR_TIME].m_vEntry[0].m_nValue);
-    EXPECT_TRUE(std::find(hooks.m_vSE.begin(), hooks.m_vSE.end(), 16) != hooks.m_vSE.end());
 
     // The replay through the scene, three times: the same clear with the same totals, no key
     // of the test read in play.
