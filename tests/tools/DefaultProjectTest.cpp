@@ -385,13 +385,18 @@ TEST_F(DefaultProject, PicturesAreWholeSheetsOnThePalette)
         ASSERT_TRUE(ReadPicture(m_strRoot + psz, pic));
         for (unsigned char c : pic.vPixels) ASSERT_NE(0, c) << psz;
     }
-    // The cells the player reads by position hold a picture: the menu cursor, the status icons
-    // and the gauges, the banners and digits, the first block, hero frame, item, mark and chip.
+    // The cells the player reads by position hold a picture: the cursors, the cleared mark, the
+    // scroll bar, the status and lives icons, the ranking marker and the gauges, the banners
+    // and digits, the first block, hero frame, item, mark and chip.
     struct sCell {
         const char* pszPath;
         int x, y, w, h;
     };
     const sCell aCells[] = {
+        {"bmp\\Accessory.bmp", 0, 0, 32, 32},   {"bmp\\Accessory.bmp", 80, 0, 16, 16},
+        {"bmp\\Accessory.bmp", 96, 0, 32, 32},  {"bmp\\Accessory.bmp", 64, 16, 16, 16},
+        {"bmp\\Accessory.bmp", 80, 16, 16, 16}, {"bmp\\Accessory.bmp", 0, 48, 16, 16},
+        {"bmp\\Accessory.bmp", 16, 48, 16, 16},
         {"bmp\\Accessory.bmp", 64, 0, 16, 16},  {"bmp\\Accessory.bmp", 0, 32, 16, 16},
         {"bmp\\Accessory.bmp", 64, 32, 16, 16}, {"bmp\\Accessory.bmp", 0, 128, 50, 16},
         {"bmp\\Accessory.bmp", 64, 144, 50, 16}, {"bmp\\Accessory.bmp", 0, 160, 50, 16},

@@ -1,4 +1,5 @@
 #include "tools/defaultproject/DefaultPictures.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -567,15 +568,36 @@ cPixelArt Accessory()
 {
     const sColors& c = C();
     cPixelArt a(128, 224);
-    // Row 0: cursor arrows pointing right, in five colours; the menus use (64, 0).
-    const int anCursor[5] = {c.white, c.yellow, c.cyan, c.pink, c.yellow};
-    for (int n = 0; n < 5; n++) {
-        cPixelArt t(16, 16);
-        for (int j = 0; j < 13; j++) t.Rect(4, 2 + j, j <= 6 ? j + 2 : 14 - j, 1, anCursor[n]);
-        t.Outline(0, 0, 16, 16, c.ink);
-        a.Blit(t, 0, 0, 16, 16, n * 16, 0);
+    // A right-pointing arrow of size n (n x n cell) at (x, y).
+    auto Arrow = [&](int x, int y, int n, int nColor) {
+        const int h = n - 3, nTop = y + 1 + (n - 2 - h) / 2;
+        for (int j = 0; j < h; j++) {
+            const int nLen = (j <= h / 2 ? j : h - 1 - j) + 2;
+            a.Rect(x + n / 4, nTop + j, std::min(nLen, n - n / 4 - 1), 1, nColor);
+        }
+        a.Outline(x, y, n, n, c.ink);
+    };
+    // Row 0: the title's and stage select's 32 x 32 cursor at (0, 0); the menus' 16 x 16 cursor
+    // at (64, 0) and the dim one of the previous choice at (80, 0); the 32 x 32 mark of a
+    // cleared world at (96, 0).
+    Arrow(0, 0, 32, c.yellow);
+    Arrow(64, 0, 16, c.yellow);
+    Arrow(80, 0, 16, c.grey);
+    a.Ellipse(112, 16, 12, 12, c.gold);
+    a.Ellipse(112, 16, 10, 10, c.yellow);
+    for (int k = 0; k < 3; k++) {
+        a.Line(104, 15 + k, 110, 21 + k, c.darkGreen);
+        a.Line(110, 21 + k, 121, 9 + k, c.darkGreen);
     }
-    // Row 32: status icons: total score, stage score, HP, SP, lives.
+    a.Outline(96, 0, 32, 32, c.ink);
+    // The list scroll bar: its thumb at (64, 16) and its track at (80, 16), both stretched.
+    a.Rect(64, 16, 16, 16, c.lightGrey);
+    a.Rect(65, 16, 2, 16, c.white);
+    a.Rect(77, 16, 3, 16, c.grey);
+    a.Rect(80, 16, 16, 16, c.darkGrey);
+    a.Rect(86, 16, 4, 16, c.ink);
+    // Row 32: status icons: total score, stage score, HP, SP, lives; row 48: the lives icon of
+    // the map and of a rising extra life at (0, 48), the ranking's marker at (16, 48).
     cPixelArt icons(256, 32);
     DrawItem(icons, 0, 0, 0, 16, 0);
     DrawItem(icons, 5, 16, 0, 16, 0);
@@ -583,6 +605,8 @@ cPixelArt Accessory()
     DrawItem(icons, 3, 48, 0, 16, 0);
     DrawItem(icons, 6, 64, 0, 16, 0);
     a.Blit(icons, 0, 0, 80, 16, 0, 32);
+    a.Blit(icons, 64, 0, 16, 16, 0, 48);
+    Arrow(16, 48, 16, c.pink);
     // The hero on the world map, two steps a facing: down at (0, 64), up (64, 64), left
     // (64, 96), right (0, 96). Down and left show the hero's left side, up and right his right.
     const int anFacing[4][2] = {{0, 64}, {64, 64}, {64, 96}, {0, 96}};
