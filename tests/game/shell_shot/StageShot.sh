@@ -4,43 +4,10 @@
 # the floor, the hero and the status bar), not a flat colour. The shot is kept beside the test
 # as StageWindow.png, and the player's report must log no failed picture load.
 #   StageShot.sh <Korvane_Game.exe> <build folder with the default project> <work folder>
-set -euo pipefail
-exe=$1 build=$2 work=$3
-mkdir -p "$work"
-project=$(mktemp -d "$work/project.XXXXXX")
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$project"
-}
-trap cleanup EXIT
-cp -r "$build/default" "$project/default"
-cp -r "$build/default" "$project/data"
-cp -r "$build/bmp" "$build/wave" "$build/System.ini" "$project/"
+source "$(dirname "$0")/PlayerShot.sh" "$@"
 sed -i 's/^FreeStage=[^\t\r]*/FreeStage=data\\stgk\\Sample.stgk_980/' "$project/System.ini"
 grep -q '^FreeStage=data' "$project/System.ini" || { echo "System.ini has no FreeStage line"; exit 1; }
-cd "$project"
-# The player of the test before may still be closing (its window, its instance mutex): one
-# player at a time, with a moment for Wine to let the old instance go.
-for _ in $(seq 1 100); do
-    pgrep -f -i 'korvane_game\.exe' >/dev/null || break
-    sleep 0.1
-done
-sleep 3
-wine "$exe" >/dev/null 2>&1 &
-pid=$!
-
-win=""
-for _ in $(seq 1 600); do
-    for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do
-        geo=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-        set -- $geo
-        if [ "${1:-0}" -ge 640 ] && [ "${2:-0}" -ge 480 ]; then win=$w; break; fi
-    done
-    [ -n "$win" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "the player ended before its window showed"; exit 1; }
-    sleep 0.1
-done
-[ -n "$win" ] || { echo "no player window"; exit 1; }
+start_player
 
 # The loading picture shows first; then the fade-in and the banners. The stage is there when
 # the picture's last rows are the ground blocks of the floor (earth colours, where the loading
@@ -59,15 +26,11 @@ for _ in $(seq 1 60); do
     sky=$(convert "$work/StageWindow.png" -gravity north -crop "$((ww - 8))x100+0+120" +repage \
           -format '%[fx:mean.b > mean.r + 0.2 ? 1 : 0]' info:)
     [ "$colours" -ge 12 ] && [ "$ground" = 1 ] && [ "$sky" = 1 ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "the player ended before it showed the stage"; exit 1; }
+    still_running "it showed the stage"
 done
 echo "window $win ${ww}x${wh}, $colours colours in its lower half, ground row $ground, sky $sky"
 
-xdotool key --window "$win" Escape
-for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "the player did not end on Escape"; exit 1; fi
-wait "$pid" || { echo "the player ended with an error"; exit 1; }
-pid=""
+close_with_escape AfterQuit.png
 [ "$colours" -ge 12 ] && [ "$ground" = 1 ] && [ "$sky" = 1 ] || { echo "the stage shows no pictures"; exit 1; }
 if [ -f Report_Game.txt ] && iconv -f CP932 -t UTF-8 Report_Game.txt | grep -i -e '\.bmp.*読み込み'; then
     echo "a picture failed to load"

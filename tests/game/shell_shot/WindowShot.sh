@@ -3,35 +3,8 @@
 # default project, it must show the title (or loading) picture, not a blank window. The shot is
 # kept beside the test as GameWindow.png.
 #   WindowShot.sh <Korvane_Game.exe> <build folder with the default project> <work folder>
-set -euo pipefail
-exe=$1 build=$2 work=$3
-mkdir -p "$work"
-project=$(mktemp -d "$work/project.XXXXXX")
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$project"
-}
-trap cleanup EXIT
-cp -r "$build/default" "$project/default"
-cp -r "$build/default" "$project/data"
-cp -r "$build/bmp" "$build/wave" "$build/System.ini" "$project/"
-cd "$project"
-wine "$exe" >/dev/null 2>&1 &
-pid=$!
-
-# The main window: the player's visible window of at least 640 x 480.
-win=""
-for _ in $(seq 1 600); do
-    for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do
-        geo=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-        set -- $geo
-        if [ "${1:-0}" -ge 640 ] && [ "${2:-0}" -ge 480 ]; then win=$w; break; fi
-    done
-    [ -n "$win" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "the player ended before its window showed"; exit 1; }
-    sleep 0.1
-done
-[ -n "$win" ] || { echo "no player window"; exit 1; }
+source "$(dirname "$0")/PlayerShot.sh" "$@"
+start_player
 
 # The start-up goes on after the window shows: shots until the window's middle holds a
 # picture (the loading picture first, then the title), for at most a minute.
@@ -42,14 +15,10 @@ for _ in $(seq 1 60); do
     colours=$(convert "$work/GameWindow.png" -gravity center -crop "$((ww - 80))x$((wh - 120))+0+10" +repage \
               -format '%k' info:)
     [ "$colours" -ge 4 ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "the player ended before it showed a picture"; exit 1; }
+    still_running "it showed a picture"
     sleep 1
 done
 echo "window $win ${ww}x${wh}, $colours colours in its middle"
 
-xdotool key --window "$win" Escape
-for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "the player did not end on Escape"; exit 1; fi
-wait "$pid" || { echo "the player ended with an error"; exit 1; }
-pid=""
+close_with_escape AfterQuit.png
 [ "$colours" -ge 4 ] || { echo "the window shows no picture"; exit 1; }

@@ -1,0 +1,74 @@
+# What the screenshot tests of the player share: a project made from the default project, the
+# player started on it with its main window found, and its close by Escape. Sourced by the
+# tests with the player, the build folder and the work folder; the project is removed and a
+# player still running is ended when the test exits.
+#   source PlayerShot.sh <Korvane_Game.exe> <build folder with the default project> <work folder>
+set -euo pipefail
+exe=$1 build=$2 work=$3
+mkdir -p "$work"
+project=$(mktemp -d "$work/project.XXXXXX")
+pid=""
+win=""
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$project"
+}
+trap cleanup EXIT
+cp -r "$build/default" "$project/default"
+cp -r "$build/default" "$project/data"
+cp -r "$build/bmp" "$build/wave" "$build/System.ini" "$project/"
+
+# Starts the player in the project and finds its main window (the visible window of at least
+# 640 x 480) into $win. The player of the test before may still be closing (its window, its
+# instance mutex): one player at a time, with a moment for Wine to let the old instance go.
+start_player() {
+    cd "$project"
+    for _ in $(seq 1 100); do
+        pgrep -f -i 'korvane_game\.exe' >/dev/null || break
+        sleep 0.1
+    done
+    sleep 3
+    wine "$exe" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1 600); do
+        for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do
+            local geo
+            geo=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+            set -- $geo
+            if [ "${1:-0}" -ge 640 ] && [ "${2:-0}" -ge 480 ]; then win=$w; break; fi
+        done
+        [ -n "$win" ] && return 0
+        kill -0 "$pid" 2>/dev/null || { echo "the player ended before its window showed"; exit 1; }
+        sleep 0.1
+    done
+    echo "no player window"
+    exit 1
+}
+
+# Fails the test unless the player is still running; $1 says what it has not shown yet.
+still_running() {
+    kill -0 "$pid" 2>/dev/null || { echo "the player ended before $1"; exit 1; }
+}
+
+# A key held for a few frames, then a pause for the player to answer. The window may be gone
+# before the key is let go (Escape on the title closes at the press).
+press() {
+    xdotool keydown --window "$win" "$1" 2>/dev/null || true
+    sleep 0.15
+    xdotool keyup --window "$win" "$1" 2>/dev/null || true
+    sleep 0.35
+}
+
+# Escape closes the player, which must end without an error; $1 is the shot kept when it does
+# not end.
+close_with_escape() {
+    press Escape
+    for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+        import -window "$win" "$work/$1" || true
+        echo "Escape did not close the player"
+        exit 1
+    fi
+    wait "$pid" || { pid=""; echo "the player ended with an error"; exit 1; }
+    pid=""
+}
