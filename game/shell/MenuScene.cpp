@@ -8,10 +8,7 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
-
-namespace {
-cPadRecord s_NoPad;
-}
+#include "game/shell/MenuSceneKit.h"
 
 DDSURFACEDATA* MenuSlot(int nSlot) { return &g_sdPicture[nSlot]; }
 
@@ -22,34 +19,15 @@ cMenuScene::~cMenuScene() { DDReleaseSurfaceVec(m_vSD); }
 void cMenuScene::Run()
 {
     if (g_bFatal) return;
-    cPadRecord& pad = Pad();
-    KeyRepeat(pad);
-    OnePress(pad, m_wButtonMask);
+    MenuPadStep(m_wButtonMask);
     cScene::Run();
 }
 
-cPadRecord& cMenuScene::Pad()
-{
-    if (g_vPad.empty()) {
-        s_NoPad = cPadRecord();
-        return s_NoPad;
-    }
-    return g_vPad[0];
-}
+cPadRecord& cMenuScene::Pad() { return MenuPad(); }
 
-bool cMenuScene::LoadPictures(const int* pSlots, int nCount)
-{
-    if (bDDNullMode) return true;
-    if (DDLoadSurfaceSet(g_sdPicture, pSlots, nCount)) return true;
-    FatalQuit();
-    return false;
-}
+bool cMenuScene::LoadPictures(const int* pSlots, int nCount) { return LoadMenuPictures(pSlots, nCount); }
 
-void cMenuScene::ReleasePictures(const int* pSlots, int nCount)
-{
-    if (bDDNullMode) return;
-    for (int i = 0; i < nCount; i++) DDReleaseSurface(&g_sdPicture[pSlots[i]]);
-}
+void cMenuScene::ReleasePictures(const int* pSlots, int nCount) { ReleaseMenuPictures(pSlots, nCount); }
 
 bool cMenuScene::BuildPicture(int nWidth, int nHeight, BOOL bTransmit)
 {
@@ -95,13 +73,7 @@ void cMenuScene::MenuSound(int nSound)
         PlaySE(nSound);
 }
 
-bool cMenuScene::FadeStep(bool bIn)
-{
-    if (bDDNullMode) return true;
-    double dStep = g_SceneManager.m_nFadeSteps > 0 ? g_SceneManager.m_nFadeSteps : 10;
-    return (bIn ? DDFadeIn(palDDShow, 0, 255, 0, 0, 0, dStep, palDD, FALSE)
-                : DDFadeOut(palDDShow, 0, 255, 0, 0, 0, dStep, palDD, FALSE)) != 0;
-}
+bool cMenuScene::FadeStep(bool bIn) { return MenuFadeStep(bIn); }
 
 void cMenuScene::EndScene()
 {

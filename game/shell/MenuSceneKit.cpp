@@ -11,14 +11,19 @@
 #include "game/shell/stage/DrawBackend.h"
 #include "model/system/EdSystem.h"
 
-cPadRecord& MenuPadStep(WORD wMask)
+cPadRecord& MenuPad()
 {
     static cPadRecord s_NoPad;
     if (g_vPad.empty()) {
         s_NoPad = cPadRecord();
         return s_NoPad;
     }
-    cPadRecord& pad = g_vPad[0];
+    return g_vPad[0];
+}
+
+cPadRecord& MenuPadStep(WORD wMask)
+{
+    cPadRecord& pad = MenuPad();
     KeyRepeat(pad);
     OnePress(pad, wMask);
     return pad;

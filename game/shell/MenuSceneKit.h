@@ -5,6 +5,8 @@
 #include "game/shell/input/PadRecord.h"
 #include <string>
 
+// Pad 0 (a record of zeros when the player has none).
+cPadRecord& MenuPad();
 // Pad 0 after the menu steps of this frame: the direction word with key repeat, the buttons
 // of the mask reported once per press.
 cPadRecord& MenuPadStep(WORD wMask);
