@@ -77,12 +77,7 @@ void BuildSampleStage(cEdStage& st)
     st.m_nWarnTime = 30;
     st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
     st.m_bReplaySave = 1;  // its plays may be kept as replays
-    // A sky that scrolls at half the speed of play behind everything.
-    cEdStageBack& back = st.m_vBack[0];
-    back.m_bShown = 1;
-    back.m_bByColor = 0;
-    back.m_strImage = "bmp\\Sky.bmp";
-    back.m_dScrollX = back.m_dScrollY = 0.5;
+    SkyBack(st);
 
     // The ground with a pit of spikes, a spring before it and platforms above.
     const int f = SAMPLE_FLOOR_ROW;

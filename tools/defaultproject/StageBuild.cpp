@@ -61,6 +61,15 @@ cEdCmd ItemCmdOf(int nFlowKind, std::vector<int> vParam)
     return c;
 }
 
+void SkyBack(cEdStage& st)
+{
+    cEdStageBack& back = st.m_vBack[0];
+    back.m_bShown = 1;
+    back.m_bByColor = 0;
+    back.m_strImage = "bmp\\Sky.bmp";
+    back.m_dScrollX = back.m_dScrollY = 0.5;
+}
+
 void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b)
 {
     cEdBlock e = b;

@@ -14,6 +14,8 @@ cEdFlow Flow(std::vector<cEdCmd> vCmd);
 cEdFlow KeyFlow(int nKey, int nMax, std::vector<cEdCmd> vCmd);
 // An item-effect command: item kind k stands for flow kind k + 15.
 cEdCmd ItemCmdOf(int nFlowKind, std::vector<int> vParam);
+// The sky picture behind everything, scrolling at half the speed of play.
+void SkyBack(cEdStage& st);
 void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b);
 void PutRow(cEdStage& st, int nCol0, int nCol1, int nRow, const cEdBlock& b);
 void PutChara(cEdStage& st, int nCol, int nRow, const cEdChara& c);

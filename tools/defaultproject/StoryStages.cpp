@@ -78,6 +78,7 @@ void BuildWalk(cEdStage& st, const char* pszName, int nWidth, int nGoal)
     st.m_strName = pszName;
     st.m_bStatusWindow = 1;
     st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
+    SkyBack(st);
     const int f = HILL_FLOOR_ROW;
     PutRow(st, 0, nWidth - 1, f, Block(CHIP_GROUND));
     for (int r = 0; r < f; r++) {
