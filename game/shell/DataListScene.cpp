@@ -8,6 +8,7 @@
 #include "game/graphics/Font.h"
 #include "game/graphics/Sound.h"
 #include "game/shell/MenuSceneKit.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>
@@ -73,6 +74,7 @@ void cDataListScene::DrawDataMenu()
         g_Font[1].DrawFrame(b, MENU_X, TOTAL_Y, (CountChars(strWord.c_str()) + CountDigits(nTotal) + 1) * 16, 16);
         DrawFontText(1, b, MENU_X, TOTAL_Y, strWord + std::to_string(nTotal));
     }
+    StepPaletteAnimation();
 }
 
 void cDataListScene::FadeIn()

@@ -11,6 +11,7 @@
 #include "game/shell/GameMessages.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/SceneLists.h"
 #include "game/shell/TitleScene.h"
 #include "model/system/EdSystem.h"
@@ -161,12 +162,14 @@ void cOptionScene::ChooseItem()
         return;
     }
     ShowScreen();
+    StepPaletteAnimation();
     const sRecEntry& e = *g_Cursor.Cur();
     DrawCursorCell(e.nX, e.nY, 64, 0);
 }
 
 void cOptionScene::ApplyValue(int nItem)
 {
+    if (nItem == OPTION_COLOR) LoadHbtPalette(g_OptionData.m_nColor);
     if (nItem == OPTION_SE) ApplySeVolume(g_OptionData.m_nSeVolume);
     RedrawPicture();
 }

@@ -30,7 +30,7 @@ private:
     void ChooseItem();
     void EditValue();
     void DrawPicture(DDSURFACEDATA* lpTarget) override;
-    // What a new value of the item changes at once: the sound volume.
+    // What a new value of the item changes at once: the palette variant or the sound volume.
     void ApplyValue(int nItem);
     int ValueColumn(int nItem) const;
 

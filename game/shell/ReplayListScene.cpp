@@ -11,6 +11,7 @@
 #include "game/graphics/DrawState.h"
 #include "game/graphics/Font.h"
 #include "game/shell/GameState.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/Replay.h"
 #include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
@@ -185,6 +186,7 @@ void cReplayListScene::SelectMenu()
         Rebuild();
     }
     ShowScreen();
+    StepPaletteAnimation();
     const sRecEntry& e = *g_Cursor.Cur();
     DrawCursorCell(e.nX, e.nY, 64, 0);
 }

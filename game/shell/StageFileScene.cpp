@@ -6,6 +6,7 @@
 #include "game/graphics/DDLib.h"
 #include "game/graphics/DrawState.h"
 #include "game/graphics/Font.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/TitleScene.h"
 #include "model/system/EdSystem.h"
 
@@ -113,6 +114,7 @@ void cStageFileScene::SelectMenu()
         return;
     }
     ShowScreen();
+    StepPaletteAnimation();
     const sRecEntry& e = *g_Cursor.Cur();
     DrawCursorCell(e.nX, e.nY, 64, 0);
 }

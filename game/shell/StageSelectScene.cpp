@@ -12,6 +12,7 @@
 #include "game/graphics/Sound.h"
 #include "game/shell/ChallengeList.h"
 #include "game/shell/MenuSceneKit.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/RankingDraw.h"
 #include "game/shell/StageNames.h"
 #include "game/shell/stage/DrawBackend.h"
@@ -193,6 +194,7 @@ void cStageSelectScene::SelectMenu()
         DrawPicture();
     }
     DrawScreen();
+    StepPaletteAnimation();
 }
 
 void cStageSelectScene::FadeOut()

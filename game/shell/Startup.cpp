@@ -23,6 +23,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
 #include "game/shell/MainWnd.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/PlayerIni.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ScreenMode.h"
@@ -371,6 +372,8 @@ bool GameInit(int& nCmdShow)
     g_ReplayListState.LoadFromFile(g_PathNames[PATH_USER_REPLAY]);
     g_OptionData.LoadFromFile(g_PathNames[PATH_USER_OPTION]);
     ApplyIniReplayOptions(g_IniSettings, g_OptionData, g_System);
+    // The colour variant of an 8-bit screen; the loader shows its own box.
+    if (nDDBpp == 8 && !LoadHbtPalette(g_OptionData.m_nColor)) return false;
 
     StartSound();
     // What play and the scenes ask of the shell (sounds, hit effects) is answered from here on.

@@ -11,6 +11,7 @@
 #include "game/graphics/Sound.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/SceneLists.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/system/EdSystem.h"
@@ -145,6 +146,7 @@ void cTitleScene::DrawTitle()
     if (!pMenu) return;
     if (pMenu->bRestored) RedrawPicture();
     DDBlt(&sdBackBuffer, m_nMenuX, TITLE_MENU_Y, pMenu->nWidth, pMenu->nHeight, pMenu, 0, 0, 1);
+    StepPaletteAnimation();
 }
 
 void cTitleScene::FadeIn()
@@ -283,6 +285,7 @@ void cTitleScene::DrawSlotList()
         DDBlt(&sdBackBuffer, 0, 0, 640, 480, p, 0, 0, 0);
     else
         DDFillSurface(&sdBackBuffer, 0);
+    StepPaletteAnimation();
     for (const sSlotListItem& it : LayoutSaveSlotList(SAVE_LIST_X, SAVE_LIST_Y, g_SaveSlots, m_nTop, m_nRows)) {
         switch (it.nKind) {
         case sSlotListItem::FRAME:

@@ -11,6 +11,9 @@
 #include "model/system/SystemIni.h"
 #include "tests/model/ModelTestUtil.h"
 #include "game/data/SurfaceDefs.h"
+#include "game/data/UserRecords.h"
+#include "game/shell/PaletteVariant.h"
+#include "tools/defaultproject/BlendTables.h"
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
@@ -60,6 +63,7 @@ std::vector<std::string> ProjectFiles()
     v.push_back(HillStagePath());
     v.push_back(ChallengeStagePath());
     v.push_back(PALETTE_BMP_PATH);
+    for (int n = 0; n < HBT_VARIANT_COUNT; n++) v.push_back(HbtFilePath(n));
     v.push_back(SYSTEM_INI_PATH);
     for (int i = 0; i < DEFAULT_PICTURE_COUNT; i++) v.push_back(g_DefaultPictures[i].pszPath);
     for (const char* psz : g_apszDefaultSoundFiles) v.push_back(psz);
@@ -261,6 +265,59 @@ TEST(DefaultPalette, Colours)
     EXPECT_TRUE(Same(DefaultPaletteColor(207), DefaultPaletteColor(255)));  // the cube ends in white
     RGBQUAD grey = DefaultPaletteColor(230);
     EXPECT_TRUE(grey.rgbRed == grey.rgbGreen && grey.rgbGreen == grey.rgbBlue);
+}
+
+TEST_F(DefaultProject, BlendTablesForEveryColourChoice)
+{
+    // One table for each value of the option "カラー".
+    ASSERT_EQ(OPTION_COLOR_MAX + 1, HBT_VARIANT_COUNT);
+    for (int n = 0; n < HBT_VARIANT_COUNT; n++) {
+        SCOPED_TRACE(n);
+        const std::vector<unsigned char> v = ReadFileBytes(m_strRoot + HbtFilePath(n));
+        ASSERT_EQ((size_t)BLEND_TABLE_SIZE, v.size());
+        PALETTEENTRY pal[256];
+        DefaultVariantPalette(n, pal);
+        int nBad = 0;
+        for (int a = 0; a < 256; a++) {
+            if (v[(size_t)(a * 256 + a)] != a) nBad++;
+            for (int b = 0; b < 256; b++) {
+                const unsigned char c = v[(size_t)(a * 256 + b)];
+                if (c != v[(size_t)(b * 256 + a)]) nBad++;
+                if (a != b && c == 0) nBad++;  // a mix never turns transparent
+            }
+        }
+        EXPECT_EQ(0, nBad);
+    }
+    // Red (9) and blue (12) of the basic colours, which no variant moves, mix to purple (5:
+    // 128, 0, 128, two steps from 127, 0, 127); black (15) and white (255) to the grey of 8
+    // (128, 128, 128), the first of its equals (231 has the same colour).
+    const std::vector<unsigned char> v0 = ReadFileBytes(m_strRoot + HbtFilePath(0));
+    const std::vector<unsigned char> v7 = ReadFileBytes(m_strRoot + HbtFilePath(7));
+    ASSERT_EQ((size_t)BLEND_TABLE_SIZE, v7.size());
+    for (const std::vector<unsigned char>* p : {&v0, &v7}) {
+        EXPECT_EQ(5, (*p)[9 * 256 + 12]);
+        EXPECT_EQ(8, (*p)[15 * 256 + 255]);
+    }
+    RGBQUAD q = DefaultPaletteColor(231);
+    EXPECT_TRUE(q.rgbRed == 128 && q.rgbGreen == 128 && q.rgbBlue == 128);
+}
+
+TEST(BlendTables, TheLookUpCubeFindsWhatTheFullSearchFinds)
+{
+    // The repeated-block variant has many equal colours, which tests the lowest-number rule.
+    for (int n : {0, 5, 20}) {
+        PALETTEENTRY pal[256];
+        DefaultVariantPalette(n, pal);
+        const std::vector<unsigned char> v = MakeBlendTable(pal);
+        int nBad = 0;
+        for (int a = 0; a < 256; a++)
+            for (int b = a + 1; b < 256; b++) {
+                const int r = (pal[a].peRed + pal[b].peRed) >> 1, g = (pal[a].peGreen + pal[b].peGreen) >> 1,
+                          bl = (pal[a].peBlue + pal[b].peBlue) >> 1;
+                if (v[(size_t)(a * 256 + b)] != NearestBlendEntry(pal, r, g, bl)) nBad++;
+            }
+        EXPECT_EQ(0, nBad) << n;
+    }
 }
 
 TEST(SampleSystemIni, EveryKeyWithItsDefault)

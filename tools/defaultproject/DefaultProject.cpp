@@ -2,6 +2,7 @@
 #include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
 #include "model/stage/StageFile.h"
+#include "tools/defaultproject/BlendTables.h"
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The folders the files go to, parents first.
-const char* const s_apszFolders[] = {"default", "default\\database", "default\\stgk", "bmp", "bmp\\plt", "wave", "wave\\system"};
+const char* const s_apszFolders[] = {"default", "default\\database", "default\\stgk", "bmp", "bmp\\plt", "bmp\\hbt", "wave", "wave\\system"};
 
 bool MakeFolders()
 {
@@ -67,6 +68,6 @@ int cDefaultProject::Write()
            m_SampleStage.SaveToFile(SampleStagePath().c_str()) &&
            m_HillStage.SaveToFile(HillStagePath().c_str()) &&
            m_ChallengeStage.SaveToFile(ChallengeStagePath().c_str()) &&
-           WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
+           WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteDefaultBlendTables() && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
            WriteDefaultPictures() && WriteDefaultSounds();
 }

@@ -7,9 +7,11 @@
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
 #include "game/graphics/Cursor.h"
+#include "game/graphics/DDLib.h"
 #include "game/shell/GameState.h"
 #include "game/shell/MenuCmds.h"
 #include "game/shell/OptionScene.h"
+#include "game/shell/PaletteVariant.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
@@ -19,8 +21,10 @@
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -357,6 +361,46 @@ TEST_F(MenuScenes, OptionEditsWrapAndAreSavedOnLeaving)
     EXPECT_EQ(0, saved.m_bBgm);
     // The title comes back on the option item.
     EXPECT_EQ(TITLE_OPTION, Scene<cTitleScene>(SCENE_TITLE)->Items()[(size_t)Row()]);
+}
+
+TEST_F(MenuScenes, TheColourEditLoadsItsPaletteVariantAndCancelPutsTheOldOneBack)
+{
+    // An 8-bit screen with the palette picture and three blend tables whose bytes tell their
+    // variant.
+    struct sDepth {
+        int nOld = nDDBpp;
+        sDepth() { nDDBpp = 8; }
+        ~sDepth() { nDDBpp = nOld; }
+    } depth;
+    CreateDirectoryA("bmp", nullptr);
+    CreateDirectoryA("bmp\\plt", nullptr);
+    CreateDirectoryA("bmp\\hbt", nullptr);
+    ASSERT_TRUE(WriteFileBytes("bmp\\plt\\Palette.bmp", DefaultPaletteBmp()));
+    for (int n : {0, 1, 23}) ASSERT_TRUE(WriteFileBytes(HbtFilePath(n), std::vector<unsigned char>(65536, (unsigned char)n)));
+    auto Shows = [](int nEntry, int nColour) {
+        const RGBQUAD q = DefaultPaletteColor(nColour);
+        return palDD[nEntry].peRed == q.rgbRed && palDD[nEntry].peGreen == q.rgbGreen &&
+               palDD[nEntry].peBlue == q.rgbBlue && memcmp(palDD, palDDShow, sizeof(palDD)) == 0;
+    };
+    g_OptionData.m_nColor = 0;
+    g_SceneManager.m_nTitleCmd = TITLE_OPTION;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_OPTION));
+    Press('Z');
+    Press(VK_UP);
+    EXPECT_EQ(1, g_OptionData.m_nColor);
+    EXPECT_EQ(1, byDDBlendTable[12345]);
+    EXPECT_TRUE(Shows(32, 16)) << "variant 1 turns the blocks by one";
+    Press(VK_DOWN, 2);
+    EXPECT_EQ(23, g_OptionData.m_nColor);
+    EXPECT_EQ(23, byDDBlendTable[0]);
+    EXPECT_TRUE(Shows(16, 192) && Shows(100, 196)) << "variant 23 repeats block 12";
+    Press('X');
+    EXPECT_EQ(0, g_OptionData.m_nColor);
+    EXPECT_EQ(0, byDDBlendTable[65535]);
+    EXPECT_TRUE(Shows(16, 16) && Shows(207, 207));
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
 }
 
 TEST_F(MenuScenes, QuitClosesWithNoQuestion)
