@@ -3,6 +3,7 @@
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/PlayHooks.h"
+#include "game/shell/PaletteAnime.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/EffectRuntime.h"
@@ -311,5 +312,6 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
         std::string s = BottomText(m_bPlayFile, m_bDirectStart, m_bEditorStarted);
         if (!s.empty()) DrawFontText(1, t, BottomTextX(s), 456, s);
     }
+    StepPaletteAnimation();
     m_ScreenColor.Draw(bFrozen);
 }

@@ -8,6 +8,7 @@
 #include "model/system/EdSystem.h"
 #include "model/system/SysRecords.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "game/shell/PaletteAnime.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,6 +243,22 @@ TEST_F(StageDrawing, AFrameShowsBlocksAtTheirCellsTheHeroAndTheStatusBar)
     draw.DrawBlockLayer(&sdBackBuffer, false);
     vBlocks = rec.From(DOP_BLT, scr.Slot(2));
     EXPECT_TRUE(at(2 * 32 - 40, 3 * 32));
+}
+
+TEST_F(StageDrawing, EveryFrameStepsThePaletteAnimationOnce)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageDraw draw(d.Scene());
+    const int nBpp = nDDBpp;
+    nDDBpp = 8;
+    g_System.m_bColorAnime = 1;
+    g_PaletteAnime.Reset();
+    draw.DrawStage(true, false, true, true);
+    draw.DrawStage(false, true, false, false);
+    EXPECT_EQ(2, g_PaletteAnime.m_nCounter);
+    g_System.m_bColorAnime = 0;
+    nDDBpp = nBpp;
 }
 
 TEST(PlayField, PitchAndCollisionSteps)
