@@ -7,6 +7,7 @@
 
 class cEdCmd;
 class cEdFlow;
+typedef std::vector<cEdFlow> tFlowList;
 class cEdKeyCond;
 class cFlowState;
 class cGameActor;
