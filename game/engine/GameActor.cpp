@@ -373,7 +373,7 @@ void cGameActor::SetupFlows(const std::vector<cEdFlow>& vFlows, bool bInsert, in
         vOwn.insert(vOwn.begin() + (ptrdiff_t)nFirst, vNew.begin(), vNew.end());
         nNew = vNew.size();
     }
-    std::vector<cFlowState> vStates(nNew);
+    std::vector<cFlowState, cPoolAllocator<cFlowState>> vStates(nNew);
     for (size_t i = 0; i < nNew; i++) {
         cFlowState& s = vStates[i];
         const cEdFlow& f = (*m_pFlows)[nFirst + i];

@@ -241,8 +241,10 @@ public:
     cGameActor* m_pParent;
     int m_bAttack;
     signed char m_nAttackFlowId;
+    // The entry; its flows are m_pFlows (m_Chara.m_vFlow stays empty).
+    cEdChara m_Chara;
     int m_nNextAnimKey;
-    std::vector<cFlowState> m_vFlowState;
+    std::vector<cFlowState, cPoolAllocator<cFlowState>> m_vFlowState;  // see NodePool.h
     // Bit t set when a flow of timing t may be among the flow states (every bit for a timing
     // outside 0..31): an event no flow waits for is passed over at once.
     uint32_t m_nFlowEvents = 0xFFFFFFFFu;
@@ -275,8 +277,6 @@ public:
     cHitBox m_CharaBox, m_ShotBox;
     // Crush mark of a block summon into the actor's cell (2).
     int m_nCrush;
-    // The entry; its flows are m_pFlows (m_Chara.m_vFlow stays empty).
-    cEdChara m_Chara;
     std::shared_ptr<tFlowList> m_pFlows;  // never null; see Flows
     std::vector<signed char> m_vGroupBusy, m_vGroupRelease, m_vGroupStarted;
     std::vector<cGameObj*> m_vpTarget;

@@ -2,8 +2,8 @@
 #include <new>
 
 namespace {
-// About 256 KB a block, and at least a few nodes.
-const size_t BLOCK_BYTES = 256 * 1024;
+// About 64 KB a block, and at least a few nodes.
+const size_t BLOCK_BYTES = 64 * 1024;
 const size_t MIN_PER_BLOCK = 8;
 }  // namespace
 
@@ -18,7 +18,7 @@ cNodePool::cNodePool(size_t nSize, size_t nAlign)
 
 cNodePool::~cNodePool()
 {
-    if (m_nLive == 0) ReleaseBlocks();
+    if (m_nLive == 0) ReleaseBlocks(0);
 }
 
 void* cNodePool::Take()
@@ -48,13 +48,17 @@ void cNodePool::Give(void* p) noexcept
     std::lock_guard<std::mutex> lock(m_Lock);
     *static_cast<void**>(p) = m_pFree;
     m_pFree = p;
-    if (--m_nLive == 0) ReleaseBlocks();
+    // The first block stays for the next node: a pool whose one node comes and goes (a
+    // temporary array) keeps no more and asks the heap for nothing.
+    if (--m_nLive == 0) ReleaseBlocks(1);
 }
 
-void cNodePool::ReleaseBlocks() noexcept
+void cNodePool::ReleaseBlocks(size_t nKeep) noexcept
 {
-    for (char* b : m_vBlock) ::operator delete(b);
-    m_vBlock.clear();
+    while (m_vBlock.size() > nKeep) {
+        ::operator delete(m_vBlock.back());
+        m_vBlock.pop_back();
+    }
     m_nUsedInLast = 0;
     m_pFree = nullptr;
 }

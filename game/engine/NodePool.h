@@ -1,15 +1,17 @@
-// The allocator of the stage's object lists (characters, shots): their nodes come from blocks
-// of many, one after another, and a freed node is the next one used. Every step of play walks
-// these lists several times; nodes laid out evenly let the walks run at the speed of memory,
-// where nodes of the general heap lie wherever their objects' other allocations left room.
+// The allocator of the stage's object lists (characters, shots) and of the small arrays that
+// every step reads for each of them (flow states, command runs): a node or an array of a few
+// elements comes from blocks of many of its size, one after another, and a freed one is the
+// next one used. Every step of play walks these lists several times; objects made one after
+// another then lie one after another, where the general heap puts them wherever the other
+// allocations of their objects left room.
 #pragma once
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-// Nodes of one size. Blocks go back to the heap when the last node of the pool is freed (the
-// end of a stage), so nothing is held between stages.
+// Nodes of one size. When the last node of the pool is freed (the end of a stage) every block
+// but the first goes back to the heap, so that little is held between stages.
 class cNodePool {
 public:
     cNodePool(size_t nSize, size_t nAlign);
@@ -23,7 +25,7 @@ public:
     size_t BlockCount() const { return m_vBlock.size(); }
 
 private:
-    void ReleaseBlocks() noexcept;
+    void ReleaseBlocks(size_t nKeep) noexcept;
 
     size_t m_nSize;
     size_t m_nPerBlock;
@@ -33,6 +35,9 @@ private:
     size_t m_nLive = 0;
     std::mutex m_Lock;
 };
+
+// Arrays of up to this many elements come from the pools; longer ones from the heap.
+const size_t POOLED_ARRAY_MAX = 8;
 
 template <class T>
 class cPoolAllocator {
@@ -45,19 +50,25 @@ public:
     }
     T* allocate(size_t n)
     {
-        if (n != 1) return std::allocator<T>().allocate(n);
-        return static_cast<T*>(Pool().Take());
+        if (n == 0 || n > POOLED_ARRAY_MAX) return std::allocator<T>().allocate(n);
+        return static_cast<T*>(Pool(n).Take());
     }
     void deallocate(T* p, size_t n) noexcept
     {
-        if (n != 1) return std::allocator<T>().deallocate(p, n);
-        Pool().Give(p);
+        if (n == 0 || n > POOLED_ARRAY_MAX) return std::allocator<T>().deallocate(p, n);
+        Pool(n).Give(p);
     }
-    // One pool per node type: every allocator of a type shares it.
-    static cNodePool& Pool()
+    // One pool per element type and array length (1..POOLED_ARRAY_MAX): every allocator of a
+    // type shares them. They outlive every container.
+    static cNodePool& Pool(size_t n = 1)
     {
-        static cNodePool* s_pPool = new cNodePool(sizeof(T), alignof(T));  // outlives every list
-        return *s_pPool;
+        static cNodePool** s_apPool = [] {
+            cNodePool** a = new cNodePool*[POOLED_ARRAY_MAX + 1];
+            a[0] = nullptr;
+            for (size_t i = 1; i <= POOLED_ARRAY_MAX; i++) a[i] = new cNodePool(sizeof(T) * i, alignof(T));
+            return a;
+        }();
+        return *s_apPool[n];
     }
     template <class U>
     bool operator==(const cPoolAllocator<U>&) const noexcept

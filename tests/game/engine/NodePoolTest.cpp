@@ -1,5 +1,5 @@
 // The pool of the stage's list nodes: nodes one after another, a freed node used again first,
-// and every block given back once the last node has gone (nothing held between stages).
+// and the blocks but one given back once the last node has gone (little held between stages).
 #include "game/engine/NodePool.h"
 #include <gtest/gtest.h>
 #include <list>
@@ -12,7 +12,7 @@ struct sBig {
     int m_nId;
 };
 
-TEST(NodePool, NodesFollowEachOtherAreReusedAndTheBlocksGoWithTheLastNode)
+TEST(NodePool, NodesFollowEachOtherAreReusedAndTheBlocksButOneGoWithTheLastNode)
 {
     cPoolAllocator<sBig> al;
     cNodePool& pool = cPoolAllocator<sBig>::Pool();
@@ -30,7 +30,16 @@ TEST(NodePool, NodesFollowEachOtherAreReusedAndTheBlocksGoWithTheLastNode)
     EXPECT_EQ(v[5], p);
     for (sBig* q : v) al.deallocate(q, 1);
     EXPECT_EQ(0u, pool.LiveCount());
-    EXPECT_EQ(0u, pool.BlockCount());
+    EXPECT_EQ(1u, pool.BlockCount());
+    // The block kept serves from its start again.
+    sBig* pFirst = al.allocate(1);
+    EXPECT_EQ(v[0], pFirst);
+    al.deallocate(pFirst, 1);
+    // Arrays of a few elements come from pools of their length.
+    sBig* pPair = al.allocate(2);
+    EXPECT_EQ(1u, cPoolAllocator<sBig>::Pool(2).LiveCount());
+    al.deallocate(pPair, 2);
+    EXPECT_EQ(0u, cPoolAllocator<sBig>::Pool(2).LiveCount());
 
     // Lists of these nodes, emptied and filled again, keep their values whole.
     std::list<int, cPoolAllocator<int>> a, b;
