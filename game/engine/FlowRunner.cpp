@@ -70,7 +70,8 @@ void cCmdRun::Begin(cGameActor& actor, cFlowState& flow)
     m_bFirst = 0;
     m_dAccum1 = m_dAccum2 = 0;
     if (m_pCmd && m_pCmd->m_cKind != FlowCmd::Arrange) {
-        ApplyArrangements(*m_pCmd, &actor, &flow);
+        // An arrangement changes the actor's own copy of the command.
+        if (!flow.m_lArrange.empty()) ApplyArrangements(actor.WritableCmd(*this), &actor, &flow);
         flow.m_lArrange.clear();
     }
 }
@@ -156,12 +157,13 @@ int cFlowState::Step(cGameActor& actor)
     for (int i = 0; i <= m_nCmd && i < n; i++) {
         cCmdRun& e = m_vCmdRun[(size_t)i];
         if (e.m_bDone || !e.m_pCmd) continue;
-        const cEdCmd& cmd = *e.m_pCmd;
-        bool bAdvanceMsg = IsAdvanceMessage(cmd);
+        bool bAdvanceMsg = IsAdvanceMessage(*e.m_pCmd);
         if (e.m_nRest == 0) {
             e.Begin(actor, *this);
-            if (!bAdvanceMsg && !cmd.m_cParallel) m_bMsgDone = 0;
+            if (!bAdvanceMsg && !e.m_pCmd->m_cParallel) m_bMsgDone = 0;
         }
+        // After Begin: an arrangement may have given the actor its own copy of the command.
+        const cEdCmd& cmd = *e.m_pCmd;
         if (cmd.m_cParallel) {
             // Parallel: the next command begins in the same step.
             if (e.Run(actor)) {

@@ -1,12 +1,14 @@
 // The run-time state of an actor's flows: one cFlowState per flow, one cCmdRun per command.
 // The flow runner steps them; the actor builds them when its flows are installed.
 #pragma once
+#include "game/engine/NodePool.h"
 #include <list>
 #include <utility>
 #include <vector>
 
 class cEdCmd;
 class cEdFlow;
+typedef std::vector<cEdFlow> tFlowList;
 class cEdKeyCond;
 class cFlowState;
 class cGameActor;
@@ -86,7 +88,9 @@ public:
     std::vector<cEdKeyCond*> m_vpKeyCond;
     int m_bKeyMatched;
     int m_bKeyHeld;
-    std::vector<cCmdRun> m_vCmdRun;
+    // From the pools (see NodePool.h): the runs of characters made one after another lie one
+    // after another, as the flow steps read them.
+    std::vector<cCmdRun, cPoolAllocator<cCmdRun>> m_vCmdRun;
     std::vector<cAnimCue> m_vAnimCue;
     int m_bRunning;
     int m_bSuspended;

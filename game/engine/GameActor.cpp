@@ -13,6 +13,13 @@
 
 double StopEaseToDecel(int nEase) { return (short)nEase * 0.01 / g_Stage.m_dSteps2; }
 
+// The flows of an actor that has none: shared by all, so never changed in place.
+static const std::shared_ptr<tFlowList>& NoFlows()
+{
+    static const std::shared_ptr<tFlowList> s_p = std::make_shared<tFlowList>();
+    return s_p;
+}
+
 cGameActor::cGameActor()
     : m_bKeepLinks(0), m_pParent(nullptr), m_bAttack(0), m_nAttackFlowId(0), m_nNextAnimKey(0),
       m_bGroupReleasePending(0), m_bFlowDeletePending(0), m_dPlaceX(0), m_dPlaceY(0), m_bAnimReq(0), m_nAnimReq(0),
@@ -24,6 +31,7 @@ cGameActor::cGameActor()
       m_bOnObject(0), m_nOnObjId(0), m_nCurHp(0), m_nCurSp(0), m_nNoHitTime(0), m_bEndPlay(0), m_nSightPx(0),
       m_nCrush(0)
 {
+    m_pFlows = NoFlows();
     std::fill(m_RidePos, m_RidePos + 4, 0.0);
     std::fill(m_PrevPos, m_PrevPos + 4, 0.0);
     m_CharaBox.Clear();
@@ -58,6 +66,7 @@ void cGameActor::CopyActorState(const cGameActor& a)
     m_bAttack = a.m_bAttack;
     m_nAttackFlowId = a.m_nAttackFlowId;
     m_Chara = a.m_Chara;
+    m_pFlows = a.m_pFlows;
     m_nNextAnimKey = a.m_nNextAnimKey;
     m_vFlowState = a.m_vFlowState;
     m_vGroupBusy = a.m_vGroupBusy;
@@ -118,7 +127,7 @@ void cGameActor::CopyActorState(const cGameActor& a)
     m_nCrush = a.m_nCrush;
     m_lAnimLayer = a.m_lAnimLayer;
     m_Effect = a.m_Effect;
-    // The states point into the entry copy: make them point into this actor's own copy.
+    // The flows are shared with the source until one of the two changes them.
     LinkFlowStates();
 }
 
@@ -228,6 +237,18 @@ void cGameActor::Init(const cEdChara* pEntry, double x, double y, int nClone)
     m_nAttackFlowId = 0;
 }
 
+void cGameActor::InitWithoutFlows(cEdChara& entry, double x, double y, int nClone)
+{
+    // The entry's flows step aside for the copy and come back however it ends.
+    struct sPutBack {
+        tFlowList& rFlows;
+        tFlowList vKept;
+        ~sPutBack() { rFlows.swap(vKept); }
+    } keep{entry.m_vFlow, {}};
+    keep.vKept.swap(entry.m_vFlow);
+    Init(&entry, x, y, nClone);
+}
+
 void cGameActor::SetAnimeSet(int nSet, int bForce)
 {
     if (!bForce && nSet == m_Chara.m_sAnimeSet) return;
@@ -245,18 +266,34 @@ void cGameActor::SetAnimeSet(int nSet, int bForce)
     m_Anime.SetPatterns(vMotions);
 }
 
+tFlowList& cGameActor::OwnFlows()
+{
+    if (m_pFlows.use_count() > 1) {
+        m_pFlows = std::make_shared<tFlowList>(*m_pFlows);
+        LinkFlowStates();
+    }
+    return *m_pFlows;
+}
+
+cEdCmd& cGameActor::WritableCmd(cCmdRun& e)
+{
+    OwnFlows();
+    return *e.m_pCmd;
+}
+
 void cGameActor::LinkFlowStates()
 {
     m_nFlowEvents = 0;
+    tFlowList& vFlow = *m_pFlows;
     for (size_t i = 0; i < m_vFlowState.size(); i++) {
         cFlowState& s = m_vFlowState[i];
         s.m_nIndex = (unsigned)i;
-        if (i >= m_Chara.m_vFlow.size()) {
+        if (i >= vFlow.size()) {
             s.m_pFlow = nullptr;
             s.m_nTiming = -1;
             continue;
         }
-        cEdFlow& f = m_Chara.m_vFlow[i];
+        cEdFlow& f = vFlow[i];
         s.m_pFlow = &f;
         const int t = s.m_nTiming = f.m_cTiming;
         m_nFlowEvents |= (t >= 0 && t < 32) ? 1u << t : 0xFFFFFFFFu;
@@ -315,28 +352,41 @@ static void BuildAnimCues(cFlowState& s, int b)
 
 void cGameActor::SetupFlows(const std::vector<cEdFlow>& vFlows, bool bInsert, int nAt)
 {
-    std::vector<cEdFlow> vNew = vFlows;
-    for (cEdFlow& f : vNew) UnrollLoops(f.m_vCmd);
-    size_t nFirst;
+    size_t nFirst = 0, nNew = 0;
+    bool bKeep = false;
     if (!bInsert) {
-        m_Chara.m_vFlow = vNew;
+        // Flows equal to ones installed before are shared with the actors that have them.
+        std::shared_ptr<tFlowList> p = PlayField().FindSharedFlows(vFlows);
+        bKeep = !p;
+        if (!p) {
+            p = std::make_shared<tFlowList>(vFlows);
+            for (cEdFlow& f : *p) UnrollLoops(f.m_vCmd);
+        }
         m_vFlowState.clear();
-        nFirst = 0;
+        m_pFlows = std::move(p);
+        nNew = m_pFlows->size();
     } else {
-        nFirst = (nAt < 0 || (size_t)nAt >= m_Chara.m_vFlow.size()) ? m_Chara.m_vFlow.size() : (size_t)nAt;
-        m_Chara.m_vFlow.insert(m_Chara.m_vFlow.begin() + nFirst, vNew.begin(), vNew.end());
+        tFlowList vNew = vFlows;
+        for (cEdFlow& f : vNew) UnrollLoops(f.m_vCmd);
+        tFlowList& vOwn = OwnFlows();
+        nFirst = (nAt < 0 || (size_t)nAt >= vOwn.size()) ? vOwn.size() : (size_t)nAt;
+        vOwn.insert(vOwn.begin() + (ptrdiff_t)nFirst, vNew.begin(), vNew.end());
+        nNew = vNew.size();
     }
-    int b = g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1;
-    std::vector<cFlowState> vStates(vNew.size());
-    for (size_t i = 0; i < vNew.size(); i++) {
+    std::vector<cFlowState, cPoolAllocator<cFlowState>> vStates(nNew);
+    for (size_t i = 0; i < nNew; i++) {
         cFlowState& s = vStates[i];
+        const cEdFlow& f = (*m_pFlows)[nFirst + i];
         s.m_nAnimKey = (unsigned)m_nNextAnimKey++;
-        cEdFlow& f = m_Chara.m_vFlow[nFirst + i];
         s.m_vCmdRun.resize(f.m_vCmd.size());
-        for (size_t j = 0; j < f.m_vCmd.size(); j++) {
-            cEdCmd& cmd = f.m_vCmd[j];
-            cCmdRun& e = s.m_vCmdRun[j];
-            e.m_pCmd = &cmd;
+        s.m_bKeyHeld = (bInsert && !f.m_cHoldRepeat) ? 1 : 0;
+    }
+    m_vFlowState.insert(m_vFlowState.begin() + (ptrdiff_t)nFirst, vStates.begin(), vStates.end());
+    LinkFlowStates();
+    int b = g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1;
+    for (size_t i = nFirst; i < nFirst + nNew; i++) {
+        for (cCmdRun& e : m_vFlowState[i].m_vCmdRun) {
+            const cEdCmd& cmd = *e.m_pCmd;
             e.m_nDuration = (cmd.m_sTime + m_nClone * cmd.m_sTimeClone) * 6 * b;
             if (cmd.m_pMove) {
                 const cEdMove& mv = *cmd.m_pMove;
@@ -344,13 +394,16 @@ void cGameActor::SetupFlows(const std::vector<cEdFlow>& vFlows, bool bInsert, in
                 if (mv.m_cInertia) e.m_dMaxSpeed = mv.m_sMaxSpeed * 0.1 / b;
                 e.m_nMoveDir = mv.m_cDirection;
             }
+            // May write the command (the jump's time), into the actor's own flows when they
+            // would differ from the shared ones.
             PrepareCmdRun(e, *this);
         }
-        s.m_bKeyHeld = (bInsert && !f.m_cHoldRepeat) ? 1 : 0;
     }
-    m_vFlowState.insert(m_vFlowState.begin() + nFirst, vStates.begin(), vStates.end());
-    LinkFlowStates();
-    for (size_t i = 0; i < vNew.size(); i++) BuildAnimCues(m_vFlowState[nFirst + i], b);
+    for (size_t i = nFirst; i < nFirst + nNew; i++) BuildAnimCues(m_vFlowState[i], b);
+    // Made here from the source: kept for the next actor of the same flows.
+    if (bKeep) PlayField().KeepSharedFlows(vFlows, m_pFlows);
+    // The entry's own copy of the flows is not used in play.
+    if (!m_Chara.m_vFlow.empty()) tFlowList().swap(m_Chara.m_vFlow);
 }
 
 void cGameActor::RemoveAnimLayersOfFlow(unsigned nAnimKey)
@@ -362,7 +415,8 @@ void cGameActor::DeleteFlow(int nIndex)
 {
     if (nIndex < 0 || (size_t)nIndex >= m_vFlowState.size()) return;
     RemoveAnimLayersOfFlow(m_vFlowState[(size_t)nIndex].m_nAnimKey);
-    if ((size_t)nIndex < m_Chara.m_vFlow.size()) m_Chara.m_vFlow.erase(m_Chara.m_vFlow.begin() + nIndex);
+    tFlowList& vOwn = OwnFlows();
+    if ((size_t)nIndex < vOwn.size()) vOwn.erase(vOwn.begin() + nIndex);
     m_vFlowState.erase(m_vFlowState.begin() + nIndex);
     LinkFlowStates();
 }
@@ -370,12 +424,12 @@ void cGameActor::DeleteFlow(int nIndex)
 int cGameActor::DeleteFlowsById(int nId)
 {
     if (nId == 0) {
-        m_Chara.m_vFlow.clear();
+        m_pFlows = NoFlows();
         m_vFlowState.clear();
         return 0;
     }
-    for (size_t i = m_Chara.m_vFlow.size(); i-- > 0;) {
-        if (m_Chara.m_vFlow[i].m_cId != 0 && m_Chara.m_vFlow[i].m_cId == nId) DeleteFlow((int)i);
+    for (size_t i = Flows().size(); i-- > 0;) {
+        if (Flows()[i].m_cId != 0 && Flows()[i].m_cId == nId) DeleteFlow((int)i);
     }
     return -1;
 }

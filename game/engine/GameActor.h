@@ -10,6 +10,7 @@
 #include "model/palette/PaletteEntry.h"
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 class cGameActor;
@@ -113,9 +114,19 @@ public:
 
     // Resets the actor for (re)use from an entry (null: no entry).
     void Init(const cEdChara* pEntry, double x, double y, int nClone);
+    // The same for an entry whose flows are then installed (shared, see Flows): they are not
+    // copied with the rest of it.
+    void InitWithoutFlows(cEdChara& entry, double x, double y, int nClone);
     void SetAnimeSet(int nSet, int bForce);
     // Installs flows: replacing the actor's flows, or inserted at nAt (-1: appended).
     void SetupFlows(const std::vector<cEdFlow>& vFlows, bool bInsert, int nAt);
+    // The actor's flows (the entry's, loops unrolled). Actors made from equal flows share one
+    // read-only copy, which the flow states point into; whatever changes a flow or a command
+    // asks for the actor's own copy first (copy on write), which points the states at it.
+    const tFlowList& Flows() const { return *m_pFlows; }
+    tFlowList& OwnFlows();
+    // The command of one of the actor's runs, in the actor's own flows, for a change.
+    cEdCmd& WritableCmd(cCmdRun& e);
     void DeleteFlow(int nIndex);
     int DeleteFlowsById(int nId);
     void LinkFlowStates();
@@ -224,20 +235,19 @@ public:
     };
     void SetBodyBox(const sBodySizes& s, bool bFlying);
 
+    // What every step of play reads and writes comes first, close to the root's position and
+    // speeds; what only some events, the drawing or the links use follows.
     int m_bKeepLinks;
-    std::vector<cGameObj*> m_vpTarget;
     cGameActor* m_pParent;
-    std::vector<cActorLink> m_vLinkedBy;
-    std::vector<cShotLink> m_vShotLink;
     int m_bAttack;
     signed char m_nAttackFlowId;
+    // The entry; its flows are m_pFlows (m_Chara.m_vFlow stays empty).
     cEdChara m_Chara;
     int m_nNextAnimKey;
-    std::vector<cFlowState> m_vFlowState;
+    std::vector<cFlowState, cPoolAllocator<cFlowState>> m_vFlowState;  // see NodePool.h
     // Bit t set when a flow of timing t may be among the flow states (every bit for a timing
     // outside 0..31): an event no flow waits for is passed over at once.
     uint32_t m_nFlowEvents = 0xFFFFFFFFu;
-    std::vector<signed char> m_vGroupBusy, m_vGroupRelease, m_vGroupStarted;
     int m_bGroupReleasePending, m_bFlowDeletePending;
     double m_dPlaceX, m_dPlaceY;
     int m_bAnimReq, m_nAnimReq, m_nAnimReqPrio;
@@ -259,10 +269,7 @@ public:
     double m_RidePos[4];
     double m_PrevPos[4];
     int m_nCurHp;
-    cGauge m_HpGauge;
     int m_nCurSp;
-    cGauge m_SpGauge;
-    std::vector<int> m_vCharaVar;
     int m_nNoHitTime;
     std::list<cNoHitEntry> m_lNoHitFrom;
     int m_bEndPlay;
@@ -270,6 +277,14 @@ public:
     cHitBox m_CharaBox, m_ShotBox;
     // Crush mark of a block summon into the actor's cell (2).
     int m_nCrush;
+    std::shared_ptr<tFlowList> m_pFlows;  // never null; see Flows
+    std::vector<signed char> m_vGroupBusy, m_vGroupRelease, m_vGroupStarted;
+    std::vector<cGameObj*> m_vpTarget;
+    std::vector<cActorLink> m_vLinkedBy;
+    std::vector<cShotLink> m_vShotLink;
+    cGauge m_HpGauge;
+    cGauge m_SpGauge;
+    std::vector<int> m_vCharaVar;
     tAnimLayerList m_lAnimLayer;
     cEffect m_Effect;
 };

@@ -27,7 +27,7 @@ static void CellBox(int w, int h, int bBottom, int& nOfsX, int& nOfsY)
 void cGameChara::InitFromEntry(int nId, cEdChara& entry, const cGameItem* pHeld, double x, double y, int nClone)
 {
     if (entry.m_cSize == 0) entry.m_cSize = 1;
-    Init(&entry, x, y, nClone);
+    InitWithoutFlows(entry, x, y, nClone);
     const cEdStage& st = g_Stage;
     int bx, by, bw, bh;
     if (m_Chara.m_cBlockChara) {
@@ -73,7 +73,7 @@ void cGameChara::InitFromEntry(int nId, cEdChara& entry, const cGameItem* pHeld,
     }
     m_bAppeared = 0;
     m_Anime.Start(m_bFly ? 0 : 1, true);
-    SetupFlows(m_Chara.m_vFlow, false, -1);
+    SetupFlows(entry.m_vFlow, false, -1);
 }
 
 void cGameChara::SetStartCell(int nCol, int nRow)

@@ -41,6 +41,7 @@ public:
     int m_bErasePending = 0;
 };
 
+#include "game/engine/NodePool.h"
 #include <list>
-// The stage's characters, held by value in list nodes.
-typedef std::list<cGameChara> tCharaList;
+// The stage's characters, held by value in list nodes (from a pool: see NodePool.h).
+typedef std::list<cGameChara, cPoolAllocator<cGameChara>> tCharaList;

@@ -27,13 +27,6 @@ void cHitBox::Scale(int nScale)
     m_nH = m_nBaseH * nScale;
 }
 
-int EntryScale(int nStored)
-{
-    if (nStored < 1) return 1;
-    if (nStored > 10) return 10;
-    return nStored;
-}
-
 cGameObj::cGameObj()
     : m_nObjId(0), m_nLife(LIFE_UNLIMITED), m_nDir(0), m_nClone(0), m_nGraphic(0), m_nBoxOfsX(0), m_nBoxOfsY(0),
       m_nDrawW(0), m_nDrawH(0), m_nBaseBoxOfsX(0), m_nBaseBoxOfsY(0), m_nBaseDrawW(0), m_nBaseDrawH(0), m_nControl(0),

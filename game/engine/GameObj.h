@@ -119,4 +119,4 @@ public:
 };
 
 // The scale of an entry: a stored 0 (or anything below 1) plays at 1, above 10 at 10.
-int EntryScale(int nStored);
+inline int EntryScale(int nStored) { return nStored < 1 ? 1 : nStored > 10 ? 10 : nStored; }

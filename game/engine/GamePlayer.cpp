@@ -45,7 +45,7 @@ static void CellBox(int w, int h, int bBottom, int& nOfsX, int& nOfsY)
 void cGamePlayer::InitFromPlacement(int nId, cEdChara& entry, double x, double y, int nClone)
 {
     if (entry.m_cSize == 0) entry.m_cSize = 1;
-    Init(&entry, x, y, nClone);
+    InitWithoutFlows(entry, x, y, nClone);
     const cEdStage& st = g_Stage;
     int bx, by;
     bool bFly = m_Chara.m_cFly != 0;
@@ -65,7 +65,7 @@ void cGamePlayer::InitFromPlacement(int nId, cEdChara& entry, double x, double y
     m_bJumpReady = 1;
     m_dInertiaStep = 4.0 / g_Stage.m_dSteps;
     m_lContact.clear();
-    SetupFlows(m_Chara.m_vFlow, false, -1);
+    SetupFlows(entry.m_vFlow, false, -1);
 }
 
 void cGamePlayer::SetFlyKind(int nKind, int bApplySize, int bSavePos, int bAllowRevert)

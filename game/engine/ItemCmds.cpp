@@ -81,8 +81,8 @@ void cGamePlayer::ChangeFlowsByItem(const cEdCmd& cmd, bool bFromItem)
     case 1: {
         // The new flows take the place of the first flow removed (the end when none was).
         int nAt = -1;
-        for (size_t i = 0; i < m_Chara.m_vFlow.size() && nId != 0; i++) {
-            if (m_Chara.m_vFlow[i].m_cId != 0 && m_Chara.m_vFlow[i].m_cId == nId) {
+        for (size_t i = 0; i < Flows().size() && nId != 0; i++) {
+            if (Flows()[i].m_cId != 0 && Flows()[i].m_cId == nId) {
                 nAt = (int)i;
                 break;
             }

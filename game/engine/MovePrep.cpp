@@ -99,11 +99,14 @@ void PrepareCircleMove(cCmdRun& e, cGameActor& actor)
 void PrepareJump(cCmdRun& e, cGameActor& actor)
 {
     // The jump's speed and its time follow from its height in half blocks.
-    cEdCmd& cmd = *e.m_pCmd;
+    const cEdCmd& cmd = *e.m_pCmd;
     const int nHeight = cmd.m_vParam.size() > 2 ? cmd.m_vParam[2] : 0;
     e.m_dMoveSpeed = actor.JumpSpeedForSteps(nHeight);
-    cmd.m_sTime = (short)actor.JumpTimeForSteps(nHeight);
-    e.m_nDuration = cmd.m_sTime * Steps() * 6;
+    // The command keeps the time; written only when it differs, so that flows shared with
+    // other actors stay shared.
+    const short sTime = (short)actor.JumpTimeForSteps(nHeight);
+    if (cmd.m_sTime != sTime) actor.WritableCmd(e).m_sTime = sTime;
+    e.m_nDuration = sTime * Steps() * 6;
 }
 
 void PrepareCmdRun(cCmdRun& e, cGameActor& actor)

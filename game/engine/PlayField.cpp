@@ -4,19 +4,16 @@
 #include "game/engine/GameActor.h"
 #include <new>
 
-static cPlayField* s_pField = nullptr;
+cPlayField* g_pPlayField = nullptr;
 
-cPlayField& PlayField()
+cPlayField& EmptyPlayField()
 {
-    if (!s_pField) {
-        // Engine code running without a scene: give it an empty field to wind down with.
-        static cPlayField s_Empty;
-        return s_Empty;
-    }
-    return *s_pField;
+    // Engine code running without a scene gets an empty field to wind down with.
+    static cPlayField s_Empty;
+    return s_Empty;
 }
 
-void SetPlayField(cPlayField* pField) { s_pField = pField; }
+void SetPlayField(cPlayField* pField) { g_pPlayField = pField; }
 
 cPlayField::cPlayField() : m_nGridRows(0)
 {
@@ -28,7 +25,7 @@ cPlayField::cPlayField() : m_nGridRows(0)
 
 cPlayField::~cPlayField()
 {
-    if (s_pField == this) s_pField = nullptr;
+    if (g_pPlayField == this) g_pPlayField = nullptr;
 }
 
 bool cPlayField::IsCellInside(int nCol, int nRow) const
@@ -79,6 +76,8 @@ void cPlayField::SetCellBlock(int nIndex, const cEdBlock& b)
 
 bool cPlayField::ResetGrid(int nWidth, int nHeight)
 {
+    // A new stage or try: the flows kept for the last one go with its actors.
+    m_vSharedFlows.clear();
     int nCells = nWidth + 20;
     int nShift = 0;
     while ((1 << nShift) < nCells) nShift++;
@@ -106,4 +105,26 @@ bool cPlayField::ResetGrid(int nWidth, int nHeight)
         return false;
     }
     return true;
+}
+
+// Equal sizes first: most lists differ there, and comparing records costs more.
+static bool SameShape(const tFlowList& a, const tFlowList& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i].m_vCmd.size() != b[i].m_vCmd.size() || a[i].m_cTiming != b[i].m_cTiming) return false;
+    return true;
+}
+
+std::shared_ptr<tFlowList> cPlayField::FindSharedFlows(const tFlowList& vSource) const
+{
+    for (const sSharedFlows& e : m_vSharedFlows)
+        if (SameShape(e.m_vSource, vSource) && e.m_vSource == vSource) return e.m_pFlows;
+    return nullptr;
+}
+
+void cPlayField::KeepSharedFlows(const tFlowList& vSource, const std::shared_ptr<tFlowList>& pFlows)
+{
+    if (m_vSharedFlows.size() >= MAX_SHARED_FLOWS || vSource.empty()) return;
+    m_vSharedFlows.push_back({vSource, pFlows});
 }

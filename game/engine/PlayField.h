@@ -3,7 +3,9 @@
 // reach it through PlayField().
 #pragma once
 #include "game/engine/ScrollAxis.h"
+#include "game/engine/FlowState.h"
 #include "model/palette/PaletteEntry.h"
+#include <memory>
 #include <vector>
 
 class cCmdRun;
@@ -82,6 +84,10 @@ public:
         m_pCurFlow = nullptr;
         m_pCurCmd = nullptr;
     }
+    // The flows installed for actors, by the flows they were installed from: actors made from
+    // equal flows share one copy (see cGameActor::Flows). Null when none is kept.
+    std::shared_ptr<tFlowList> FindSharedFlows(const tFlowList& vSource) const;
+    void KeepSharedFlows(const tFlowList& vSource, const std::shared_ptr<tFlowList>& pFlows);
     // The stage variables and the stage's clock, which conditions and status operations read.
     std::vector<int> m_vStageVar;
     int m_nTimeLeft = 999;
@@ -89,10 +95,23 @@ public:
     std::vector<cPlayCell> m_vGrid;
     std::vector<tCellHit> m_vCellHit;  // one per grid cell
     int m_nGridRows;
+
+private:
+    struct sSharedFlows {
+        tFlowList m_vSource;
+        std::shared_ptr<tFlowList> m_pFlows;
+    };
+    // A few hundred entries at most: a stage has that many kinds of character at most, and
+    // a look-up walks them.
+    static const size_t MAX_SHARED_FLOWS = 256;
+    std::vector<sSharedFlows> m_vSharedFlows;
 };
 
-// The play field of the current stage (one exists while a stage scene lives).
-cPlayField& PlayField();
+// The play field of the current stage (one exists while a stage scene lives). Inline: every
+// step of every actor asks for it; without a scene, an empty field to wind down with.
+extern cPlayField* g_pPlayField;
+cPlayField& EmptyPlayField();
+inline cPlayField& PlayField() { return g_pPlayField ? *g_pPlayField : EmptyPlayField(); }
 void SetPlayField(cPlayField* pField);
 
 // A grid cell as the actors remember it (the block under the feet, the block landed on).

@@ -2,6 +2,7 @@
 // trajectories; a sword follows its owner through the positions of a sword type. Each keeps
 // its own copy of the shot record of the command that made it.
 #pragma once
+#include "game/engine/NodePool.h"
 #include "game/engine/Formation.h"
 #include "game/engine/GameObj.h"
 #include <list>
@@ -82,7 +83,8 @@ private:
     bool TowardTarget(cGameObj* pTarget, double& vx, double& vy);
 };
 
-typedef std::list<cGameShot> tShotList;
+// The stage's shots, held by value in list nodes (from a pool: see NodePool.h).
+typedef std::list<cGameShot, cPoolAllocator<cGameShot>> tShotList;
 
 // Steps per frame of the stage (at least 1).
 int ShotStepsPerFrame();

@@ -3,15 +3,20 @@
 // of frames at collision level 10 with a fixed seed. One line per case:
 //     bench <case> <objects> <median ms per frame> <max ms per frame>
 // and the frame rate the slowest frame of the case would still hold. Case names given on the
-// command line run those cases alone.
+// command line run those cases alone; --sample=FILE samples the frames of each case into
+// FILE.<case> (see Sampler.h).
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
+#include "game/engine/FlowRunner.h"
 #include "game/engine/ShotList.h"
+#include "tests/bench/Sampler.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,6 +51,24 @@ cEdShot StraightShot(int nSpeed, int nRange)
     return r;
 }
 
+// The executors of play, for the time of one case: every kind does nothing but the walk and the
+// shot (the command then only lasts its duration), without the harness's call log.
+class cBenchExecutors {
+public:
+    cBenchExecutors()
+    {
+        std::copy(std::begin(g_aCmdExecutor), std::end(g_aCmdExecutor), std::begin(m_aSaved));
+        std::fill(std::begin(g_aCmdExecutor), std::end(g_aCmdExecutor), Nothing);
+        g_aCmdExecutor[FlowCmd::LineMove] = Walk;
+        g_aCmdExecutor[FlowCmd::Shot] = Shoot;
+    }
+    ~cBenchExecutors() { std::copy(std::begin(m_aSaved), std::end(m_aSaved), std::begin(g_aCmdExecutor)); }
+
+private:
+    static void Nothing(cGameActor&, cCmdRun&) {}
+    tCmdExecutor m_aSaved[FlowCmd::Count];
+};
+
 int MsBox(HWND, const char*, const char*, UINT) { return IDOK; }
 
 struct sResult {
@@ -63,7 +86,7 @@ double NowMs()
 
 // nCharas walking characters (each shooting every few seconds when bShoot), and nShots hero
 // shots kept in flight.
-sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
+sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames, const std::string& strSample)
 {
     cPlayFixture fx(STAGE_W, STAGE_H, 10);
     // Nothing vanishes outside the view: characters live wherever they are, shots until the
@@ -88,9 +111,7 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
     int n = 0;
     for (int row = STAGE_H - 3; row >= 3 && n < nCharas; row -= FLOOR_GAP)
         for (int col = 4; col < STAGE_W - 4 && n < nCharas; col += 2, n++) fx.PlaceChara(col, row, enemy);
-    cExecLog log;
-    log.OnKind(FlowCmd::LineMove, Walk);
-    log.OnKind(FlowCmd::Shot, Shoot);
+    cBenchExecutors executors;
     cPlayDriver d;
     d.Setup(20261214);
     SetPlayHooks(nullptr);
@@ -99,6 +120,8 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
     heroShot.m_nPower = 0;
     std::vector<double> vMs;
     size_t nObjects = 0;
+    cSampler sampler;
+    if (!strSample.empty() && !sampler.Start(strSample.c_str())) fprintf(stderr, "cannot write %s\n", strSample.c_str());
     for (int f = 0; f < nFrames; f++) {
         // The hero's shots topped up to their number, spread over the floors.
         size_t nHeroShots = s.m_vFactionShot[0].size();
@@ -114,13 +137,13 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames)
             sh.m_pTarget = nullptr;
             AddShot(s, sh);
         }
-        log.m_vCall.clear();
         double t0 = NowMs();
         int r = s.UpdatePlay();
         vMs.push_back(NowMs() - t0);
         nObjects = std::max(nObjects, s.m_lChara.size() + s.m_lShot.size());
         if (r) break;
     }
+    sampler.Stop();
     std::vector<double> v = vMs;
     std::sort(v.begin(), v.end());
     return {v.empty() ? 0 : v[v.size() / 2], v.empty() ? 0 : v.back(), nObjects};
@@ -144,12 +167,20 @@ int main(int argc, char** argv)
         {"walk5000", 5000, true, 0, 120},
         {"shots500", 1000, false, 500, 300},
     };
+    std::string strSample;
+    for (int i = 1; i < argc; i++)
+        if (strncmp(argv[i], "--sample=", 9) == 0) strSample = argv[i] + 9;
     for (const sCase& c : cases) {
         // Names on the command line choose the cases (for a profile of one); none runs all.
-        bool bChosen = argc < 2;
-        for (int i = 1; i < argc; i++) bChosen = bChosen || strcmp(argv[i], c.pszName) == 0;
-        if (!bChosen) continue;
-        sResult r = RunCase(c.nCharas, c.bShoot, c.nShots, c.nFrames);
+        bool bNamed = false, bChosen = false;
+        for (int i = 1; i < argc; i++) {
+            if (strncmp(argv[i], "--", 2) == 0) continue;
+            bNamed = true;
+            bChosen = bChosen || strcmp(argv[i], c.pszName) == 0;
+        }
+        if (bNamed && !bChosen) continue;
+        sResult r = RunCase(c.nCharas, c.bShoot, c.nShots, c.nFrames,
+                            strSample.empty() ? strSample : strSample + "." + c.pszName);
         printf("bench %s %u %.3f %.3f\n", c.pszName, (unsigned)r.nObjects, r.dMedian, r.dMax);
         printf("fps %s %d\n", c.pszName, r.dMax > 0 ? (int)(1000.0 / r.dMax) : 0);
         fflush(stdout);

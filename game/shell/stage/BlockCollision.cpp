@@ -12,6 +12,33 @@ static bool PassesBlocks(const cGameActor& a) { return a.m_bFly && a.m_cBlockMod
 static bool DiesOnBlocks(const cGameActor& a) { return a.m_bFly && a.m_cBlockMode == BLOCKMODE_DIE; }
 static bool IsComputer(const cGameActor& a) { return a.m_nControl == 1; }
 
+// FindBlockOnLine of an actor at scale 1, whose line has two probes (the clamped ends as
+// there): every actor of that size tests several lines a step, and most are of that size.
+static int FindBlockOnLine1(cStageScene& f, cGameActor& a, double x1, double y1, double x2, double y2)
+{
+    double dW = f.m_AxisX.FieldSize() - 1, dH = f.m_AxisY.FieldSize() - 1;
+    if (x1 == x2) {
+        const int nCol = (int)x1 >> 5;
+        const int n0 = f.CellIndex(nCol, (int)y1 >> 5);
+        const int n1 = f.CellIndex(nCol, (int)std::min(dH, y1 + (double)(a.m_nBaseH - 1)) >> 5);
+        const int h0 = f.BlockHit(n0, a.m_nFaction);
+        const int h1 = f.BlockHit(n1, a.m_nFaction);
+        const int nBest = h0 > -1 ? h0 : -1;
+        return h1 > nBest ? n1 : h0 > -1 ? n0 : 0;
+    }
+    if (y1 != std::min(y2, dH)) return 0;
+    const double xb = std::min(dW, x1 + (double)(a.m_nBaseW - 1));
+    const double dMid = (x1 + x2) / 2;
+    const bool bNearer = std::fabs(xb - dMid) < std::fabs(x1 - dMid);
+    const int nRow = (int)y1 >> 5;
+    const int n0 = f.CellIndex((int)x1 >> 5, nRow);
+    const int n1 = f.CellIndex((int)xb >> 5, nRow);
+    const int h0 = f.BlockHit(n0, a.m_nFaction);
+    const int h1 = f.BlockHit(n1, a.m_nFaction);
+    if (h0 <= -1) return h1 > -1 ? n1 : 0;
+    return (h1 > h0 || (h1 == h0 && bNearer)) ? n1 : n0;
+}
+
 int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2, double y2)
 {
     double dW = m_AxisX.FieldSize() - 1, dH = m_AxisY.FieldSize() - 1;
@@ -20,6 +47,7 @@ int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2,
     y1 = std::max(0.0, std::min(dH, y1));
     y2 = std::max(0.0, y2);
     int s = a.Scale();
+    if (s == 1) return FindBlockOnLine1(*this, a, x1, y1, x2, y2);
     int nBest = -1, nIndex = 0;
     if (x1 == x2) {
         int nStep = a.m_nBaseH - 1;

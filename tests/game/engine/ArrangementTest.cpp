@@ -112,12 +112,57 @@ TEST_F(Arrangements, QueuedArrangementsApplyInOrderAndStayInTheActorsCopy)
     s.m_lArrange.push_back(Arr(12, 0, INTOP_SET, 0, 1));  // another kind: dropped with the rest
     cCmdRun& shot = s.m_vCmdRun[3];
     shot.Begin(a, s);
-    EXPECT_EQ(30, a.m_Chara.m_vFlow[0].m_vCmd[3].m_pShot->m_cCount);  // 3, then x 10
+    EXPECT_EQ(30, a.Flows()[0].m_vCmd[3].m_pShot->m_cCount);  // 3, then x 10
     EXPECT_TRUE(s.m_lArrange.empty());
     EXPECT_EQ(1, f.m_vCmd[3].m_pShot->m_cCount);  // the entry the flow came from is untouched
     // A later run keeps the arranged value.
     shot.Begin(a, s);
-    EXPECT_EQ(30, a.m_Chara.m_vFlow[0].m_vCmd[3].m_pShot->m_cCount);
+    EXPECT_EQ(30, a.Flows()[0].m_vCmd[3].m_pShot->m_cCount);
+}
+
+TEST_F(Arrangements, AnArrangedCommandChangesOnlyItsOwnActorOfSharedFlows)
+{
+    // Actors installed from equal flows share one copy until one of them changes a command.
+    g_Session.m_vCommonVar[1] = 7;
+    const std::vector<cEdFlow> vFlows = {MakeFlow(26, {MakeCmd(1), ShotCmd(2)}), MakeFlow(26, {ShotCmd(4)})};
+    cGameActor b, c;
+    InstallFlows(a, vFlows);
+    InstallFlows(b, vFlows);
+    InstallFlows(c, vFlows);
+    ASSERT_EQ(&a.Flows(), &b.Flows());
+    ASSERT_EQ(&a.Flows(), &c.Flows());
+
+    cFlowState& s = b.m_vFlowState[0];
+    s.Start(b);
+    s.m_lArrange.push_back(Arr(11, 5, INTOP_SET, 0, 1));
+    s.m_vCmdRun[1].Begin(b, s);
+    EXPECT_EQ(7, b.Flows()[0].m_vCmd[1].m_pShot->m_cCount);
+    // b's states point into its own copy, every flow of it; the others keep the shared one.
+    EXPECT_NE(&a.Flows(), &b.Flows());
+    EXPECT_EQ(&b.Flows()[1], b.m_vFlowState[1].m_pFlow);
+    EXPECT_EQ(&b.Flows()[1].m_vCmd[0], b.m_vFlowState[1].m_vCmdRun[0].m_pCmd);
+    EXPECT_EQ(&a.Flows(), &c.Flows());
+    for (cGameActor* p : {&a, &c}) {
+        EXPECT_EQ(2, p->Flows()[0].m_vCmd[1].m_pShot->m_cCount);
+        EXPECT_EQ(p->m_vFlowState[0].m_vCmdRun[1].m_pCmd, &p->Flows()[0].m_vCmd[1]);
+    }
+    EXPECT_EQ(2, vFlows[0].m_vCmd[1].m_pShot->m_cCount);
+
+    // Removing a flow of one actor leaves the others' flows whole; a copy of an actor shares
+    // its flows until it changes them itself.
+    cGameActor d(c);
+    EXPECT_EQ(&c.Flows(), &d.Flows());
+    c.DeleteFlow(0);
+    ASSERT_EQ(1u, c.Flows().size());
+    EXPECT_EQ(4, c.Flows()[0].m_vCmd[0].m_pShot->m_cCount);
+    EXPECT_EQ(&c.Flows()[0], c.m_vFlowState[0].m_pFlow);
+    EXPECT_EQ(2u, a.Flows().size());
+    EXPECT_EQ(&a.Flows(), &d.Flows());
+    // Other flows are not shared with these.
+    cGameActor e;
+    InstallFlows(e, {MakeFlow(26, {MakeCmd(1), ShotCmd(3)}), MakeFlow(26, {ShotCmd(4)})});
+    EXPECT_NE(&a.Flows(), &e.Flows());
+    EXPECT_EQ(3, e.Flows()[0].m_vCmd[1].m_pShot->m_cCount);
 }
 
 TEST_F(Arrangements, TheArrangementCommandQueuesForTheNextCommandOfItsFlow)
@@ -133,7 +178,7 @@ TEST_F(Arrangements, TheArrangementCommandQueuesForTheNextCommandOfItsFlow)
     int nSteps = 1;
     while (!s.Step(a) && nSteps < 10) nSteps++;
     EXPECT_EQ(3, nSteps);
-    EXPECT_EQ(4, a.m_Chara.m_vFlow[0].m_vCmd[2].m_vParam[0]);  // 6, then 6 - 2
+    EXPECT_EQ(4, a.Flows()[0].m_vCmd[2].m_vParam[0]);  // 6, then 6 - 2
     // Stopping a flow drops what it had queued.
     s.Start(a);
     s.m_lArrange.push_back(Arr(35, 0, INTOP_SET, 0, 1));

@@ -85,7 +85,7 @@ TEST_F(Conditions, ListsByJudgeAndTheFlowLatch)
     EXPECT_TRUE(CheckFlowConds(scene, s, a));
     scene.m_vStageVar[1] = 0;
     EXPECT_TRUE(CheckFlowConds(scene, s, a));  // latched
-    a.m_Chara.m_vFlow[0].m_cCondSticky = 0;
+    a.OwnFlows()[0].m_cCondSticky = 0;
     EXPECT_FALSE(CheckFlowConds(scene, s, a));
 }
 

@@ -92,10 +92,10 @@ TEST_F(FlowSetup, StatesFollowTheFlowsWithTheirDurations)
     a.SetupFlows({Flow(1, {wait, jump}), Flow(2, {Cmd(FlowCmd::Loop, {1, 3}), Cmd(1, {}, 1)})}, false, -1);
     ASSERT_EQ(2u, a.m_vFlowState.size());
     const cFlowState& s0 = a.m_vFlowState[0];
-    EXPECT_EQ(&a.m_Chara.m_vFlow[0], s0.m_pFlow);
+    EXPECT_EQ(&a.Flows()[0], s0.m_pFlow);
     EXPECT_EQ((3 + 2 * 1) * 6 * 4, s0.m_vCmdRun[0].m_nDuration);  // (time + clone x step) x 6 x b
     EXPECT_DOUBLE_EQ(a.JumpSpeedForSteps(4), s0.m_vCmdRun[1].m_dMoveSpeed);
-    EXPECT_EQ(a.JumpTimeForSteps(4), a.m_Chara.m_vFlow[0].m_vCmd[1].m_sTime);
+    EXPECT_EQ(a.JumpTimeForSteps(4), a.Flows()[0].m_vCmd[1].m_sTime);
     EXPECT_EQ(3u, a.m_vFlowState[1].m_vCmdRun.size());  // unrolled
     EXPECT_EQ(0u, s0.m_nAnimKey);
     EXPECT_EQ(1u, a.m_vFlowState[1].m_nAnimKey);
@@ -108,17 +108,17 @@ TEST_F(FlowSetup, StatesFollowTheFlowsWithTheirDurations)
     EXPECT_EQ(1, a.m_vFlowState[1].m_bKeyHeld);
     EXPECT_EQ(2, a.m_vFlowState[2].m_pFlow->m_cId);
 
-    // A copy points into its own flows.
+    // A copy's states point into the flows it shares with its source.
     cGameActor b(a);
-    EXPECT_EQ(&b.m_Chara.m_vFlow[2], b.m_vFlowState[2].m_pFlow);
-    EXPECT_EQ(&b.m_Chara.m_vFlow[0].m_vCmd[1], b.m_vFlowState[0].m_vCmdRun[1].m_pCmd);
+    EXPECT_EQ(&b.Flows()[2], b.m_vFlowState[2].m_pFlow);
+    EXPECT_EQ(&b.Flows()[0].m_vCmd[1], b.m_vFlowState[0].m_vCmdRun[1].m_pCmd);
 
     EXPECT_EQ(-1, a.DeleteFlowsById(3));
     ASSERT_EQ(2u, a.m_vFlowState.size());
     EXPECT_EQ(2, a.m_vFlowState[1].m_pFlow->m_cId);
     EXPECT_EQ(0, a.DeleteFlowsById(0));
     EXPECT_TRUE(a.m_vFlowState.empty());
-    EXPECT_TRUE(a.m_Chara.m_vFlow.empty());
+    EXPECT_TRUE(a.Flows().empty());
 }
 
 TEST_F(FlowSetup, LinksAreMadeOnceAndClearedWhenAnActorGoes)

@@ -286,7 +286,7 @@ TEST_F(ControlCmds, TargetSettingFindsTheNearestOrKeepsTheOldOneWhenAskedTo)
     EXPECT_EQ(2, ch.m_vFlowState[0].m_nRetB);
 
     // Without the keep switch no candidate clears the slot; with one it is taken.
-    ch.m_Chara.m_vFlow[0].m_vCmd[0].m_vParam[15] = 0;
+    ch.OwnFlows()[0].m_vCmd[0].m_vParam[15] = 0;
     ch.m_vFlowState[0].Stop(ch);
     drv.RunFrames(1);
     EXPECT_EQ(nullptr, ch.m_vpTarget[1]);

@@ -172,8 +172,10 @@ TEST_F(MessageWindow, AWindowOpensOverNineteenFrames)
     EXPECT_TRUE(Blits(w).empty());
     DrawFrame(true);
     EXPECT_EQ(1u, Blits(w).size());
-    // Right after a message that waited for the key, the next one shows at once.
+    // Right after a message that waited for the key, the next one shows at once. (The draws
+    // so far go: the new window's surface may take the old one's place.)
     Messages().clear();
+    draws.Clear();
     flow.m_bMsgDone = 1;
     Show(p, "next");
     DrawFrame(true);

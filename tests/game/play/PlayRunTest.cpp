@@ -207,12 +207,12 @@ TEST_F(PlayRuns, AnItemsFlowChangeReplacesFlowsInPlace)
         std::vector<cEdCmd> v = {change};
         EXPECT_EQ(0, p.ApplyItemCmds(v));
         std::vector<int> vIds;
-        for (const cEdFlow& f : p.m_Chara.m_vFlow) vIds.push_back(f.m_cId);
+        for (const cEdFlow& f : p.Flows()) vIds.push_back(f.m_cId);
         EXPECT_EQ(c.vIds, vIds);
         // The states follow their flows.
-        ASSERT_EQ(p.m_Chara.m_vFlow.size(), p.m_vFlowState.size());
+        ASSERT_EQ(p.Flows().size(), p.m_vFlowState.size());
         for (size_t i = 0; i < p.m_vFlowState.size(); i++) {
-            EXPECT_EQ(&p.m_Chara.m_vFlow[i], p.m_vFlowState[i].m_pFlow);
+            EXPECT_EQ(&p.Flows()[i], p.m_vFlowState[i].m_pFlow);
             EXPECT_EQ(i, (size_t)p.m_vFlowState[i].m_nIndex);
         }
     }
