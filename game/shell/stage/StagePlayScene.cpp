@@ -22,6 +22,7 @@
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageNames.h"
 #include "game/shell/input/PadRecord.h"
+#include "game/shell/stage/CarryOver.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StageMenu.h"
 #include "game/shell/stage/StageResources.h"
@@ -445,6 +446,7 @@ bool cStagePlayScene::RegisterRanking()
 
 int cStagePlayScene::NextSceneAfterClear()
 {
+    if (g_Stage.m_bStockSave) StoreCarryOver(*m_pPlay, g_Session, g_Session.m_nLives, m_pSetup->m_nMusicPlaying);
     sNextSceneInput in;
     in.nPlayMode = g_SceneManager.m_nTitleCmd;
     in.bPlayFile = g_bPlayFile.load();

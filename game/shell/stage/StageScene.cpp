@@ -3,6 +3,7 @@
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
 #include "game/data/PaletteAccess.h"
+#include "game/data/PlayGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/Conditions.h"
 #include "game/engine/PlayHooks.h"
@@ -11,6 +12,7 @@
 #include "game/engine/StatusCmds.h"
 #include "game/engine/ShotList.h"
 #include "game/graphics/FrameTiming.h"
+#include "game/shell/stage/CarryOver.h"
 #include "game/engine/Values.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -136,6 +138,7 @@ void cStageScene::CreatePlayer()
     p.m_dPlaceY += oy;
     p.OnMovedX();
     p.OnMovedY();
+    if (g_Stage.m_bStockLoad) ApplyCarriedHpSp(g_Session, p);
     p.m_Anime.Start(p.m_bFly ? 2 : 0, true);
     // The view centred on the hero.
     m_AxisX.m_dPos = p.m_dX - 320 + p.m_nW / 2;

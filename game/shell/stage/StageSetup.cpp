@@ -9,6 +9,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/StageNames.h"
 #include "game/shell/stage/ActorDraw.h"
+#include "game/shell/stage/CarryOver.h"
 #include "game/shell/stage/StageResources.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/stage/OpenStage.h"
@@ -158,6 +159,8 @@ bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
     }
     uint32_t nSeed = m_bReplay ? m_nReplaySeed : NewSeed();
     if (!m_bReplay && g_System.m_bReplaySave) BeginReplayRecording(nSeed);
+    // A stage that inherits takes the stock into its hero before anything reads the hero.
+    if (g_Stage.m_bStockLoad) ApplyCarryOver(g_Session, g_Stage);
     // The stage music: a replay always asks; otherwise the keep switch spares a retry a restart
     // of the same music.
     int nMusic = g_Stage.m_nBgm;

@@ -6,6 +6,8 @@
 #include "game/data/PlayWords.h"
 #include "game/data/Ranking.h"
 #include "game/data/StageLoad.h"
+#include "game/data/Stock.h"
+#include "game/engine/GamePlayer.h"
 #include "game/engine/PlayHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/MenuCmds.h"
@@ -212,6 +214,40 @@ TEST_F(StageSceneRun, AScriptedClearWritesTheReplayAndTheRankingAndPlaysBack)
     }
     // Playback never saves.
     EXPECT_EQ(1u, ReplayFiles().size());
+}
+
+TEST_F(StageSceneRun, AClearStoresTheStockAndTheNextTryInheritsIt)
+{
+    cEdStage st;
+    BuildSampleStage(st);
+    st.m_bStockSave = st.m_bStockLoad = 1;
+    ASSERT_TRUE(st.SaveToFile(STAGE_FILE));
+    g_System.m_bbStock.assign(STOCK_ITEM_COUNT, 0);
+    g_System.m_bbStock[STOCK_HP] = g_System.m_bbStock[STOCK_FLOWS] = g_System.m_bbStock[STOCK_LIVES] = 1;
+    Open(STAGE_FILE, 3, 2);
+    ToPlay();
+    PlayClearRun();
+    ASSERT_EQ(STAGE_CLEAR, State());
+    cGamePlayer& hero = m_pScene->Play().Hero();
+    hero.m_nCurHp = 1;  // hurt on the way
+    const size_t nFlows = hero.Flows().size();
+    ASSERT_GT(nFlows, 0u);
+    g_Session.m_nLives = 7;
+    DecideOnClear();
+    ASSERT_EQ(1u, g_Session.m_vStockChara.size());
+    const cSaveChara& e = g_Session.m_vStockChara[0];
+    EXPECT_EQ(1, e.m_nStockHp);
+    EXPECT_EQ(7, e.m_nStockLives);
+    // The flows the hero plays with, not the empty list of its record.
+    EXPECT_EQ(nFlows, e.m_Chara.m_vFlow.size());
+
+    // The next try of the stage inherits the hurt hero and the lives.
+    g_Session.m_nLives = 2;
+    Open(STAGE_FILE, 3, 2);
+    ToPlay();
+    EXPECT_EQ(1, m_pScene->Play().Hero().m_nCurHp);
+    EXPECT_EQ(7, g_Session.m_nLives);
+    EXPECT_EQ(nFlows, m_pScene->Play().Hero().Flows().size());
 }
 
 TEST_F(StageSceneRun, TheReplayBannerAloneOpensAReplay)
