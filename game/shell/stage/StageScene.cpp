@@ -17,6 +17,7 @@
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
+#include <algorithm>
 
 cStageScene* g_pStageScene = nullptr;
 
@@ -127,8 +128,16 @@ void cStageScene::CreatePlayer()
     int x, y;
     cEdChara cell;
     if (!FindPlacedPlayer(g_Stage, cell, x, y)) return;
+    // A clear may name where and facing which way the hero starts the next stage.
+    const cSaveData& ss = g_Session;
+    const bool bCarried = ss.m_bNextStart != 0;
+    if (bCarried) cell.m_cFaceRight = (signed char)(ss.m_nNextStartDir ? 1 : 0);
     cGamePlayer& p = m_vPlayer[0];
     p.InitFromPlacement(m_nNextCharaId++, cell, (x + 10) * 32 + 16, (y + 10) * 32 + 16, 0);
+    if (bCarried) {
+        x = std::max(0, std::min(ss.m_nNextStartX, g_Stage.m_nWidth - 1));
+        y = std::max(0, std::min(ss.m_nNextStartY, g_Stage.m_nHeight - 1));
+    }
     p.SetCellPos(x, y, 1);
     int nDir = p.m_Chara.m_cFaceRight;
     double ox = GetOffsetX(p.m_Chara, 0, nDir), oy = GetOffsetY(p.m_Chara, 0, nDir);

@@ -1,6 +1,7 @@
 // The stage scene's entry and the set-up of a try: the slots it loads, the stage restored from
 // its starting copy, the music rules, and the stops on the fatal flag.
 #include "common/log/Log.h"
+#include "game/data/PlayGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/data/StageLoad.h"
 #include "game/shell/stage/StageSetup.h"
@@ -159,3 +160,31 @@ TEST_F(StageSetup, MusicRequestsByTheKeepSwitch)
 }
 
 }  // namespace
+
+TEST_F(StageSetup, AClearNamesWhereAndFacingWhichWayTheHeroStartsNext)
+{
+    const struct {
+        int nX, nY, nDir;
+        int nCol, nRow, nHeroDir;
+    } cases[] = {
+        {5, 3, 0, 5, 3, 0},
+        {7, 9, 1, 7, 9, 1},
+        {999, -4, 1, 19, 0, 1},  // kept inside the stage
+    };
+    for (const auto& c : cases) {
+        g_Session.m_bNextStart = 1;
+        g_Session.m_nNextStartX = c.nX;
+        g_Session.m_nNextStartY = c.nY;
+        g_Session.m_nNextStartDir = c.nDir;
+        ASSERT_TRUE(d.Setup());
+        const cGamePlayer& h = d.Hero();
+        EXPECT_EQ(c.nCol, (int)h.m_dX / 32 - 10) << c.nX;
+        EXPECT_EQ(c.nRow, (int)(h.m_dY + h.m_nH / 2) / 32 - 10) << c.nY;
+        EXPECT_EQ(c.nHeroDir, h.m_nDir) << c.nDir;
+    }
+    // Without a carried start the hero starts on its cell.
+    g_Session.m_bNextStart = 0;
+    ASSERT_TRUE(d.Setup());
+    EXPECT_EQ(1, (int)d.Hero().m_dX / 32 - 10);
+    EXPECT_EQ(13, (int)(d.Hero().m_dY + d.Hero().m_nH / 2) / 32 - 10);
+}
