@@ -10,6 +10,12 @@ void SnapshotSession(cSaveData& s)
     s.m_nSnapTotalScore = s.m_nTotalScore;
 }
 
+void ClearSessionTotals(cSaveData& s)
+{
+    s.m_nTotalScore = s.m_nTotalTimeLeft = s.m_nTotalClearTime = 0;
+    s.m_nTotalHp = s.m_nTotalSp = 0;
+}
+
 // Whether a retry in the current situation brings the common variables back.
 static bool RetryResetsVars()
 {

@@ -5,6 +5,7 @@
 #include "game/data/PlayStage.h"
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
+#include "game/engine/Session.h"
 #include "game/shell/Replay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/StageNames.h"
@@ -173,6 +174,10 @@ bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
         m_nMusicPlaying = nMusic;
     }
     if (!m_Scene.SetupPlay(nSeed)) return false;
+    // Each try scores afresh, and a retry brings the session back to here.
+    g_Session.m_nScore = 0;
+    if (m_bReplay || (m_Scene.m_bEditorStarted && m_Scene.m_bStartedWithFile)) ClearSessionTotals(g_Session);
+    SnapshotSession(g_Session);
     m_bStatusShow = g_Stage.m_bStatusWindow;
     if (!m_Scene.m_vPlayer.empty() && m_Scene.Hero().m_nSightPx > 0 && m_Scene.Hero().m_Chara.m_cSightType != 0)
         BuildSightMask(66, 67, m_Scene.Hero().m_nSightPx, m_Scene.Hero().m_Chara.m_cSightType);

@@ -4,6 +4,7 @@
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/data/StageLoad.h"
+#include "game/shell/SceneManager.h"
 #include "game/shell/stage/StageSetup.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
@@ -50,8 +51,15 @@ protected:
         CopyStageSettings(g_StageStart, g_Stage);
         g_PlayerChara = cEdChara();
         g_bFatal = 0;
+        // Free play: a story set-up would resume its stage from a file after the first try.
+        g_SceneManager.m_nTitleCmd = 3;
+        g_Session.m_nResumeMode = 0;
     }
-    ~StageSetup() override { g_bFatal = 0; }
+    ~StageSetup() override
+    {
+        g_bFatal = 0;
+        g_SceneManager.m_nTitleCmd = 0;
+    }
     cPlayFixture fx;
     cNullScreen scr;
     cDrawRecorder rec;
@@ -187,4 +195,33 @@ TEST_F(StageSetup, AClearNamesWhereAndFacingWhichWayTheHeroStartsNext)
     ASSERT_TRUE(d.Setup());
     EXPECT_EQ(1, (int)d.Hero().m_dX / 32 - 10);
     EXPECT_EQ(13, (int)(d.Hero().m_dY + d.Hero().m_nH / 2) / 32 - 10);
+}
+
+TEST_F(StageSetup, EachTryScoresAfreshAndKeepsTheSessionForARetry)
+{
+    const struct {
+        int bEditorStarted, bStartedWithFile;
+        int nTotalAfter;
+    } cases[] = {
+        {0, 0, 1200},  // play goes on from the run's totals
+        {1, 0, 1200},
+        {1, 1, 0},  // a file the editor started counts each try from zero
+    };
+    for (const auto& c : cases) {
+        cTestSetup s(d.Scene());
+        d.Scene().m_bEditorStarted = c.bEditorStarted;
+        d.Scene().m_bStartedWithFile = c.bStartedWithFile;
+        g_Session.m_nScore = 500;
+        g_Session.m_nTotalScore = 1200;
+        g_Session.m_nTotalClearTime = 3000;
+        g_Session.m_nLives = 4;
+        ASSERT_TRUE(s.Init(false, "", 6));
+        EXPECT_EQ(0, g_Session.m_nScore);
+        EXPECT_EQ(c.nTotalAfter, g_Session.m_nTotalScore);
+        EXPECT_EQ(c.nTotalAfter ? 3000 : 0, g_Session.m_nTotalClearTime);
+        // What a retry brings back.
+        EXPECT_EQ(c.nTotalAfter, g_Session.m_nSnapTotalScore);
+        EXPECT_EQ(4, g_Session.m_nSnapLives);
+    }
+    d.Scene().m_bEditorStarted = d.Scene().m_bStartedWithFile = 0;
 }
