@@ -40,6 +40,15 @@ protected:
     // Runs the cases in order against the active window; hTarget receives the copies.
     void RunCases(HWND hTarget, const std::vector<sKeyCase>& vCases)
     {
+        // Keys another program sent with SendInput reach whichever window has the focus when
+        // they arrive: they land and are dropped here, before the cases count what the hook posts.
+        for (int n = 0; n < 10; n++) {
+            Sleep(10);
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+            }
+            CountPosted(hTarget, WM_HOOKKEY);
+        }
         for (size_t i = 0; i < vCases.size(); i++) {
             const sKeyCase& c = vCases[i];
             s_nComp = c.nComp;
