@@ -50,19 +50,11 @@ still_running() {
     kill -0 "$pid" 2>/dev/null || { echo "the player ended before $1"; exit 1; }
 }
 
-# A key held for a few frames, then a pause for the player to answer. The window may be gone
-# before the key is let go (Escape on the title closes at the press).
-press() {
-    xdotool keydown --window "$win" "$1" 2>/dev/null || true
-    sleep 0.15
-    xdotool keyup --window "$win" "$1" 2>/dev/null || true
-    sleep 0.35
-}
-
 # Escape closes the player, which must end without an error; $1 is the shot kept when it does
-# not end.
+# not end. The key goes down and up in one call: the player closes at the press, and a release
+# sent after its window has gone would leave Escape held for the next program on the display.
 close_with_escape() {
-    press Escape
+    xdotool key --window "$win" Escape 2>/dev/null || true
     for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
         import -window "$win" "$work/$1" || true
