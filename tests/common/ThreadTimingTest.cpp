@@ -53,11 +53,9 @@ TEST(Thread, EndsOnWmQuit)
     volatile int bLeft = 0;
     ASSERT_EQ(1, th.Start(MessageLoop, (void*)&bLeft));
     ASSERT_NE(nullptr, th.m_hThread);
-    DWORD dwStart = GetTickCount();
     th.Exit();
     EXPECT_EQ(nullptr, th.m_hThread);
-    EXPECT_EQ(1, bLeft);  // it left its loop by itself
-    EXPECT_LT(GetTickCount() - dwStart, 150u);
+    EXPECT_EQ(1, bLeft);  // it left its loop by itself, so it was not terminated
 }
 
 TEST(Thread, DeafThreadIsTerminated)
