@@ -111,14 +111,15 @@ int CompareRecords(cEdRecord& a, cEdRecord& b);
 void ReadStringField(cRecFile* fp, std::string& str);
 void WriteStringField(cRecFile* fp, const std::string& str);
 
-// Vector of records: uint32 count, then each element's encoding.
+// nCount records stored one after another, read into v (whatever it held is gone, its storage
+// too). Every element holds at least its two field counts. The elements are built one by one
+// as they are read, so a count that the file's bytes do not back costs no memory, and what a
+// list holds follows the bytes read: storage that an element's own lists had before their
+// read (a prototype's defaults) is released by their own read.
 template <class T>
-void ReadRecordVector(std::vector<T>& v, cRecFile* fp)
+void ReadRecords(std::vector<T>& v, uint32_t nCount, cRecFile* fp)
 {
-    uint32_t nCount = fp->ReadUInt32();
-    v.clear();
-    // Every element holds at least its two field counts. The elements are built one by one
-    // as they are read, so a count that the file's bytes do not back costs no memory.
+    std::vector<T>().swap(v);
     if (fp->IsBad() || !fp->CheckCount(nCount, 8)) return;
     const T proto;
     for (uint32_t i = 0; i < nCount; i++) {
@@ -126,6 +127,14 @@ void ReadRecordVector(std::vector<T>& v, cRecFile* fp)
         v.back().ReadFields(fp);
         if (fp->IsBad()) return;
     }
+}
+
+// Vector of records: uint32 count, then each element's encoding.
+template <class T>
+void ReadRecordVector(std::vector<T>& v, cRecFile* fp)
+{
+    const uint32_t nCount = fp->ReadUInt32();
+    ReadRecords(v, nCount, fp);
 }
 
 template <class T>

@@ -9,6 +9,8 @@
 #include "model/world/World.h"
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <utility>
 
 
 // --- the small records ------------------------------------------------------------------------
@@ -168,19 +170,13 @@ void WriteSaveInts(const std::vector<int>& v, cRecFile* fp)
     if (!v.empty()) fp->Write(v.data(), v.size() * 4);
 }
 
-// A list of records: count, then the records; a count of 0 or less leaves it empty.
+// A list of records: count, then the records, each built as it is read; a count of 0 or
+// less leaves it empty.
 template <class T>
 void ReadSaveRecords(std::vector<T>& v, cRecFile* fp)
 {
-    v.clear();
-    int32_t nCount = fp->ReadInt32();
-    // Every record holds at least its two field counts.
-    if (fp->IsBad() || nCount <= 0 || !fp->CheckCount(nCount, 8)) return;
-    v.resize((size_t)nCount);
-    for (auto& e : v) {
-        e.ReadFields(fp);
-        if (fp->IsBad()) return;
-    }
+    const int32_t nCount = fp->ReadInt32();
+    ReadRecords(v, nCount > 0 ? (uint32_t)nCount : 0u, fp);
 }
 
 template <class T>
@@ -295,10 +291,17 @@ void cSaveData::ApplyModeLives(int nMode)
 
 int cSaveData::LoadChecked(const char* pszPath, int nMode)
 {
-    // Read into a scratch record: a failed read leaves this one as it was.
-    cSaveData loaded;
-    if (!loaded.LoadFromFile(pszPath)) return 0;
-    *this = loaded;
+    // Read into a scratch record: a failed read leaves this one as it was. The read itself
+    // takes an allocation failure for damage; the scratch record needs memory too, and without
+    // it the file is refused the same way. The hand-over moves the lists, never copies them.
+    try {
+        cSaveData loaded;
+        if (!ReadFileInPlace(loaded, pszPath)) return 0;
+        *this = std::move(loaded);
+    } catch (const std::bad_alloc&) {
+        LogError("out of memory while loading a save file");
+        return 0;
+    }
     ApplyModeLives(nMode);
     return 1;
 }
@@ -317,21 +320,25 @@ int cSaveData::LoadFromPath()
 
 void ScanSaveSlots(std::vector<cSaveSlot>& vSlots)
 {
-    cSaveData scratch;
-    for (size_t i = 0; i < vSlots.size(); i++) {
-        cSaveSlot& slot = vSlots[i];
+    for (auto& slot : vSlots) {
         slot.m_bUsed = 0;
         slot.m_stSaved = SYSTEMTIME();
-        char szPath[MAX_PATH];
-        MakeSaveFileName(szPath, (int)i);
-        cRecFile* fp = OpenRecordFile(szPath);
-        if (!fp) continue;
-        scratch.ReadFields(fp);
-        // A damaged file cannot be continued from: it shows as unused.
-        if (CloseFile(fp)) {
-            slot.m_bUsed = 1;
-            slot.m_stSaved = scratch.m_stSaved;
+    }
+    try {
+        cSaveData scratch;
+        for (size_t i = 0; i < vSlots.size(); i++) {
+            char szPath[MAX_PATH];
+            MakeSaveFileName(szPath, (int)i);
+            // A damaged file, or one that asks for more memory than there is, cannot be
+            // continued from: it shows as unused.
+            if (ReadFileInPlace(scratch, szPath)) {
+                vSlots[i].m_bUsed = 1;
+                vSlots[i].m_stSaved = scratch.m_stSaved;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        // No memory even for the scratch record: the slots not read show as unused.
+        LogError("out of memory while scanning the save slots");
     }
 }
 

@@ -78,7 +78,7 @@ public:
     // save that was not written whole keeps the old time and the slot as it was. 1 on success.
     int Capture(int nSlot);
     // Reads the slot's file (or the challenge file) and applies the lives rule of the mode; 0
-    // with the record as it was when the file is missing, newer or damaged.
+    // with the record as it was when the file is missing, newer or damaged, or memory runs out.
     int LoadFromSlot(int nSlot);
     int LoadFromPath();
 
@@ -161,7 +161,7 @@ private:
 // holds MAX_PATH bytes.
 void MakeSaveFileName(char* pszOut, int nSlot);
 // Marks each slot used or unused from its file, with the time stored in it. A missing, newer
-// or damaged file shows as unused.
+// or damaged file shows as unused, and so does one whose reading runs out of memory.
 void ScanSaveSlots(std::vector<cSaveSlot>& vSlots);
 // Appends the world-map page tag "_cAAA_B" to a key, before its final dot.
 void MakeStageNameTag(std::string& strKey, int nFlag, int nKeyA, int nKeyB);

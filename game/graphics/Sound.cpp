@@ -2,6 +2,7 @@
 #include "common/log/Log.h"
 #include "common/util/Container.h"
 #include "common/util/StrUtil.h"
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -219,10 +220,56 @@ static bool ReadWholeFile(const char* pszFile, std::vector<char>& vBytes)
     return bOk;
 }
 
+namespace {
+enum eChunkWalk { CHUNK_FOUND, CHUNK_MISSING, CHUNK_BROKEN };
+
+bool IsChunkId(const std::vector<char>& v, uint64_t nPos, const char* pszId)
+{
+    return nPos + 4 <= v.size() && memcmp(v.data() + nPos, pszId, 4) == 0;
+}
+
+uint32_t ChunkSize(const std::vector<char>& v, uint64_t nPos)
+{
+    uint32_t n = 0;
+    memcpy(&n, v.data() + nPos + 4, 4);
+    return n;
+}
+
+// The chunk search of the multimedia functions, done first on the bytes: from the chunk header
+// at nPos, over every chunk that is not pszId (and over the one at nPos itself when bSkipFirst),
+// each chunk's data padded to an even length. The system's search adds a chunk's size to its
+// 32-bit position without a bound: a size that runs past the end of the file can wrap it back
+// onto the same header, and the search then never ends. So a chunk passed over must end within
+// the file (its last pad byte may be missing at the end); nPos ends on the chunk found.
+int WalkToChunk(const std::vector<char>& v, uint64_t& nPos, const char* pszId, bool bSkipFirst)
+{
+    const uint64_t nEnd = v.size();
+    bool bSkip = bSkipFirst;
+    while (nPos + 8 <= nEnd) {
+        if (!bSkip && IsChunkId(v, nPos, pszId)) return CHUNK_FOUND;
+        bSkip = false;
+        const uint64_t nSize = ChunkSize(v, nPos);
+        const uint64_t nNext = nPos + 8 + nSize;
+        if (nNext > nEnd) return CHUNK_BROKEN;
+        nPos = nNext + (nSize & 1);
+    }
+    return CHUNK_MISSING;
+}
+}  // namespace
+
 bool DSLoadWave(const char* pszFile, DSWAVEDATA* pWave)
 {
     std::vector<char> vFile;
     if (!ReadWholeFile(pszFile, vFile)) return false;
+    // The system's RIFF search also walks over the chunks before a RIFF "WAVE" one: only a file
+    // that starts with it goes to the system, and only when the chunks up to "fmt " end within
+    // the file.
+    uint64_t nChunk = 12;
+    if (!IsChunkId(vFile, 0, "RIFF") || !IsChunkId(vFile, 8, "WAVE") ||
+        WalkToChunk(vFile, nChunk, "fmt ", false) == CHUNK_BROKEN) {
+        LogBoth(MSG_NOT_WAVE, pszFile);
+        return false;
+    }
     MMIOINFO info = {};
     info.fccIOProc = FOURCC_MEM;
     info.pchBuffer = vFile.data();
@@ -248,6 +295,12 @@ bool DSLoadWave(const char* pszFile, DSWAVEDATA* pWave)
     LONG nFmt = fmt.cksize < sizeof(WAVEFORMATEX) ? (LONG)fmt.cksize : (LONG)sizeof(WAVEFORMATEX);
     if (fmt.cksize < 14 || mmioRead(hmmio, (HPSTR)&wf, nFmt) != nFmt || wf.cbSize != 0) {
         LogBoth(MSG_BAD_FORMAT, pszFile);
+        mmioClose(hmmio, 0);
+        return false;
+    }
+    // Leaving "fmt " and finding "data" walks over "fmt " and the chunks after it.
+    if (WalkToChunk(vFile, nChunk, "data", true) == CHUNK_BROKEN) {
+        LogBoth(MSG_NOT_WAVE, pszFile);
         mmioClose(hmmio, 0);
         return false;
     }

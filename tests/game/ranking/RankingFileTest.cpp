@@ -254,6 +254,43 @@ TEST_F(RankingFolder, BadFilesGiveEmptyRankings)
     EXPECT_EQ(5u, rf.m_vRanking.size());
 }
 
+// Files of 8 MB whose counts are at their limits: as many rankings, or as many entries in one
+// ranking, as the bytes hold, each of the smallest encoding after a first real one. Counted
+// exactly they are read and cut down to five rankings of 20 places that keep the first one;
+// counted one higher they are refused.
+TEST_F(RankingFolder, LongFilesAtTheirCounts)
+{
+    const size_t nFileBytes = 8u << 20;
+    for (bool bEntries : {false, true}) {
+        for (bool bOneMore : {false, true}) {
+            cBytes b;
+            b.I32(980).I32(0).I32(0);
+            // After the header, the list count, the first ranking and (for entries) the
+            // entry count of the second ranking.
+            size_t nUsed = 16 + 16 + 20 * 20;
+            if (bEntries) nUsed += 16;
+            const size_t nSmallest = bEntries ? 8 : 12;
+            const size_t nHeld = (nFileBytes - nUsed) / nSmallest;
+            b.I32(bEntries ? 2 : (long long)nHeld + 1 + (bOneMore ? 1 : 0));
+            AddRanking(b, 1, {{"a", 50}});
+            if (bEntries) b.I32(1).I32(0).I32(0).I32((long long)nHeld + (bOneMore ? 1 : 0));
+            std::vector<unsigned char> vAll(nHeld * nSmallest, 0);
+            b.Raw(vAll);
+            SCOPED_TRACE(std::string(bEntries ? "entries" : "rankings") + (bOneMore ? ", one more" : ""));
+            ASSERT_GE(b.Get().size(), nFileBytes - 16);
+            ASSERT_TRUE(WriteFileBytes("user_data\\free\\long.rkg", b.Get()));
+
+            cRankingFile rf;
+            rf.m_vRanking[0].Insert("old", 1);
+            EXPECT_EQ(!bOneMore, LoadRanking(rf, 2, "long.", 0, 0, 0));
+            ASSERT_EQ(5u, rf.m_vRanking.size());
+            for (auto& r : rf.m_vRanking) EXPECT_EQ(20u, r.m_vEntry.size());
+            EXPECT_EQ(bOneMore ? std::vector<int>{} : std::vector<int>{50}, UsedValues(rf.m_vRanking[0]));
+            EXPECT_TRUE(UsedValues(rf.m_vRanking[1]).empty());
+        }
+    }
+}
+
 // A clear that ranks in the score and the clear time enters the name in those two and saves.
 TEST_F(RankingFolder, AClearEntersItsRankingsAndSaves)
 {

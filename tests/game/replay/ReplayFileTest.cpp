@@ -225,6 +225,45 @@ TEST_F(ReplayFiles, DamagedFilesChangeNothing)
     MakeWritable(strPath);
 }
 
+// A replay of 8 MB whose session snapshot states one stock character more than its bytes hold
+// (each of the smallest encoding) is damaged: refused with its message in the report, the
+// targets as they were.
+TEST_F(ReplayFiles, SnapshotWithALongListIsRefused)
+{
+    const std::string strPath = "user_data\\rplk\\long.rplk_980";
+    ASSERT_TRUE(WriteReplayFile(m_Rec, strPath.c_str(), g_Stage, g_StageStart, m_Snap));
+    MakeWritable(strPath);
+    std::vector<unsigned char> v = ReadFileBytes(strPath);
+    cRecFile* fp = cRecFile::CreateMemory();
+    m_Snap.cEdRecord::WriteFields(fp);
+    const size_t nRecordPart = fp->Bytes().size();
+    delete fp;
+    // The snapshot's record part, time and 25 stock marks come before its stock count.
+    v.resize(v.size() - SessionBytes(m_Snap).size() + nRecordPart + 16 + 4 + 4 * 25);
+    const size_t nSmallest = 36;  // two empty record parts, cell, item cell, three empty lists
+    const size_t nHeld = ((8u << 20) - v.size() - 4) / nSmallest;
+    cBytes b;
+    b.Raw(v).I32((long long)nHeld + 1).Raw(std::vector<unsigned char>(nHeld * nSmallest, 0));
+    ASSERT_TRUE(WriteFileBytes(strPath, b.Get()));
+
+    cTempDir logDir;
+    ASSERT_EQ(1, SetReportFile((logDir / "Report.txt").c_str()));
+    cEdStage stage, backup;
+    UsePlacedLists(stage);
+    stage.m_strName = "kept";
+    cReplayRecord rec;
+    rec.m_nSeed = 5;
+    cSaveData snap;
+    snap.m_nScore = 6;
+    EXPECT_FALSE(LoadReplay(rec, strPath.c_str(), stage, backup, snap));
+    SetReportFile(nullptr);
+    EXPECT_EQ("リプレイファイル " + strPath + " は壊れています。\r\n", ReadFileText(logDir / "Report.txt"));
+    EXPECT_EQ("kept", stage.m_strName);
+    EXPECT_EQ(5, rec.m_nSeed);
+    EXPECT_EQ(6, snap.m_nScore);
+    EXPECT_EQ(1u, snap.m_vStockChara.size());
+}
+
 // A write that cannot be finished leaves nothing behind and replaces nothing.
 TEST_F(ReplayFiles, FailedWritesLeaveNoFileAndReplaceNothing)
 {

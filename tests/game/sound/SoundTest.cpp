@@ -223,6 +223,52 @@ TEST_F(SoundTest, RefusedFilesLeaveEntriesSilent)
     EXPECT_EQ("", Report());
 }
 
+// Chunk sizes that send the system's chunk search back onto a chunk it has passed (so that it
+// never ends) or off the end of the file: 20-byte files whose one chunk wraps, runs past the
+// end, or wraps once its odd size is padded; a data chunk met first that wraps; a whole format
+// chunk that claims nearly 4 GB. Each is refused with the short text and the entry's own
+// message, its entry stays silent, and the entries after it load.
+TEST_F(SoundTest, ChunksThatLeaveTheFileAreRefused)
+{
+    auto tiny = [](const char* pszId, long long nSize) {
+        cBytes b;
+        b.Raw({'R', 'I', 'F', 'F'}).I32(12).Raw({'W', 'A', 'V', 'E'});
+        b.Raw(std::vector<unsigned char>(pszId, pszId + 4)).I32(nSize);
+        return b.Get();
+    };
+    cBytes hugeFmt;
+    Chunk(hugeFmt, "fmt ", Fmt(18), 0xFFFFFFF8);
+    Chunk(hugeFmt, "data", Samples(10));
+    struct {
+        const char* pszName;
+        std::vector<unsigned char> bytes;
+    } cases[] = {
+        {"wrap", tiny("JUNK", 0xFFFFFFF8)},
+        {"past the end", tiny("JUNK", 0x100)},
+        {"odd", tiny("JUNK", 0xFFFFFFF7)},
+        {"data first", tiny("data", 0xFFFFFFF8)},
+        {"format of 4 GB", Riff(hugeFmt)},
+    };
+    std::string strWant;
+    m_vDefs.clear();
+    for (auto& c : cases) {
+        std::string strPath = File(std::string(c.pszName) + ".wav", c.bytes);
+        m_vDefs.push_back(Def(strPath, 2, 0));
+        strWant += strPath + " " + SHORT_MSG + "\r\n" + strPath + " の読み込みに失敗しました！\r\n";
+    }
+    EXPECT_EQ(20u, cases[0].bytes.size());
+    m_vDefs.push_back(Def(File("good.wav", Wave(100)), 1, 0));
+    m_vTable.resize(m_vDefs.size());
+    EXPECT_EQ(1, DSLoadAll(&m_vTable, &m_vDefs, 0));
+    EXPECT_EQ(strWant, Report());
+    for (size_t i = 0; i + 1 < m_vTable.size(); i++) {
+        EXPECT_EQ(0, m_vTable[i].nCount) << cases[i].pszName;
+        EXPECT_EQ(nullptr, m_vTable[i].lplpBuffer[0]) << cases[i].pszName;
+    }
+    EXPECT_EQ(1, m_vTable.back().nCount);
+    EXPECT_NE(nullptr, m_vTable.back().lplpBuffer[0]);
+}
+
 TEST_F(SoundTest, AnEntryWithNoFileIsSilentWithoutAReport)
 {
     // A project's sound list may leave numbers unset: no load is tried and nothing is logged.
