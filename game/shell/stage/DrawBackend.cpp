@@ -68,6 +68,7 @@ void cDDBackend::Draw(const sDrawOp& o)
         if (o.anArg[0] < 0) DDResetAlphaOp();
         else DDSetAlphaOp((DWORD)o.anArg[0]);
         break;
+    case DOP_DRAW_CIRCLE: DDDrawCircle(o.lpDst, o.x, o.y, o.anArg[0], (DWORD)o.anArg[1]); break;
     case DOP_SCREEN_COLOR:
         // The tint of the whole screen is the per-pixel colour change of the drawing library,
         // which joins here.

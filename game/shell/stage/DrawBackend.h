@@ -39,6 +39,7 @@ enum eDrawOpKind {
     DOP_FX_LENS,        // DDBltLens: (x, y) the centre, anArg[0] radius, [1] height
     DOP_FX_MOSAIC,      // DDBltMosaic: anArg[0] cell size
     DOP_ALPHA_OP,       // DDSetAlphaOp (anArg[0]); below 0 DDResetAlphaOp
+    DOP_DRAW_CIRCLE,    // DDDrawCircle: (x, y) the centre, anArg[0] radius, [1] palette colour
 };
 
 struct sDrawOp {
