@@ -492,11 +492,13 @@ TEST_F(ActorDrawing, DistanceRangesOfAFlowShownOnTheStage)
     };
     for (const sCase& k : cases) {
         cEdChara e = cPlayFixture::MakeChara(0);
+        e.m_cFaceRight = 0;
         cEdFlow f;
         f.m_vCond = {k.c};
         e.m_vFlow = {f};
         fx.PlaceChara(8, 13, e);
         ASSERT_TRUE(d.Setup());
+        d.RunFrames(1);  // the character appears
         cStageDraw draw(d.Scene());
         draw.m_bEditorStarted = k.bTestPlay ? 1 : 0;
         rec.Clear();
@@ -536,6 +538,7 @@ TEST_F(ActorDrawing, DistanceRangeColourStepsEveryEightFrames)
     e.m_vFlow = {f};
     fx.PlaceChara(8, 13, e);
     ASSERT_TRUE(d.Setup());
+    d.RunFrames(1);
     cStageDraw draw(d.Scene());
     g_nRangeBlink = 0;
     std::vector<int> vColor;
