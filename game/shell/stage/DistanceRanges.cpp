@@ -1,6 +1,7 @@
 #include "game/shell/stage/DistanceRanges.h"
 #include "game/engine/GamePlayer.h"
 #include "game/engine/Search.h"
+#include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StageScene.h"
 #include "model/system/EdSystem.h"
@@ -11,6 +12,7 @@ namespace {
 
 const int COND_SHOW_NEVER = 0, COND_SHOW_TEST_PLAY = 2;
 const int RANGE_FIRST_COLOR = 208;
+const int RANGE_CIRCLE_MAX = 64;  // DirectDraw: the largest circle drawn point by point
 
 // The palette itself turns the range colours on an 8-bit screen with the colour animation.
 bool PaletteAnimates() { return nDDBpp == 8 && g_System.m_bColorAnime; }
@@ -65,14 +67,27 @@ void cGameActor::DrawDistanceRange(DDSURFACEDATA* lpTarget, const cCond& c, int 
             DrawFill(lpTarget, 0, nHigh, 640, 1, nColor);
         }
     } else if (nDir == 6) {
+        const int cx = (int)CenterX(), cy = (int)CenterY();
+        // DirectDraw plots a circle one blit a point: a large one is drawn small and stretched.
+        const bool bSmall = DDIsDirectDraw() && d > RANGE_CIRCLE_MAX && g_pEffectWorkB;
         sDrawOp o;
+        if (bSmall) {
+            o.nKind = DOP_CLEAR;
+            o.lpDst = g_pEffectWorkB;
+            o.w = o.h = 2 * RANGE_CIRCLE_MAX + 1;
+            DrawBackend().Draw(o);
+        }
         o.nKind = DOP_DRAW_CIRCLE;
-        o.lpDst = lpTarget;
-        o.x = (int)CenterX();
-        o.y = (int)CenterY();
-        o.anArg[0] = d;
+        o.lpDst = bSmall ? g_pEffectWorkB : lpTarget;
+        o.x = bSmall ? RANGE_CIRCLE_MAX : cx;
+        o.y = bSmall ? RANGE_CIRCLE_MAX : cy;
+        o.anArg[0] = bSmall ? RANGE_CIRCLE_MAX : d;
         o.anArg[1] = nColor;
         DrawBackend().Draw(o);
+        if (bSmall) {
+            const int n = 2 * RANGE_CIRCLE_MAX + 1;
+            DrawStretch(lpTarget, cx - d, cy - d, 2 * d, 2 * d, g_pEffectWorkB, 0, 0, n, n, 1);
+        }
     }
 }
 

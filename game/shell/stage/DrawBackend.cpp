@@ -73,6 +73,11 @@ void cDDBackend::Draw(const sDrawOp& o)
                      o.anArg[2] ? TRUE : FALSE);
         break;
     case DOP_DRAW_CIRCLE: DDDrawCircle(o.lpDst, o.x, o.y, o.anArg[0], (DWORD)o.anArg[1]); break;
+    case DOP_CLEAR:
+        DDFillRectColor(o.lpDst, o.x, o.y, o.w, o.h,
+                        lpDTCon ? (o.lpDst == &sdBackBuffer ? lpDTCon->dwTransColorBack : lpDTCon->dwTransColor)
+                                : dwTransmit);
+        break;
     case DOP_SCREEN_COLOR:
         // The tint of the whole screen is the per-pixel colour change of the drawing library,
         // which joins here.

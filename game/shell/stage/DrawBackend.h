@@ -40,6 +40,7 @@ enum eDrawOpKind {
     DOP_FX_MOSAIC,      // DDBltMosaic: anArg[0] cell size
     DOP_ALPHA_OP,       // DDSetAlphaOp (anArg[0]); below 0 DDResetAlphaOp
     DOP_DRAW_CIRCLE,    // DDDrawCircle: (x, y) the centre, anArg[0] radius, [1] palette colour
+    DOP_CLEAR,          // the rectangle set to the destination's transparent colour
     DOP_NUMBER,         // DDDrawNumber: (w, h) a digit, digit d at (sx + d w, sy); anArg[0] the number,
                         // [1] the minimum digits, [2] centred in them
 };

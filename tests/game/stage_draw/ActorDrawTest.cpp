@@ -558,3 +558,51 @@ TEST_F(ActorDrawing, DistanceRangeColourStepsEveryEightFrames)
     EXPECT_EQ(239, vColor[30]);  // counter 31
     EXPECT_EQ(236, vColor[31]);  // counter 0
 }
+
+TEST_F(ActorDrawing, DirectDrawDrawsALargeRangeCircleSmallAndStretchesIt)
+{
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(1);
+    cGameChara& c = Chara();
+    // Only the drawing mode's test reads the context: the draws go to the recorder.
+    struct sDirectDraw {
+        DDCON con = {};
+        sDirectDraw() { lpDDCon = &con; EffectSurfaces(); }
+        ~sDirectDraw() { lpDDCon = nullptr; EffectSurfaces(); }
+    } dd;
+    struct sCase {
+        int nValue;
+        bool bStretched;
+    } cases[] = {{4, false}, {5, true}};  // 64 pixels point by point; 80 through the work surface
+    for (const sCase& k : cases) {
+        rec.Clear();
+        c.DrawDistanceRange(&sdBackBuffer, RangeCond(k.nValue, 6, 1, 0), 0, false);
+        const int d = k.nValue * 16, cx = c.m_rcScreen.left + 16, cy = c.m_rcScreen.top + 16;
+        std::vector<sDrawOp> vCircle = rec.Of(DOP_DRAW_CIRCLE);
+        ASSERT_EQ(1u, vCircle.size());
+        if (!k.bStretched) {
+            EXPECT_EQ(&sdBackBuffer, vCircle[0].lpDst);
+            EXPECT_EQ(cx, vCircle[0].x);
+            EXPECT_EQ(d, vCircle[0].anArg[0]);
+            EXPECT_TRUE(rec.Of(DOP_TEXTURE).empty());
+            continue;
+        }
+        // The work surface is cleared, the circle of radius 64 drawn in its middle and the
+        // square stretched over the range, its transparent colour left out.
+        ASSERT_EQ(3u, rec.m_vOp.size());
+        EXPECT_EQ(DOP_CLEAR, rec.m_vOp[0].nKind);
+        EXPECT_EQ(g_pEffectWorkB, rec.m_vOp[0].lpDst);
+        EXPECT_EQ(129, rec.m_vOp[0].w);
+        EXPECT_EQ(g_pEffectWorkB, vCircle[0].lpDst);
+        EXPECT_EQ(64, vCircle[0].x);
+        EXPECT_EQ(64, vCircle[0].anArg[0]);
+        const sDrawOp& s = rec.m_vOp[2];
+        EXPECT_EQ(DOP_TEXTURE, s.nKind);
+        EXPECT_EQ(g_pEffectWorkB, s.lpSrc);
+        EXPECT_EQ(cx - d, s.x);
+        EXPECT_EQ(cy - d, s.y);
+        EXPECT_EQ(2 * d, s.w);
+        EXPECT_EQ(129, s.sw);
+        EXPECT_EQ(1, s.nFlags);
+    }
+}
