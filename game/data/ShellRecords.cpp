@@ -1,7 +1,7 @@
 #include "game/data/ShellRecords.h"
 #include <algorithm>
 
-cReplayRecord::cReplayRecord() : m_nSeed(0), m_bClear(0), m_anCounter()
+cReplayRecord::cReplayRecord() : m_nSeed(0), m_bClear(0), m_anCounter(), m_nFileVersion(0)
 {
     Clear();
 }
@@ -22,6 +22,7 @@ void cReplayRecord::Clear()
     m_vIntsB.clear();
     m_vIntsC.clear();
     std::fill(m_anCounter, m_anCounter + REPLAY_COUNTER_COUNT, 0);
+    m_nFileVersion = 0;
 }
 
 namespace {

@@ -37,4 +37,5 @@ public:
     int m_nSeed;   // the random seed of the recorded play
     int m_bClear;  // from 931: the recorded play cleared its stage
     int m_anCounter[REPLAY_COUNTER_COUNT];  // playback cursors (eReplayCursor); not stored
+    int m_nFileVersion;  // the data version of the file it was read from; 0 when recorded here; not stored
 };

@@ -123,7 +123,10 @@ bool TestDistCond(cGameActor& actor, const cCond& c)
                                                                          : nullptr;
     if (!o) return false;
     actor.UpdateScreenRect();
-    if (!g_System.m_bCompat781ScrollWarp) o->UpdateScreenRect();
+    // Up to 7.81 the other party was measured where it was last drawn.
+    const int nReplay = PlayField().m_nReplayVersion;
+    const bool bOldReplay = nReplay > 0 && nReplay <= 781;
+    if (!g_System.m_bCompat781ScrollWarp && !bOldReplay) o->UpdateScreenRect();
     bool bRight = actor.m_nDir != 0;
     int nFront = bRight ? 0 : d, nFrontHigh = bRight ? d : 0;
     bool r;

@@ -426,6 +426,8 @@ int cGameActor::DeleteFlowsById(int nId)
     if (nId == 0) {
         m_pFlows = NoFlows();
         m_vFlowState.clear();
+        // With no flow left, no animation that a flow started may go on showing.
+        m_lAnimLayer.clear();
         return 0;
     }
     for (size_t i = Flows().size(); i-- > 0;) {

@@ -145,6 +145,9 @@ public:
     void DrawHpGauge(DDSURFACEDATA* lpTarget);
     void DrawSpGauge(DDSURFACEDATA* lpTarget);
     void DrawGaugeBar(DDSURFACEDATA* lpTarget, cGauge& g, int nWhich);
+    // The range of one distance condition as lines (or a circle) on the screen, when the
+    // condition asks for it to be shown; nBlink steps its colour (0..31).
+    void DrawDistanceRange(DDSURFACEDATA* lpTarget, const cCond& c, int nBlink, bool bTestPlay);
 
     // Links at creation: target 0 the first player, the parent as given.
     void TargetPlayer(cGameActor* pParent);

@@ -92,6 +92,9 @@ public:
     std::vector<int> m_vStageVar;
     int m_nTimeLeft = 999;
     int m_bNoTimeLimit = 1;
+    // The data version of the replay file being played back; 0 in a live play. Plays recorded
+    // by old versions are repeated with the rules they were recorded under.
+    int m_nReplayVersion = 0;
     std::vector<cPlayCell> m_vGrid;
     std::vector<tCellHit> m_vCellHit;  // one per grid cell
     int m_nGridRows;

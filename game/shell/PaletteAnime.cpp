@@ -66,7 +66,10 @@ bool LoadHbtPalette(int n)
         LogError("DDLoadPaletteFromFile失敗");
         return false;
     }
-    MakeHbtPalette(aPal, n, aPal);
+    // The turning variants are the drawing library's palette rotation; the others repeat one
+    // block (the default project's generator makes the same tables without the library).
+    if (n > 0 && n < 12) DDRotatePalette(aPal, HBT_FIRST, HBT_LAST, n * HBT_BLOCK, 0, aPal);
+    else MakeHbtPalette(aPal, n, aPal);
     memcpy(byDDBlendTable, vTable.data(), sizeof(byDDBlendTable));
     memcpy(palDD, aPal, sizeof(palDD));
     memcpy(palDDShow, palDD, sizeof(palDDShow));

@@ -228,6 +228,7 @@ bool LoadReplay(cReplayRecord& rec, const char* pszPath, cEdStage& stage, cEdSta
     stage.m_bLoaded = 1;
     CopyStageSettings(backup, stage);
     rec = *pRec;
+    rec.m_nFileVersion = nVersion;
     ClearReplayCursors(rec);
     if (pSnap) snapshot = *pSnap;
     return true;

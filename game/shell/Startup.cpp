@@ -402,7 +402,10 @@ void GameExit()
     ReleaseFonts(g_Font, FONT_COUNT);
     for (DDSURFACEDATA& sd : g_FontDigitSD) DDReleaseSurface(&sd);
     DDReleaseSurface(&g_sdLoading);
-    if (bDDCreated || bDDNullMode) DDRelease();
+    if (bDDCreated || bDDNullMode) {
+        if (g_bWindowed) DDEnd();
+        else DDRelease();
+    }
 }
 
 int GameWinMain(HINSTANCE hInst, const char* pszCmdLine, int nCmdShow)

@@ -68,6 +68,16 @@ void cDDBackend::Draw(const sDrawOp& o)
         if (o.anArg[0] < 0) DDResetAlphaOp();
         else DDSetAlphaOp((DWORD)o.anArg[0]);
         break;
+    case DOP_NUMBER:
+        DDDrawNumber(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.nFlags, o.anArg[0], o.anArg[1],
+                     o.anArg[2] ? TRUE : FALSE);
+        break;
+    case DOP_DRAW_CIRCLE: DDDrawCircle(o.lpDst, o.x, o.y, o.anArg[0], (DWORD)o.anArg[1]); break;
+    case DOP_CLEAR:
+        DDFillRectColor(o.lpDst, o.x, o.y, o.w, o.h,
+                        lpDTCon ? (o.lpDst == &sdBackBuffer ? lpDTCon->dwTransColorBack : lpDTCon->dwTransColor)
+                                : dwTransmit);
+        break;
     case DOP_SCREEN_COLOR:
         // The tint of the whole screen is the per-pixel colour change of the drawing library,
         // which joins here.
@@ -115,6 +125,22 @@ void DrawFill(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nPalNum)
     o.lpDst = lpDst;
     o.x = x, o.y = y, o.w = w, o.h = h;
     o.anArg[0] = nPalNum;
+    DrawBackend().Draw(o);
+}
+
+void DrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nDigitW, int nDigitH, DDSURFACEDATA* lpDigits, int sx, int sy,
+                int nFlags, int nNumber, int nMinDigits, bool bCentre)
+{
+    sDrawOp o;
+    o.nKind = DOP_NUMBER;
+    o.lpDst = lpDst;
+    o.x = x, o.y = y, o.w = nDigitW, o.h = nDigitH;
+    o.lpSrc = lpDigits;
+    o.sx = sx, o.sy = sy;
+    o.nFlags = nFlags;
+    o.anArg[0] = nNumber;
+    o.anArg[1] = nMinDigits;
+    o.anArg[2] = bCentre ? 1 : 0;
     DrawBackend().Draw(o);
 }
 

@@ -39,6 +39,10 @@ enum eDrawOpKind {
     DOP_FX_LENS,        // DDBltLens: (x, y) the centre, anArg[0] radius, [1] height
     DOP_FX_MOSAIC,      // DDBltMosaic: anArg[0] cell size
     DOP_ALPHA_OP,       // DDSetAlphaOp (anArg[0]); below 0 DDResetAlphaOp
+    DOP_DRAW_CIRCLE,    // DDDrawCircle: (x, y) the centre, anArg[0] radius, [1] palette colour
+    DOP_CLEAR,          // the rectangle set to the destination's transparent colour
+    DOP_NUMBER,         // DDDrawNumber: (w, h) a digit, digit d at (sx + d w, sy); anArg[0] the number,
+                        // [1] the minimum digits, [2] centred in them
 };
 
 struct sDrawOp {
@@ -82,6 +86,8 @@ void DrawBlt(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lp
 void DrawStretch(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy, int sw,
                  int sh, int nFlags);
 void DrawFill(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nPalNum);
+void DrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nDigitW, int nDigitH, DDSURFACEDATA* lpDigits, int sx, int sy,
+                int nFlags, int nNumber, int nMinDigits, bool bCentre);
 void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText);
 void DrawBatchBegin(bool bSorted);
 void DrawBatchAdd(DDSURFACEDATA* lpSrc, int x = -1, int y = -1);

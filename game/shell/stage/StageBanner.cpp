@@ -1,5 +1,4 @@
 #include "game/shell/stage/StageBanner.h"
-#include "common/util/StrUtil.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StageDraw.h"
 #include "game/shell/stage/StageScene.h"
@@ -29,11 +28,8 @@ bool cStageBanners::Step(cStageDraw& draw, bool bReplay, bool bSkip, int nStageN
             if (g_Stage.m_bShowStage && ++m_nBanner < BANNER_FRAMES) {
                 Word(0, 0, 128, 256);
                 // The stage number in the word sheet's digits.
-                int x = 384;
-                for (char c : FormatString("%d", nStageNo < 0 ? 0 : nStageNo)) {
-                    DrawBlt(&sdBackBuffer, x, 224, 32, 32, SlotSD(52), (c - '0') * 32, 128, 1);
-                    x += 32;
-                }
+                DrawNumber(&sdBackBuffer, 384, 224, 32, 32, SlotSD(52), 0, 128, 1, nStageNo < 0 ? 0 : nStageNo, 0,
+                           false);
                 return false;
             }
             if (g_Stage.m_bShowReady && ++m_nReady < BANNER_FRAMES) {

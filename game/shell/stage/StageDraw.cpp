@@ -1,4 +1,5 @@
 #include "game/shell/stage/StageDraw.h"
+#include "game/shell/stage/DistanceRanges.h"
 #include "common/util/Path.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayStage.h"
@@ -300,6 +301,7 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawEffectList(m_Scene.m_Present.m_lEffect, t, false, bFrozen, vx, vy);
     DrawBlockLayer(t, false);
     DrawObjectPasses(bFrozen);
+    DrawDistanceRanges(m_Scene, t, m_bEditorStarted != 0);
     DrawBlockLayer(t, true);
     DrawBackLayers(t, true);
     DrawPictureList(m_Scene, t, true, bFrozen);

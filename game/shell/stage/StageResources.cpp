@@ -162,8 +162,9 @@ void LoadBackgrounds(const std::vector<cEdStageBack>& vLayers)
             const std::string& f = vLayers[(size_t)j].m_strImage;
             SetSurfaceDef(d, f.c_str(), d.nColorKey, d.nSysMem, d.nMemType, d.nCopy, d.nFlag, d.nOptional, d.nMirrorW,
                           d.nMirrorH, d.nWidth, d.nHeight);
-            int w = 0, h = 0;
-            if (DDIsDirectDraw()) d.nSysMem = ReadBitmapSize(f.c_str(), w, h) && (w > 640 || h > 480) ? 1 : 0;
+            // A picture larger than the screen stays in system memory under DirectDraw.
+            BOOL bLarger = FALSE;
+            if (DDIsDirectDraw()) d.nSysMem = GetBitmapFileSize(&bLarger, f.c_str(), 640, 480) && bLarger ? 1 : 0;
         } else {
             d.szFileName[0] = 0;
         }

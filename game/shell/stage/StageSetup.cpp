@@ -159,6 +159,7 @@ bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
         }
     }
     uint32_t nSeed = m_bReplay ? m_nReplaySeed : NewSeed();
+    m_Scene.m_nReplayVersion = m_bReplay ? g_ReplayRecord.m_nFileVersion : 0;
     if (!m_bReplay && g_System.m_bReplaySave) BeginReplayRecording(nSeed);
     // A stage that inherits takes the stock into its hero before anything reads the hero.
     if (g_Stage.m_bStockLoad) ApplyCarryOver(g_Session, g_Stage);

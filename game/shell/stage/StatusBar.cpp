@@ -89,21 +89,8 @@ void DrawStatusBar(DDSURFACEDATA* t, const std::vector<cEdSysItem>& vItems, cons
     }
 }
 
-int TimeDigitsX(int nTime)
-{
-    int nDigits = (int)FormatString("%d", nTime).size();
-    if (nDigits > 3) nDigits = 3;
-    return 272 + (3 - nDigits) * 32 / 2;
-}
-
 void DrawTimeDigits(DDSURFACEDATA* lpTarget, int nTime)
 {
-    // The digit strip of the word sheet: digit d at (32 d, 160).
-    std::string s = FormatString("%d", nTime < 0 ? 0 : nTime);
-    if (s.size() > 3) s = s.substr(s.size() - 3);
-    int x = TimeDigitsX(nTime < 0 ? 0 : nTime);
-    for (char c : s) {
-        DrawBlt(lpTarget, x, 24, 32, 32, SlotSD(52), (c - '0') * 32, 160, 1);
-        x += 32;
-    }
+    // The digit strip of the word sheet (digit d at (32 d, 160)), centred in a field of three.
+    DrawNumber(lpTarget, 272, 24, 32, 32, SlotSD(52), 0, 160, 1, nTime < 0 ? 0 : nTime, 3, true);
 }

@@ -29,6 +29,5 @@ struct sStatusValues {
 };
 void DrawStatusBar(DDSURFACEDATA* lpTarget, const std::vector<cEdSysItem>& vItems, const sStatusValues& v);
 
-// The three-digit field of the remaining time at (272, 24), centred: the digits' left edge.
-int TimeDigitsX(int nTime);
+// The remaining time centred in a three-digit field at (272, 24).
 void DrawTimeDigits(DDSURFACEDATA* lpTarget, int nTime);

@@ -157,6 +157,33 @@ TEST_F(Conditions, DistancesOnOneAxisOrAsACircle)
     EXPECT_FALSE(dist(9, 6, 0, 1));
 }
 
+TEST_F(Conditions, OldReplaysMeasureFromWhereTheOtherPartyWasLastDrawn)
+{
+    fx.PlaceChara(3, 5, cPlayFixture::MakeHero());
+    fx.PlaceChara(6, 5, cPlayFixture::MakeChara());
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGameChara& c = d.FirstChara();
+    cGamePlayer& h = d.Hero();
+    cCond k = MakeCond(COND_DISTANCE, 0, 0, 1);  // the hero within one half block, sideways
+    k.m_cDirection = 0;
+    // The hero was drawn beside the character and has moved far away since. A replay of 7.81 or
+    // older measures from the place it was drawn; a live play and newer replays from where it is.
+    struct {
+        int nReplayVersion;
+        bool bWithin;
+    } cases[] = {{0, false}, {782, false}, {980, false}, {781, true}, {500, true}};
+    for (auto& e : cases) {
+        c.UpdateScreenRect();
+        h.m_dX = c.m_dX - 34;
+        h.UpdateScreenRect();
+        h.m_dX -= 200;
+        d.Scene().m_nReplayVersion = e.nReplayVersion;
+        EXPECT_EQ(e.bWithin, EvalCond(d.Scene(), k, &c, nullptr)) << e.nReplayVersion;
+    }
+    d.Scene().m_nReplayVersion = 0;
+}
+
 TEST(PercentOf, RoundsHalfAwayFromZeroWithoutWrapping)
 {
     struct {

@@ -116,9 +116,18 @@ TEST_F(FlowSetup, StatesFollowTheFlowsWithTheirDurations)
     EXPECT_EQ(-1, a.DeleteFlowsById(3));
     ASSERT_EQ(2u, a.m_vFlowState.size());
     EXPECT_EQ(2, a.m_vFlowState[1].m_pFlow->m_cId);
+    // A layer a flow started shows over the base motion until every flow is removed.
+    cAnimLayer l;
+    l.m_Anime.SetPatterns({{{7, 60, 1}, {ANIME_END, 0, 1}}});
+    l.m_Anime.Start(0, true);
+    l.m_nAnimKey = 1;
+    a.m_lAnimLayer.push_back(l);
+    ASSERT_EQ(7, a.StepAnimation(true));
     EXPECT_EQ(0, a.DeleteFlowsById(0));
     EXPECT_TRUE(a.m_vFlowState.empty());
     EXPECT_TRUE(a.Flows().empty());
+    EXPECT_TRUE(a.m_lAnimLayer.empty());
+    EXPECT_EQ(a.m_Anime.GetCell(), a.StepAnimation(true));
 }
 
 TEST_F(FlowSetup, LinksAreMadeOnceAndClearedWhenAnActorGoes)

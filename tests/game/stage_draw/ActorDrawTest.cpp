@@ -4,6 +4,8 @@
 #include "game/data/EffectStates.h"
 #include "game/data/PlayerDatabase.h"
 #include "game/shell/stage/ActorDraw.h"
+#include "game/shell/stage/DistanceRanges.h"
+#include "game/shell/stage/StageDraw.h"
 #include "model/database/Database.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
@@ -448,3 +450,159 @@ TEST_F(AnimLayers, AFlowCommandWithAnAnimationStartsItsCue)
 }
 
 }  // namespace
+
+namespace {
+
+// A distance condition of the range display: distance in half blocks, direction, display mode
+// (0 never, 1 always, 2 in a test play) and colour.
+cCond RangeCond(int nValue, int nDir, int nShow, int nColor)
+{
+    cCond c;
+    c.m_cKind = COND_DISTANCE;
+    c.m_nValue = nValue;
+    c.m_cDirection = (signed char)nDir;
+    c.m_cLeftSrc = (signed char)nShow;
+    c.m_cIndex = (signed char)nColor;
+    return c;
+}
+
+}  // namespace
+
+TEST_F(ActorDrawing, DistanceRangesOfAFlowShownOnTheStage)
+{
+    struct sCase {
+        cCond c;
+        bool bTestPlay;
+        int nKind;            // DOP_FILL lines, DOP_DRAW_CIRCLE, or -1 for nothing shown
+        int nLow, nHigh;      // the two lines, relative to the picture's left (top) edge; circle: radius
+        bool bVertical;
+    } cases[] = {
+        // "横" 2 half blocks: 32 pixels out from both edges of the 32-pixel picture.
+        {RangeCond(2, 0, 1, 1), false, DOP_FILL, -32, 64, false},
+        // "前" of a character facing left: from its left edge out by d, to its centre.
+        {RangeCond(2, 1, 1, 1), false, DOP_FILL, -32, 16, false},
+        // "縦": the same vertically, as horizontal lines.
+        {RangeCond(1, 3, 1, 1), false, DOP_FILL, -16, 48, true},
+        // "円": a circle of radius d about the picture centre.
+        {RangeCond(3, 6, 1, 1), false, DOP_DRAW_CIRCLE, 48, 0, false},
+        // Shown only in a test play, and never with display 0.
+        {RangeCond(2, 0, 2, 1), false, -1, 0, 0, false},
+        {RangeCond(2, 0, 2, 1), true, DOP_FILL, -32, 64, false},
+        {RangeCond(2, 0, 0, 1), true, -1, 0, 0, false},
+    };
+    for (const sCase& k : cases) {
+        cEdChara e = cPlayFixture::MakeChara(0);
+        e.m_cFaceRight = 0;
+        cEdFlow f;
+        f.m_vCond = {k.c};
+        e.m_vFlow = {f};
+        fx.PlaceChara(8, 13, e);
+        ASSERT_TRUE(d.Setup());
+        d.RunFrames(1);  // the character appears
+        cStageDraw draw(d.Scene());
+        draw.m_bEditorStarted = k.bTestPlay ? 1 : 0;
+        rec.Clear();
+        draw.DrawStage(true, false, false, false);
+        const cGameChara& c = d.FirstChara();
+        std::vector<sDrawOp> vLines, vCircles = rec.Of(DOP_DRAW_CIRCLE);
+        for (const sDrawOp& o : rec.Of(DOP_FILL))
+            if ((o.w == 1 && o.h == 480) || (o.w == 640 && o.h == 1)) vLines.push_back(o);
+        // Colour 1 ("青") is palette 212, plus one shade every 8 frames of the blink.
+        const int nColor = 212 + g_nRangeBlink / 8;
+        if (k.nKind == -1) {
+            EXPECT_TRUE(vLines.empty());
+            EXPECT_TRUE(vCircles.empty());
+        } else if (k.nKind == DOP_FILL) {
+            ASSERT_EQ(2u, vLines.size());
+            const int nEdge = k.bVertical ? c.m_rcScreen.top : c.m_rcScreen.left;
+            EXPECT_EQ(nEdge + k.nLow, k.bVertical ? vLines[0].y : vLines[0].x);
+            EXPECT_EQ(nEdge + k.nHigh, k.bVertical ? vLines[1].y : vLines[1].x);
+            EXPECT_EQ(k.bVertical ? 640 : 1, vLines[0].w);
+            for (const sDrawOp& o : vLines) EXPECT_EQ(nColor, o.anArg[0]);
+        } else {
+            EXPECT_TRUE(vLines.empty());
+            ASSERT_EQ(1u, vCircles.size());
+            EXPECT_EQ(c.m_rcScreen.left + 16, vCircles[0].x);
+            EXPECT_EQ(c.m_rcScreen.top + 16, vCircles[0].y);
+            EXPECT_EQ(k.nLow, vCircles[0].anArg[0]);
+            EXPECT_EQ(nColor, vCircles[0].anArg[1]);
+        }
+    }
+}
+
+TEST_F(ActorDrawing, DistanceRangeColourStepsEveryEightFrames)
+{
+    cEdChara e = cPlayFixture::MakeChara(0);
+    cEdFlow f;
+    f.m_vCond = {RangeCond(2, 0, 1, 7)};
+    e.m_vFlow = {f};
+    fx.PlaceChara(8, 13, e);
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(1);
+    cStageDraw draw(d.Scene());
+    g_nRangeBlink = 0;
+    std::vector<int> vColor;
+    for (int i = 0; i < 33; i++) {
+        rec.Clear();
+        draw.DrawStage(true, false, false, false);
+        for (const sDrawOp& o : rec.Of(DOP_FILL))
+            if (o.w == 1 && o.h == 480) {
+                vColor.push_back(o.anArg[0]);
+                break;
+            }
+    }
+    // "虹" is 236 to 239; the counter wraps from 32 to 0.
+    ASSERT_EQ(33u, vColor.size());
+    EXPECT_EQ(236, vColor[0]);   // counter 1
+    EXPECT_EQ(237, vColor[7]);   // counter 8
+    EXPECT_EQ(239, vColor[30]);  // counter 31
+    EXPECT_EQ(236, vColor[31]);  // counter 0
+}
+
+TEST_F(ActorDrawing, DirectDrawDrawsALargeRangeCircleSmallAndStretchesIt)
+{
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(1);
+    cGameChara& c = Chara();
+    // Only the drawing mode's test reads the context: the draws go to the recorder.
+    struct sDirectDraw {
+        DDCON con = {};
+        sDirectDraw() { lpDDCon = &con; EffectSurfaces(); }
+        ~sDirectDraw() { lpDDCon = nullptr; EffectSurfaces(); }
+    } dd;
+    struct sCase {
+        int nValue;
+        bool bStretched;
+    } cases[] = {{4, false}, {5, true}};  // 64 pixels point by point; 80 through the work surface
+    for (const sCase& k : cases) {
+        rec.Clear();
+        c.DrawDistanceRange(&sdBackBuffer, RangeCond(k.nValue, 6, 1, 0), 0, false);
+        const int d = k.nValue * 16, cx = c.m_rcScreen.left + 16, cy = c.m_rcScreen.top + 16;
+        std::vector<sDrawOp> vCircle = rec.Of(DOP_DRAW_CIRCLE);
+        ASSERT_EQ(1u, vCircle.size());
+        if (!k.bStretched) {
+            EXPECT_EQ(&sdBackBuffer, vCircle[0].lpDst);
+            EXPECT_EQ(cx, vCircle[0].x);
+            EXPECT_EQ(d, vCircle[0].anArg[0]);
+            EXPECT_TRUE(rec.Of(DOP_TEXTURE).empty());
+            continue;
+        }
+        // The work surface is cleared, the circle of radius 64 drawn in its middle and the
+        // square stretched over the range, its transparent colour left out.
+        ASSERT_EQ(3u, rec.m_vOp.size());
+        EXPECT_EQ(DOP_CLEAR, rec.m_vOp[0].nKind);
+        EXPECT_EQ(g_pEffectWorkB, rec.m_vOp[0].lpDst);
+        EXPECT_EQ(129, rec.m_vOp[0].w);
+        EXPECT_EQ(g_pEffectWorkB, vCircle[0].lpDst);
+        EXPECT_EQ(64, vCircle[0].x);
+        EXPECT_EQ(64, vCircle[0].anArg[0]);
+        const sDrawOp& s = rec.m_vOp[2];
+        EXPECT_EQ(DOP_TEXTURE, s.nKind);
+        EXPECT_EQ(g_pEffectWorkB, s.lpSrc);
+        EXPECT_EQ(cx - d, s.x);
+        EXPECT_EQ(cy - d, s.y);
+        EXPECT_EQ(2 * d, s.w);
+        EXPECT_EQ(129, s.sw);
+        EXPECT_EQ(1, s.nFlags);
+    }
+}

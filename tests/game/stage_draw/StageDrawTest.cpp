@@ -108,23 +108,25 @@ TEST_F(StageDrawing, StatusBarTextsGaugesAndLives)
 
 TEST_F(StageDrawing, TimeDigitsCentredInTheirFieldAndTheWarning)
 {
-    struct sCase {
-        int nTime;
-        std::vector<int> vX, vSrcX;
-    } cases[] = {{5, {304}, {160}}, {45, {288, 320}, {128, 160}}, {999, {272, 304, 336}, {288, 288, 288}}};
-    for (const sCase& k : cases) {
+    // The number of the digit strip (32 x 32 digits from (0, 160) of the word sheet), centred
+    // in a field of three at (272, 24); a negative time shows 0.
+    for (int nTime : {5, 45, 999, -3}) {
         rec.Clear();
-        DrawTimeDigits(&sdBackBuffer, k.nTime);
-        std::vector<int> vX, vSrcX;
-        for (const sDrawOp& o : rec.m_vOp) {
-            vX.push_back(o.x);
-            vSrcX.push_back(o.sx);
-            EXPECT_EQ(24, o.y);
-            EXPECT_EQ(160, o.sy);
-            EXPECT_EQ(scr.Slot(52), o.lpSrc);
-        }
-        EXPECT_EQ(k.vX, vX);
-        EXPECT_EQ(k.vSrcX, vSrcX);
+        DrawTimeDigits(&sdBackBuffer, nTime);
+        ASSERT_EQ(1u, rec.m_vOp.size());
+        const sDrawOp& o = rec.m_vOp[0];
+        EXPECT_EQ(DOP_NUMBER, o.nKind);
+        EXPECT_EQ(scr.Slot(52), o.lpSrc);
+        EXPECT_EQ(272, o.x);
+        EXPECT_EQ(24, o.y);
+        EXPECT_EQ(32, o.w);
+        EXPECT_EQ(32, o.h);
+        EXPECT_EQ(0, o.sx);
+        EXPECT_EQ(160, o.sy);
+        EXPECT_EQ(1, o.nFlags);
+        EXPECT_EQ(nTime < 0 ? 0 : nTime, o.anArg[0]);
+        EXPECT_EQ(3, o.anArg[1]);
+        EXPECT_EQ(1, o.anArg[2]);
     }
     // Time left 5 under a threshold of 10: the warning once a second in play, never otherwise.
     g_Stage.m_bTimeLimit = 1;
@@ -382,7 +384,7 @@ TEST_F(StageDrawing, StartBannersShowSeventyNineFramesEach)
         g_Stage.m_bShowStage = k.bStage;
         g_Stage.m_bShowReady = k.bReady;
         cStageBanners b;
-        int nStage = 0, nReady = 0, nReplay = 0, nPlay = 0;
+        int nStage = 0, nReady = 0, nReplay = 0, nPlay = 0, nStageBefore = 0;
         for (int f = 1; f <= 300 && !nPlay; f++) {
             rec.Clear();
             if (b.Step(draw, k.bReplay != 0, k.bSkip != 0, 3)) nPlay = f;
@@ -391,10 +393,16 @@ TEST_F(StageDrawing, StartBannersShowSeventyNineFramesEach)
                 if (o.sx == 0 && o.sy == 0) nStage++;
                 if (o.sx == 160 && o.sy == 0) nReady++;
                 if (o.sx == 0 && o.sy == 32) nReplay++;
-                if (o.sy == 128) {
-                    EXPECT_EQ(384, o.x);  // the stage number 3
-                }
             }
+            // The stage number 3 beside the start word, from the digits at (0, 128).
+            for (const sDrawOp& o : rec.From(DOP_NUMBER, scr.Slot(52))) {
+                EXPECT_EQ(384, o.x);
+                EXPECT_EQ(224, o.y);
+                EXPECT_EQ(128, o.sy);
+                EXPECT_EQ(3, o.anArg[0]);
+            }
+            EXPECT_EQ(rec.From(DOP_NUMBER, scr.Slot(52)).size(), nStage > nStageBefore ? 1u : 0u);
+            nStageBefore = nStage;
         }
         EXPECT_EQ(k.nStageFrames, nStage);
         EXPECT_EQ(k.nReadyFrames, nReady);
