@@ -46,6 +46,9 @@ void CopyStageSettings(cEdStage& settings, cEdStage& stage)
 void RestoreStageStart(cEdStage& stage, cEdStage& settings)
 {
     CopySettingsLists(stage, settings);
+    // The step values follow the restored level, not whatever was stored beside it (a replay's
+    // settings come from its file).
+    ApplyHitLevel(stage, stage.m_nHitLevel);
 }
 
 void WriteStageData(cEdStage& stage, cRecFile* fp)

@@ -83,7 +83,8 @@ void cMapScene::Init()
 void cMapScene::LookAtCursor()
 {
     const sRecEntry& cur = *g_Cursor.Cur();
-    m_pEvent = FindEventAt(g_World, cur.nCol, cur.nRow);
+    const POINT ptCursor = {cur.nCol, cur.nRow};
+    m_pEvent = FindEvent(g_World, ptCursor);
     m_pPage = ActivePage(m_pEvent, g_Session);
 }
 

@@ -2,6 +2,7 @@
 #include "common/util/Path.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayWords.h"
+#include "game/data/SystemRules.h"
 #include "game/graphics/DDLib.h"
 #include "game/graphics/DrawState.h"
 #include "game/graphics/Font.h"
@@ -42,9 +43,7 @@ void DrawLayout(const sRankLayout& lay, DDSURFACEDATA* lpTarget)
 int CountRankingGenres(int nPlayMode)
 {
     if (nPlayMode < 0 || (size_t)nPlayMode >= g_System.m_vRanking.size()) return 0;
-    const cEdSysValue& v = g_System.m_vRanking[(size_t)nPlayMode];
-    if (!v.m_bOn) return 0;
-    return (int)std::count_if(v.m_bbColumn.begin(), v.m_bbColumn.end(), [](unsigned char c) { return c != 0; });
+    return CountRankingColumns(g_System, nPlayMode);
 }
 
 sRankLayout LayoutRanking(const cRanking& r, int x, int y, int nKind, int nHighlight, const std::string& strLabel,

@@ -31,6 +31,9 @@ void cEffect::SetDef(bool bReversed)
         m_nEnd = m_nTime;
         m_dValue = 0;
         m_dStep = 1.0 / 6;
+        // Every start and every round of a loop blinks from the hidden state with a new count.
+        m_nPhase = 0;
+        m_bBlink = 0;
     } else if (k != 0) {
         m_nStart = m_pDef->m_anParam[1];
         m_nEnd = m_pDef->m_anParam[2];

@@ -184,6 +184,17 @@ TEST_F(PlayStageRecord, TheRestoreTakesBackTheSettingsAndLeavesThePlacements)
     EXPECT_EQ(std::vector<int>({1, 0, 1, 0, 1}), stage.m_vRankItem);
     EXPECT_EQ(2u, stage.m_vCellBlock.size()) << "the placements stay as play left them";
     EXPECT_EQ(2u, stage.m_Palette.m_vBlock.size());
+
+    // Settings read from a replay hold their step values beside the level; a file whose values
+    // disagree with its level (0 steps would stop play) starts with the level's own steps.
+    start.m_nHitLevel = 15;
+    start.m_nSteps = 0;
+    start.m_nStepRate = 0;
+    start.m_dStepGravity = 0.0;
+    RestoreStageStart(stage, start);
+    EXPECT_EQ(5, stage.m_nSteps);
+    EXPECT_EQ(30, stage.m_nStepRate);
+    EXPECT_DOUBLE_EQ(stage.m_dGravity / 25.0, stage.m_dStepGravity);
 }
 
 TEST_F(PlayStageRecord, AssigningAListOfRecordsTakesItsLength)

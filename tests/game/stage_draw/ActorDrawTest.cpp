@@ -181,6 +181,28 @@ TEST_F(ActorDrawing, BlinkShowsTenFramesAndHidesTen)
     EXPECT_EQ("..........##########..........##########", s);
 }
 
+TEST_F(ActorDrawing, ABlinkStartedAgainOrLoopingCountsFromHidden)
+{
+    ASSERT_TRUE(d.Setup());
+    g_Database.m_vCharaEffect[6].m_anParam[0] = 1;  // 0.1 s: 7 steps, then the end
+    g_Database.m_vCharaEffect[6].m_anParam[1] = 4;
+    PrepareCharaEffectStates(g_vCharaEffectState, g_vCharaEffectStateRev);
+    cGameChara& c = Chara();
+    auto frames = [&](int n) {
+        std::string s;
+        for (int i = 0; i < n; i++) s += DrawFrame(c).empty() ? '.' : '#';
+        return s;
+    };
+    // A first blink is stopped while shown and half-way through its count.
+    c.m_Effect.Start(6, EFFECT_PLAY_NORMAL, 0);
+    EXPECT_EQ("....##", frames(6));
+    // The next blink of the same character is a blink of its own.
+    c.m_Effect.Start(6, EFFECT_PLAY_NORMAL, 1);
+    EXPECT_EQ("....###", frames(7));
+    // Each round of a looping blink starts over, hidden.
+    EXPECT_EQ("....###", frames(7));
+}
+
 TEST_F(ActorDrawing, WhilePausedNothingSteps)
 {
     ASSERT_TRUE(d.Setup());
