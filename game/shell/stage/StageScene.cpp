@@ -742,7 +742,11 @@ int cStageScene::PlayStep()
     if (bLifetimes) {
         for (auto it = m_lItem.begin(); it != m_lItem.end();) {
             auto next = std::next(it);
-            if (it->m_nLife != LIFE_UNLIMITED && --it->m_nLife < 0) m_lItem.erase(it);
+            if (it->m_nLife != LIFE_UNLIMITED && --it->m_nLife < 0) {
+                // The hero's contacts name no item that is gone: a later item in its place is new.
+                if (!m_vPlayer.empty()) Hero().RemoveContact(&*it);
+                m_lItem.erase(it);
+            }
             it = next;
         }
     }

@@ -250,6 +250,28 @@ TEST_F(Collisions, AShotThatGivesAnItemHandsItToTheHero)
     EXPECT_EQ(1, d.Rec().m_nItemsGiven);
 }
 
+TEST_F(Collisions, AnItemThatStaysAndRunsOutUnderTheHeroLeavesNoContactBehind)
+{
+    cEdItem stay = cPlayFixture::MakeItem();
+    stay.m_cTakeType = 1;
+    fx.PlaceItem(1, 13, stay);
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageScene& s = d.Scene();
+    ASSERT_EQ(1u, s.m_lItem.size());
+    d.RunFrames(2);
+    ASSERT_EQ(1, d.Rec().m_nItemsGiven) << "taken once while the hero stays on it";
+    // Its lifetime ends under the hero; then another item that stays appears at that place
+    // (a summon, say), most likely in the memory the first one left.
+    const cGameItem again = s.m_lItem.front();
+    s.m_lItem.front().m_nLife = 0;
+    d.RunFrames(1);
+    ASSERT_TRUE(s.m_lItem.empty());
+    s.m_lItem.push_back(again);
+    d.RunFrames(1);
+    EXPECT_EQ(2, d.Rec().m_nItemsGiven) << "the new item is a new contact";
+}
+
 TEST_F(Collisions, AShotOfItsUsersFactionSparesThatFaction)
 {
     fx.PlaceChara(6, 13, PlayEnemy(0, 100));
