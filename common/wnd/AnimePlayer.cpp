@@ -36,6 +36,12 @@ bool cAnimePlayer::Start(int nPattern, bool bForce)
     return true;
 }
 
+bool cAnimePlayer::SetMotion(int nPattern, bool bForce)
+{
+    if (nPattern == m_nPattern) return true;
+    return Start(nPattern, bForce);
+}
+
 int cAnimePlayer::Step()
 {
     const cAnimeStep* pStep = CurrentStep();

@@ -27,6 +27,8 @@ public:
     // Copies the list and starts its pattern 0.
     void SetPatterns(const tAnimePatternList& vPatterns);
     bool Start(int nPattern, bool bForce);
+    // Starts the pattern as Start does unless it is the current one, which runs on (true).
+    bool SetMotion(int nPattern, bool bForce);
     // One frame: returns the cell to show (0 without patterns).
     int Step();
     int GetCell() const;

@@ -1,3 +1,4 @@
+#include "game/shell/stage/StageResources.h"
 #include "game/engine/CodeCmd.h"
 #include "common/util/Container.h"
 #include "game/data/PlayGlobals.h"
@@ -164,8 +165,8 @@ bool cPlayExprValues::Set(const sExprRef& ref, int nValue)
     case EXPR_ST_SIGHT:
         if (a->m_nControl != 0) return false;
         c.m_cSightRange = (signed char)nValue;
-        // The sight mask around the hero is rebuilt by the scene's drawing from this range.
         a->m_nSightPx = SightToPixels(nValue);
+        RebuildSightMaskOf(*a);
         break;
     case EXPR_ST_POWER: c.m_nBodyPower = nValue; break;
     case EXPR_ST_IMP: c.m_cBodyImpact = (signed char)nValue; break;

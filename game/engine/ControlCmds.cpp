@@ -90,9 +90,13 @@ void ExecFlowOp(cGameActor& a, cCmdRun& e)
                 break;
             case FOP_SUSPEND:
                 s.Suspend();
+                PauseAnimLayersOfFlow(who.m_lAnimLayer, (int)s.m_nAnimKey, g_System.m_bCompat903FlowPause != 0);
                 s.m_bBreak = 1;
                 break;
-            case FOP_RESUME: s.Resume(); break;
+            case FOP_RESUME:
+                s.Resume();
+                ResumeAnimLayersOfFlow(who.m_lAnimLayer, (int)s.m_nAnimKey);
+                break;
             case FOP_DELETE:
                 if (bOther) {
                     who.DeleteFlow((int)vChosen[k]);

@@ -266,6 +266,15 @@ void cGameActor::SetAnimeSet(int nSet, int bForce)
     m_Anime.SetPatterns(vMotions);
 }
 
+void cGameActor::ChooseBasicMotion()
+{
+    int nMotion;
+    if (m_bAnimReq) nMotion = m_nAnimReq;
+    else if (m_dAccelX != 0 || m_dAccelY != 0) return;
+    else nMotion = m_bFly ? MOTION_FLY : MOTION_STAND;
+    m_Anime.SetMotion(nMotion, true);
+}
+
 tFlowList& cGameActor::OwnFlows()
 {
     if (m_pFlows.use_count() > 1) {

@@ -164,6 +164,9 @@ public:
     // deletions and group releases wait for the next flow step. Otherwise it finishes the
     // step (FinishFlowStep) and returns 0; the current pointers are cleared either way.
     int RunFlowLoop(int nFlag);
+    // After the flow step: the motion a movement command asked for, else standing (walking)
+    // or flying once no inertia moves the actor; a motion already shown runs on.
+    void ChooseBasicMotion();
     // After the loop: pending flow deletions and group releases.
     void FinishFlowStep();
     // Puts an object into a target slot (0..3), keeping the back links.

@@ -164,7 +164,7 @@ int cGameChara::RunFlow(int nFlag)
     if (m_nPostureSteps > 0) m_nPostureSteps--;
     if (RunFlowLoop(nFlag)) return 1;
     if (m_bEndPlay) return 1;
-    if (!(m_dAccelX != 0 || m_dAccelY != 0)) m_Anime.Start(m_bFly ? MOTION_FLY : MOTION_STAND, false);
+    ChooseBasicMotion();
     return m_nCurHp < 1 ? 1 : 0;
 }
 

@@ -4,6 +4,8 @@
 #include "game/engine/GameObj.h"
 #include "model/palette/PaletteEntry.h"
 
+struct DDSURFACEDATA;
+
 class cGameItem : public cGameObj {
 public:
     cGameItem();
@@ -13,6 +15,8 @@ public:
     void SetupFromEntry(int nId, cEdItem& entry, int bHeld);
     void SetCellPos(int nCol, int nRow, int nFlag);
     int Scale() const { return EntryScale(m_Item.m_cSize); }
+    // Draws the item at its screen place; its animation advances unless frozen.
+    void Draw(DDSURFACEDATA* lpTarget, bool bFrozen);
 
     cEdItem m_Item;
     int m_bHeld;

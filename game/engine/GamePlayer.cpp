@@ -30,7 +30,7 @@ cGamePlayer::cGamePlayer(const cGamePlayer& o)
       m_bJumpReady(o.m_bJumpReady), m_bNoJump(o.m_bNoJump), m_nBlockAction(o.m_nBlockAction),
       m_dBlockFactor(o.m_dBlockFactor), m_nBlockActionSteps(o.m_nBlockActionSteps), m_nBlockItemWait(o.m_nBlockItemWait),
       m_bPosSaved(o.m_bPosSaved), m_bRevertAllowed(o.m_bRevertAllowed), m_nStepCount(o.m_nStepCount),
-      m_dInertiaStep(o.m_dInertiaStep), m_bJumpDone(o.m_bJumpDone)
+      m_dInertiaStep(o.m_dInertiaStep), m_bJumpDone(o.m_bJumpDone), m_vBoxView(o.m_vBoxView)
 {
     m_rcScreen = o.m_rcScreen;
     std::copy(o.m_rcSavedPos, o.m_rcSavedPos + 4, m_rcSavedPos);
@@ -64,6 +64,7 @@ void cGamePlayer::InitFromPlacement(int nId, cEdChara& entry, double x, double y
     m_nBlockItemWait = 0;
     m_bJumpReady = 1;
     m_dInertiaStep = 4.0 / g_Stage.m_dSteps;
+    RebuildBoxView();
     m_lContact.clear();
     SetupFlows(entry.m_vFlow, false, -1);
 }
@@ -121,6 +122,28 @@ void cGamePlayer::SetFlyKind(int nKind, int bApplySize, int bSavePos, int bAllow
         m_ShotBox.Scale(s);
         m_ItemBox.Scale(s);
     }
+    RebuildBoxView();
+}
+
+void cGamePlayer::RebuildBoxView()
+{
+    const cEdStage& st = g_Stage;
+    auto view = [](int nType, int nMode, int nColor, int w, int h) {
+        cBoxView v;
+        v.m_nType = nType;
+        v.m_nMode = nMode;
+        // Colour n is the first of its four shades from palette entry 208.
+        v.m_nColor = 208 + 4 * nColor;
+        v.m_nW = w;
+        v.m_nH = h;
+        return v;
+    };
+    m_vBoxView = {view(0, st.m_nPlayerBlockShow, st.m_nPlayerBlockColor, m_nW, m_nH),
+                  view(2, st.m_nPlayerItemShow, st.m_nPlayerItemColor, m_ItemBox.m_nW, m_ItemBox.m_nH),
+                  view(1, st.m_nPlayerCharaShow, st.m_nPlayerCharaColor, m_CharaBox.m_nW, m_CharaBox.m_nH),
+                  view(3, st.m_nPlayerShotShow, st.m_nPlayerShotColor, m_ShotBox.m_nW, m_ShotBox.m_nH)};
+    std::stable_sort(m_vBoxView.begin(), m_vBoxView.end(),
+                     [](const cBoxView& a, const cBoxView& b) { return a.m_nW * a.m_nH > b.m_nW * b.m_nH; });
 }
 
 int cGamePlayer::RevertFlyKind()
@@ -250,7 +273,7 @@ int cGamePlayer::RunFlow(int nFlag)
         for (const cEdCmd& c : vPending) ChangeFlowsByItem(c, false);
     }
     m_nStepCount++;
-    if (!(m_dAccelX != 0 || m_dAccelY != 0)) m_Anime.Start(m_bFly ? MOTION_FLY : MOTION_STAND, false);
+    ChooseBasicMotion();
     if (!m_bJumpDone) {
         m_nJumpHold = 0;
         m_bJumpReady = 1;

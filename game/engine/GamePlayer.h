@@ -3,6 +3,7 @@
 #pragma once
 #include "game/engine/GameActor.h"
 #include "game/shell/input/PadRecord.h"
+#include "game/shell/stage/BoxView.h"
 #include <list>
 
 class cGamePlayer : public cGameActor {
@@ -34,6 +35,15 @@ public:
     // while that runs.
     void ChangeFlowsByItem(const cEdCmd& cmd, bool bFromItem);
     void RemoveContact(const cGameObj* pObj) { m_lContact.remove(const_cast<cGameObj*>(pObj)); }
+    // The four displayed boxes from the stage's settings at their present sizes, the largest
+    // first (so that a smaller box stays visible over a larger one).
+    void RebuildBoxView();
+    // The picked-up item's picture shown above the hero for a moment.
+    void ShowItemMessage(int nKind, int nGraphic, int nFrame);
+    // The hero, then its displayed boxes; its animation advances unless frozen.
+    void Draw(DDSURFACEDATA* lpTarget, bool bFrozen);
+    // The dark mask around the hero's sight over the screen (nothing without a sight limit).
+    void DrawSightMask(DDSURFACEDATA* lpTarget);
 
     cHitBox m_ItemBox;
     cPadRecord* m_pInput;
@@ -53,6 +63,7 @@ public:
     std::list<cGameObj*> m_lContact;
     std::vector<cEdCmd> m_vPendingFlowCmd;
     std::list<std::vector<int>> m_lArrange;
+    std::vector<cBoxView> m_vBoxView;
 };
 
 // The input record of each player number (one player: entry 0).

@@ -183,6 +183,8 @@ int cGameActor::Defeat()
     UnlinkTargets();
     m_bDefeated = 1;
     m_nDefeatFrames = 0;
+    // From now on the actor only plays its death effect, which replaces any effect running.
+    m_Effect.Start(m_Chara.m_sDeathEffect, m_Chara.m_cDeathEffectRun, 0);
     PlayHooks().OnDefeat(*this);
     return 0;
 }

@@ -31,6 +31,7 @@ int cGamePlayer::ApplyItemCmds(std::vector<cEdCmd>& vCmd)
 {
     cPlayField& f = PlayField();
     sCurrentKeeper keep(f);
+    f.m_bItemMsgShown = 0;
     for (cEdCmd& cmd : vCmd) {
         const int k = cmd.m_cKind;
         if (k != ITEM_ARRANGE) {
@@ -59,6 +60,7 @@ int cGamePlayer::ApplyItemCmds(std::vector<cEdCmd>& vCmd)
                 f.m_pCurActor = keep.pActor;
                 f.m_pCurFlow = keep.pFlow;
                 f.m_pCurCmd = keep.pCmd;
+                if (k == ItemCmd::Message) f.m_bItemMsgShown = 1;
             }
             if (k == ITEM_STAGE_CLEAR) r = 1;
         }

@@ -76,6 +76,9 @@ public:
     // The flow whose command runs now and that command's entry (null outside a flow step).
     cFlowState* m_pCurFlow = nullptr;
     cCmdRun* m_pCurCmd = nullptr;
+    // An item's command list has shown a message: its next message opens without its opening
+    // and its pause sound (what a flow keeps in its own state).
+    int m_bItemMsgShown = 0;
     // Forgets the current actor, flow and command: before any actor may go away, and at every
     // return from a flow run, so that nothing later writes through a stale pointer.
     void ClearCurrent()

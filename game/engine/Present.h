@@ -4,6 +4,7 @@
 // created, replaced, erased or waited for.
 #pragma once
 #include "common/wnd/AnimePlayer.h"
+#include "game/shell/stage/ScreenColor.h"
 #include "game/shell/stage/ScreenFx.h"
 #include <list>
 #include <memory>
@@ -86,7 +87,8 @@ public:
     std::list<cMessage> m_lMessage;
     std::list<cEffectRun> m_lEffect;
     std::list<cPictureRun> m_lPicture;
-    std::vector<int> m_vScreenColor;  // the last screen-colour command's parameters
+    // The tint of the screen-colour command; the stage's drawing draws it last every frame.
+    cScreenColor m_ScreenColor;
     int m_nScreenEffect = 0, m_nScreenEffectRun = 0, m_nScreenEffectLoop = 0;
     // The running screen effect, started by the command; the stage's drawing runs it.
     cScreenEffect m_ScreenEffect;

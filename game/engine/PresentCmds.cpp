@@ -205,7 +205,7 @@ void ExecMessageCmd(cGameActor& actor, cCmdRun& entry)
     msg.m_nFrames = CmdParam(entry, 17) ? 1 : CmdParam(entry, 7) * 6;
     cGameActor* pSpeaker = MessageSpeaker(actor, CmdParam(entry, 0));
     msg.m_nSpeakerId = pSpeaker ? pSpeaker->m_nObjId : -1;
-    msg.m_bMsgDone = pFlow ? pFlow->m_bMsgDone : 0;
+    msg.m_bMsgDone = pFlow ? pFlow->m_bMsgDone : PlayField().m_bItemMsgShown;
     TextGrid(msg.m_strText, msg.m_nCols, msg.m_nRows);
 
     std::list<cMessage>::iterator it;
@@ -422,7 +422,9 @@ void ExecPictureCmd(cGameActor& actor, cCmdRun& entry)
 
 void ExecScreenColorCmd(cGameActor& actor, cCmdRun& entry)
 {
-    if (g_pStageScene) g_pStageScene->m_Present.m_vScreenColor = entry.m_pCmd->m_vParam;
+    int anParam[8];
+    for (int i = 0; i < 8; i++) anParam[i] = CmdParam(entry, i);
+    if (g_pStageScene) g_pStageScene->m_Present.m_ScreenColor.Set(anParam);
     Notify(FlowCmd::ScreenColor, &actor, entry.m_pCmd->m_vParam);
 }
 

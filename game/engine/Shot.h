@@ -8,6 +8,7 @@
 #include <list>
 
 class cGameActor;
+struct DDSURFACEDATA;
 
 // The trajectories of the record's m_cMoveType.
 enum eShotTraj {
@@ -43,6 +44,8 @@ public:
     bool HitsBlock() const;
     int ClampX();
     void ClampY() { ClampToStageY(2); }
+    // Draws the shot or sword at its screen place; its animation advances unless frozen.
+    void Draw(DDSURFACEDATA* lpTarget, bool bFrozen);
 
     int m_nOwnerId;
     int m_bShot;

@@ -76,6 +76,8 @@ void ExecStatusOp2(cGameActor& a, cCmdRun& e)
         if (!g_System.m_bCompat829FlyGiantChange && nNew != nOld) s->m_nPostureSteps = 2;
         s->SetScale(nNew, nOld, 0);
         s->m_Chara.m_cSize = (signed char)nNew;
+        if (s->m_nControl == 0)
+            if (cGamePlayer* pHero = dynamic_cast<cGamePlayer*>(f.FirstPlayer())) pHero->RebuildBoxView();
         break;
     }
     case ST2_SCROLL_SYNC:
@@ -91,7 +93,7 @@ int PickUpItemEffects(cGameItem& item, cGamePlayer& p)
 {
     const cEdItem& it = item.m_Item;
     if (it.m_sGraphicNo == 0 || it.m_cTakeType == 2 || !item.m_bActive) return 0;
-    // The picture above the hero's head belongs to the hero's messages.
+    if (it.m_cShowOverHead) p.ShowItemMessage(it.m_cGraphicKind, it.m_sGraphicNo, it.m_sGraphicFrame);
     PlayUserSE(it.m_sSound);
     PlayHooks().OnItemGiven(item);
     return p.ApplyItemCmds(item.m_Item.m_vCmd);

@@ -6,6 +6,7 @@
 #include "game/engine/PlayField.h"
 #include "game/engine/PlayRandom.h"
 #include "game/engine/Search.h"
+#include "game/shell/stage/StageResources.h"
 #include "model/flow/EdCmd.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
@@ -525,7 +526,10 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     case ST_MAX_SP:
         if (a->m_nCurSp > nNew) a->m_nCurSp = nNew;
         break;
-    case ST_SIGHT: a->m_nSightPx = SightToPixels(nNew); break;
+    case ST_SIGHT:
+        a->m_nSightPx = SightToPixels(nNew);
+        RebuildSightMaskOf(*a);
+        break;
     case ST_STOP_EASE: a->m_dDecel = StopEaseToDecel(nNew); break;
     default: break;
     }

@@ -58,6 +58,7 @@ enum eKind : int {
 namespace ItemCmd {
 enum eKind : int {
     FlowChange = 1,  // "フローの変更": hands the command's flows to the character
+    Message = 4,     // "メッセージ"
     Count = 25
 };
 const int FLOW_KIND_OFFSET = 15;  // item-effect kind k (2..24) stands for flow kind k + 15

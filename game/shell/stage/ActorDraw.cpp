@@ -20,9 +20,9 @@ DDBLENDPAIR g_InvincibleColor[INVINCIBLE_COLOR_COUNT] = {};
 std::vector<DDSURFACEDATA> g_vSpecialSD;
 std::vector<DDSURFACEDEF> g_vSpecialDef;
 
-namespace {
-
 bool VideoStretch() { return DDIsDirectDraw() && g_IniSettings.DD_VideoStretch; }
+
+namespace {
 
 DDSURFACEDATA* SpecialSD(int nIndex)
 {

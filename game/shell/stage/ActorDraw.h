@@ -3,6 +3,7 @@
 // The actor's own drawing operations are members of cGameActor, defined in ActorDraw.cpp.
 #pragma once
 #include "game/graphics/DDLib.h"
+#include "game/shell/stage/BoxView.h"
 
 class cGameObj;
 
@@ -27,6 +28,10 @@ public:
     int m_nSrcX, m_nSrcY;
 };
 
+// Stretched draws read the video surfaces (DirectDraw with DD_VideoStretch on) rather than
+// their system-memory twins.
+bool VideoStretch();
+
 // The mark sheet and the two work surfaces of the effects for the drawing mode; at stage start.
 void EffectSurfaces();
 extern DDSURFACEDATA* g_pEffectMarkSD;
@@ -36,16 +41,6 @@ extern DDSURFACEDATA* g_pEffectWorkB;
 // Invincibility colours 1 to 9 ("白" to "4色"): the blend pairs the scene animates.
 const int INVINCIBLE_COLOR_COUNT = 10;
 extern DDBLENDPAIR g_InvincibleColor[INVINCIBLE_COLOR_COUNT];
-
-// One box of the hero's box display: its type (0 block, 1 chara, 2 item, 3 shot box), mode
-// (0 hidden, 1 filled, 2 outline), palette colour, last screen place and size, and the counter
-// of its colour cycle (0..31).
-struct cBoxView {
-    int m_nType = 0, m_nMode = 0, m_nColor = 0, m_nX = 0, m_nY = 0, m_nW = 0, m_nH = 0, m_nCounter = 0;
-};
-// Draws the box at (x, y): its colour steps through four shades, one every 8 frames, unless
-// the palette itself animates (8 bits with the System's colour animation).
-void DrawBoxView(DDSURFACEDATA* lpTarget, cBoxView& box, int x, int y);
 
 // The 16 x 16 icon of a chip.
 void DrawChipIcon(DDSURFACEDATA* lpTarget, int x, int y, int nKind, int nGraphic, int nCell);

@@ -328,6 +328,18 @@ void MakeLifeIcon(cMessage& m, int nHeroId)
     m.m_pWindow->SetIcon(MESSAGE_LIFE_ICON, nHeroId, LIFE_ICON_FRAMES);
 }
 
+void cGamePlayer::ShowItemMessage(int nKind, int nGraphic, int nFrame)
+{
+    cStageScene* pScene = g_pStageScene;
+    if (!pScene) return;
+    std::list<cMessage>& list = pScene->m_Present.m_lMessage;
+    cMessage& m = *list.insert(list.end(), cMessage());
+    m.m_nFrames = LIFE_ICON_FRAMES;
+    m.m_nSpeakerId = m_nObjId;
+    m.m_pWindow = std::make_shared<cMessageWindow>();
+    m.m_pWindow->SetIcon(MESSAGE_CHIP_ICON, m_nObjId, LIFE_ICON_FRAMES, nKind, nGraphic, nFrame);
+}
+
 cMessage& AddLifeIcon(cStageScene& scene, int nHeroId)
 {
     std::list<cMessage>& list = scene.m_Present.m_lMessage;

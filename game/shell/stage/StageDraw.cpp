@@ -30,7 +30,7 @@ int BackTileStart(double dViewPos, int nBorder, double dRate, double dOffset, in
 
 cStageDraw::cStageDraw(cStageScene& scene)
     : m_Scene(scene), m_nState(2), m_bStatusShow(1), m_bHideForMenu(0), m_bNoCharaBatch(0), m_nFrameCounter(0),
-      m_bRebuildShotSheets(false), m_bPlayFile(0), m_bDirectStart(0), m_bEditorStarted(0)
+      m_bRebuildShotSheets(false), m_bHeroVanished(false), m_bPlayFile(0), m_bDirectStart(0), m_bEditorStarted(0)
 {
 }
 
@@ -149,10 +149,11 @@ void cStageDraw::DrawPlayer(bool bFrozen)
     cGamePlayer& p = m_Scene.Hero();
     p.UpdateScreenRect();
     if (p.m_bDefeated) {
-        // The hero's vanish: what follows it (retry, game over, restart) is the scene's.
-        p.DrawDefeated(&sdBackBuffer, bFrozen);
+        // The hero's vanish: what follows its end (retry, game over, restart) is the scene's.
+        if (p.DrawDefeated(&sdBackBuffer, bFrozen)) m_bHeroVanished = true;
         return;
     }
+    m_bHeroVanished = false;
     p.Draw(&sdBackBuffer, bFrozen);
     p.DrawHpGauge(&sdBackBuffer);
     p.DrawSpGauge(&sdBackBuffer);
@@ -199,17 +200,7 @@ void cStageDraw::DrawObjectPasses(bool bFrozen)
         for (cGameItem& it : s.m_lItem) {
             if (!zMatch(it.m_Item.m_cZ) || !it.m_bActive || it.m_bHeld) continue;
             it.UpdateScreenRect();
-            int nCell = bFrozen ? it.m_Anime.GetCell() : it.m_Anime.Step();
-            if (nCell < 0) nCell = 0;
-            if (it.m_Item.m_cTransparent) continue;
-            cChipSrc src;
-            src.Set(2, it.m_Item.m_cGraphicKind, it.m_Item.m_sGraphicNo, 0, &it, nCell);
-            if (it.m_nDrawW == it.m_nBaseDrawW)
-                DrawBlt(&sdBackBuffer, it.m_rcScreen.left, it.m_rcScreen.top, it.m_nDrawW, it.m_nDrawH, src.m_pSurface,
-                        src.m_nSrcX, src.m_nSrcY, 1);
-            else
-                DrawStretch(&sdBackBuffer, it.m_rcScreen.left, it.m_rcScreen.top, it.m_nDrawW, it.m_nDrawH,
-                            src.m_pStretch, src.m_nSrcX, src.m_nSrcY, it.m_nBaseDrawW, it.m_nBaseDrawH, 1);
+            it.Draw(&sdBackBuffer, bFrozen);
         }
         DrawBatchFlush();
         // Characters.
@@ -234,7 +225,14 @@ void cStageDraw::DrawObjectPasses(bool bFrozen)
         }
         s.SweepErased();
         if (bBatch) DrawBatchFlush();
-        // Shots: drawn by their own routine of the shot runtime.
+        // Shots and swords.
+        DrawBatchBegin(false);
+        for (cGameShot& sh : s.m_lShot) {
+            if (!zMatch(sh.m_Shot.m_cZ) || !sh.IsOnScreen()) continue;
+            sh.UpdateScreenRect();
+            sh.Draw(&sdBackBuffer, bFrozen);
+        }
+        DrawBatchFlush();
     }
 }
 
@@ -293,7 +291,7 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawBackLayers(t, false);
     if (!bInPlay && m_nState == 3 && m_bHideForMenu) {
         DrawBackLayers(t, true);
-        m_ScreenColor.Draw(bFrozen);
+        m_Scene.m_Present.m_ScreenColor.Draw(bFrozen);
         return;
     }
     const double vx = m_Scene.m_AxisX.m_dPos, vy = m_Scene.m_AxisY.m_dPos;
@@ -304,6 +302,7 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawDistanceRanges(m_Scene, t, m_bEditorStarted != 0);
     DrawBlockLayer(t, true);
     DrawBackLayers(t, true);
+    if (!m_Scene.m_vPlayer.empty()) m_Scene.Hero().DrawSightMask(t);
     DrawPictureList(m_Scene, t, true, bFrozen);
     DrawEffectList(m_Scene.m_Present.m_lEffect, t, true, bFrozen, vx, vy);
     DrawMessages(m_Scene, t, bFrozen);
@@ -315,5 +314,5 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
         if (!s.empty()) DrawFontText(1, t, BottomTextX(s), 456, s);
     }
     StepPaletteAnimation();
-    m_ScreenColor.Draw(bFrozen);
+    m_Scene.m_Present.m_ScreenColor.Draw(bFrozen);
 }

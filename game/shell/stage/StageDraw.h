@@ -4,7 +4,6 @@
 #pragma once
 #include "game/graphics/DDLib.h"
 #include <string>
-#include "game/shell/stage/ScreenColor.h"
 #include "game/shell/stage/StatusBar.h"
 
 class cStageScene;
@@ -44,10 +43,11 @@ public:
     int m_nFrameCounter;    // the shared frame counter of the once-a-second warning
     // Cleared when the shot cell sheets have been rebuilt after a lost device.
     bool m_bRebuildShotSheets;
+    // The defeated hero's vanish (its death effect, then a second) has been played out.
+    bool m_bHeroVanished;
     // The start-up flags that choose the bottom line: a play file opened (not by FreeStage's
     // direct start), or a test play of the editor.
     int m_bPlayFile, m_bDirectStart, m_bEditorStarted;
-    cScreenColor m_ScreenColor;
 };
 
 // The bottom line's text (System text 30 for a play file, 29 for the editor's test play) and

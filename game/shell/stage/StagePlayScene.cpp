@@ -113,7 +113,7 @@ int cShellStage::RankPosition(int nList, int nValue)
 // --- the scene ----------------------------------------------------------------------------------
 
 cStagePlayScene::cStagePlayScene()
-    : cScene(SCENE_STAGE), m_nSubState(0), m_nReturnState(STAGE_PLAY), m_nReturnSubState(0), m_nClearCounter(0), m_nDeathFrames(0),
+    : cScene(SCENE_STAGE), m_nSubState(0), m_nReturnState(STAGE_PLAY), m_nReturnSubState(0), m_nClearCounter(0),
       m_bKeysHeld(0), m_nReplayKeyCooldown(0), m_pPlay(new cShellStage()), m_pSetup(new cStageSetup(*m_pPlay)),
       m_Draw(*m_pPlay)
 {
@@ -181,8 +181,9 @@ void cStagePlayScene::Init()
     m_Draw.m_bPlayFile = g_bPlayFile.load();
     m_Draw.m_bDirectStart = g_bDirectPlay.load();
     m_Draw.m_bEditorStarted = g_bEditorStarted.load();
+    m_Draw.m_bHideForMenu = g_System.m_bPauseHide;
     m_Banners = cStageBanners();
-    m_nDeathFrames = 0;
+    m_Draw.m_bHeroVanished = false;
     m_bKeysHeld = 0;
     g_Cursor.Reset();
     m_nSubState = 0;
@@ -238,8 +239,9 @@ void cStagePlayScene::StatePlay()
         return;
     }
     if (CheckReplayKeys(m_nReplayKeyCooldown)) return;
-    // A defeated hero vanishes while the stage goes on; then a new try or the game's end.
-    if (!s.m_vPlayer.empty() && s.Hero().m_bDefeated && ++m_nDeathFrames > g_SceneManager.m_nFrameRate) {
+    // A defeated hero vanishes while the stage goes on; once the drawing has played its vanish
+    // out, a new try or the game's end.
+    if (!s.m_vPlayer.empty() && s.Hero().m_bDefeated && m_Draw.m_bHeroVanished) {
         HandleDeath();
         return;
     }
@@ -292,7 +294,7 @@ void cStagePlayScene::NextReplay(bool bStepped)
 
 void cStagePlayScene::HandleDeath()
 {
-    m_nDeathFrames = 0;
+    m_Draw.m_bHeroVanished = false;
     if (m_pSetup->m_bReplay) {
         NextReplay();
         return;

@@ -72,7 +72,6 @@ public:
     int m_nReturnState;     // the state and sub-state the in-stage menu goes back to
     int m_nReturnSubState;
     int m_nClearCounter;    // units of the clear banner
-    int m_nDeathFrames;     // frames since the hero's defeat
     int m_bKeysHeld;        // buttons held through a menu stay unread until released
     int m_nReplayKeyCooldown;
     // Frames the clear waits before it may move on, and the hero's vanish before a new try.

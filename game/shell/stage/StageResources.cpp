@@ -3,6 +3,8 @@
 #include "common/log/MessageBox.h"
 #include "game/data/PlayerDatabase.h"
 #include "game/data/PlayStage.h"
+#include "game/engine/GameActor.h"
+#include "game/engine/PlayField.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "model/stage/StageParts.h"
@@ -258,15 +260,26 @@ bool BuildSightMask(int nMaskSlot, int nHoleSlot, int nRadius, int nShape)
     if (!DDCreateSurface(pHole, 2 * r, 2 * r, TRUE, 1, 0, nullptr)) return outOfMemory();
     if (g_System.m_nBitmapColors == 0) DDFillSurface(pHole, 0);
     else DDFillSurfaceColor(pHole, dwTransmit);
+    // The disc is copied as it is, transparent pixels and all: a copy that skipped them would
+    // leave the mask whole.
     sDrawOp o;
-    o.nKind = DOP_CIRCLE;
+    o.nKind = DOP_FX_CIRCLE;
     o.lpDst = pMask;
-    o.x = cx - r;
-    o.y = cy - r;
-    o.w = o.h = o.sw = o.sh = 2 * r;
+    o.x = cx;
+    o.y = cy;
     o.lpSrc = pHole;
-    o.nFlags = 1;
-    o.anArg[0] = r;
+    o.sx = o.sy = r;
+    o.anArg[0] = pMask->nWidth;
+    o.anArg[1] = pMask->nHeight;
+    o.anArg[2] = r;
+    o.anArg[3] = 1;
+    o.nFlags = 0;
     DrawBackend().Draw(o);
     return true;
+}
+
+void RebuildSightMaskOf(const cGameActor& a)
+{
+    if (PlayField().FirstPlayer() != &a || a.m_Chara.m_cSightType == 0) return;
+    BuildSightMask(66, 67, a.m_nSightPx, a.m_Chara.m_cSightType);
 }

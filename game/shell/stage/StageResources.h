@@ -7,6 +7,7 @@
 #include <vector>
 
 class cEdStageBack;
+class cGameActor;
 
 // Variants per record and the first record loaded of each kind: variant k of record i is at
 // (i - first) x variants + k.
@@ -48,3 +49,6 @@ void ClearMessageSurfaces();
 // The sight mask of the first player's sight radius r (pixels): (2r + 1280) x (2r + 960), dark,
 // with a square or round hole of 2r at its centre. false when memory ran out (fatal flag set).
 bool BuildSightMask(int nMaskSlot, int nHoleSlot, int nRadius, int nShape);
+// The mask of the first player's present sight (slots 66 and 67), when the actor is the first
+// player and has a sight limit; a radius of 0 leaves it dark all over.
+void RebuildSightMaskOf(const cGameActor& actor);

@@ -615,8 +615,9 @@ void cStageScene::UpdateActivation()
 void cStageScene::StepDefeated()
 {
     int nFrames = g_Stage.m_nFrameRate > 0 ? g_Stage.m_nFrameRate : 60;
+    // One with a death effect stays until the drawing has played the effect to its end.
     for (cGameChara& c : m_lChara)
-        if (c.m_bDefeated && ++c.m_nDefeatFrames > nFrames) EraseChara(c);
+        if (c.m_bDefeated && c.m_Effect.m_nNumber == 0 && ++c.m_nDefeatFrames > nFrames) EraseChara(c);
     SweepErased();
 }
 

@@ -127,8 +127,9 @@ public:
     int OnActorKilled(cGameActor& a);
     // Defeat: the actor takes part in nothing more; its defeat runs on in the drawing pass.
     int Defeat(cGameActor& a);
-    // The drawing pass's part that play depends on: a defeated character without a defeat
-    // effect is erased after more frames than the frame rate.
+    // The drawing pass's part that play depends on: a defeated character without a death
+    // effect running is erased after more frames than the frame rate (the drawing erases it
+    // at once, and one with an effect once the effect has ended).
     void StepDefeated();
     // Gives an item's effects to the hero: the item commands run here.
     virtual int PickUpItem(cGameItem& item, cGamePlayer& p);

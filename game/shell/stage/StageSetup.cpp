@@ -180,7 +180,8 @@ bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
     if (m_bReplay || (m_Scene.m_bEditorStarted && m_Scene.m_bStartedWithFile)) ClearSessionTotals(g_Session);
     SnapshotSession(g_Session);
     m_bStatusShow = g_Stage.m_bStatusWindow;
-    if (!m_Scene.m_vPlayer.empty() && m_Scene.Hero().m_nSightPx > 0 && m_Scene.Hero().m_Chara.m_cSightType != 0)
+    // A sight of radius 0 darkens the whole view.
+    if (!m_Scene.m_vPlayer.empty() && m_Scene.Hero().m_Chara.m_cSightType != 0)
         BuildSightMask(66, 67, m_Scene.Hero().m_nSightPx, m_Scene.Hero().m_Chara.m_cSightType);
     for (cEdStageBack& b : g_Stage.m_vBack) b.m_dSpare1 = b.m_dSpare2 = 0;
     DDSetBackRedirect(FALSE);

@@ -1,8 +1,9 @@
 // The movement commands through the play frame: per-step speeds by direction and angle, the
 // inertia with its turn rate, moves to a point until arrival, the ground turn-back at a floor's
 // edge, the circle, rush and homing with and without their targets, the off-screen avoidance,
-// the stop and the turn.
+// the stop and the turn; the basic motion that a move asks for.
 #include "game/engine/MoveCmds.h"
+#include "model/database/Database.h"
 #include "tests/game/engine_cmds/CmdTestSupport.h"
 #include <cmath>
 
@@ -368,6 +369,107 @@ TEST_F(MoveCmds, ATurnActsOnlyOnAFixedFacingOnceATenthAndWaitsForAMissingTarget)
         EXPECT_EQ(c.nTick, a.m_vFlowState[0].m_vCmdRun[0].m_nTick);
         EXPECT_EQ(c.nTick ? 1u : 0u, d.Rec().m_vUserSE.size());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Animation set 0 with the four basic motions, each of two cells for a tenth of a second:
+// motion m shows cells 10m and 10m + 1. A fixture's start-up state has none: put in after it.
+class BasicMotions : public CmdTest {
+protected:
+    BasicMotions() { m_vSaved = g_Database.m_vAnimeSet; }
+    static void InstallMotions()
+    {
+        cEdAnimeSet set;
+        set.SetDefault();
+        set.m_vMotion.resize(4);
+        for (int m = 0; m < 4; m++) {
+            cEdAnime& a = set.m_vMotion[(size_t)m];
+            a.SetDefault();
+            a.m_vPattern.clear();
+            for (int k = 0; k < 2; k++) {
+                cEdAnimePattern p;
+                p.SetDefault();
+                p.m_nFrame = 10 * m + k;
+                p.m_nTime = 1;
+                a.m_vPattern.push_back(p);
+            }
+        }
+        g_Database.m_vAnimeSet = {set};
+    }
+    ~BasicMotions() override { g_Database.m_vAnimeSet = m_vSaved; }
+    std::vector<cEdAnimeSet> m_vSaved;
+};
+
+TEST_F(BasicMotions, AMoveShowsItsMotionAndAnActorWithoutOneStandsOrFlies)
+{
+    struct sCase {
+        const char* name;
+        int nFly;
+        int nAnimeMode;  // -1: no move command at all
+        int nMotion;     // after one frame
+    } aCase[] = {
+        {"a moving flyer", 1, 0, 3},
+        {"a moving walker", 0, 0, 1},
+        {"a flyer with the still animation", 1, 1, 2},
+        {"a walker with the still animation", 0, 1, 0},
+        {"a flyer whose move asks for none", 1, 2, 2},
+        {"a standing walker", 0, -1, 0},
+        {"a flyer without a move", 1, -1, 2},
+    };
+    for (const sCase& c : aCase) {
+        SCOPED_TRACE(c.name);
+        cPlayFixture f(20, 15, 1, 0.0);
+        InstallMotions();
+        f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+        f.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        std::vector<cEdCmd> vCmd;
+        if (c.nAnimeMode >= 0)
+            vCmd.push_back(MoveCmd(FlowCmd::LineMove, 100, [&](cEdMove& m) {
+                m.m_cDirection = MDIR_RIGHT;
+                m.m_cAnimeMode = (signed char)c.nAnimeMode;
+            }));
+        cEdChara e = CharaWith(vCmd, c.nFly);
+        if (vCmd.empty()) e.m_vFlow.clear();
+        f.PlaceChara(10, 13, e);
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGameChara& ch = d.FirstChara();
+        // Each frame the drawing steps the animation once.
+        auto frame = [&] {
+            d.RunFrames(1);
+            return ch.StepAnimation(false);
+        };
+        EXPECT_EQ(10 * c.nMotion, frame());
+        EXPECT_EQ(c.nMotion, ch.m_Anime.GetPattern());
+        // The motion runs on from step to step rather than starting again.
+        int nCell = 0;
+        for (int i = 0; i < 6; i++) nCell = frame();
+        EXPECT_EQ(c.nMotion, ch.m_Anime.GetPattern());
+        EXPECT_EQ(10 * c.nMotion + 1, nCell);
+    }
+}
+
+TEST_F(BasicMotions, TheHeroStandsWhenItsMoveStops)
+{
+    cPlayFixture f(20, 15, 1, 0.0);
+    InstallMotions();
+    cEdChara hero = cPlayFixture::MakeHero(1);
+    hero.m_vFlow = {MakeFlow(0, {MoveCmd(FlowCmd::LineMove, 1,
+                                         [](cEdMove& m) {
+                                             m.m_cDirection = MDIR_RIGHT;
+                                             m.m_cAnimeMode = 0;
+                                         }),
+                                 MakeCmd(FlowCmd::Wait, {}, 100)})};
+    f.PlaceChara(3, 3, hero);
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(1);
+    EXPECT_EQ(3, d.Hero().m_Anime.GetPattern());  // flying and moving
+    d.RunFrames(10);                              // the move has ended: still
+    EXPECT_EQ(2, d.Hero().m_Anime.GetPattern());
 }
 
 }  // namespace

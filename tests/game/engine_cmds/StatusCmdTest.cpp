@@ -149,6 +149,37 @@ TEST_F(StatusCmds, APickedUpItemPlaysItsSoundAndGivesItsCommands)
     }
 }
 
+// An item's list of commands is one conversation: its second message that waits for the key
+// opens without the sound of the first, and another item's list starts afresh.
+TEST_F(StatusCmds, AnItemsMessagesSoundOnlyForTheFirstOfTheList)
+{
+    PlaceHero();
+    ASSERT_TRUE(drv.Setup());
+    std::vector<int> p(21, 0);
+    p[6] = 0;  // until the key
+    p[7] = 1;
+    p[8] = 1;  // the command waits
+    cEdCmd msg = MakeCmd(FlowCmd::Message - ItemCmd::FLOW_KIND_OFFSET, p);
+    msg.m_cSet = CMDSET_ITEM;
+    msg.m_strText = "a";
+    cEdItem e = cPlayFixture::MakeItem();
+    e.m_cShowOverHead = 0;
+    e.m_vCmd = {msg, msg};
+    cGameItem item;
+    item.SetupFromEntry(0, e, 0);
+    item.m_bActive = 1;
+    auto messageSounds = [&] {
+        int n = 0;
+        for (int s : drv.Rec().m_vSE) n += s == SE_MESSAGE;
+        return n;
+    };
+    EXPECT_EQ(PLAY_GOON, drv.Scene().PickUpItem(item, drv.Hero()));
+    EXPECT_EQ(2, drv.Rec().m_nEventLoops);
+    EXPECT_EQ(1, messageSounds());
+    EXPECT_EQ(PLAY_GOON, drv.Scene().PickUpItem(item, drv.Hero()));
+    EXPECT_EQ(2, messageSounds());
+}
+
 TEST_F(StatusCmds, GettingAnItemWhoseCommandsEmptyTheHerosHpEndsPlayAsADeath)
 {
     cEdItem e = cPlayFixture::MakeItem();

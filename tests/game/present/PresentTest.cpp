@@ -400,7 +400,6 @@ TEST_F(Present, SoundMusicAndRequests)
     EXPECT_EQ((std::vector<int>{4, 2, 1}), rec.Present(FlowCmd::CharaEffect)[0].vValue);
     EXPECT_EQ(hero.m_nObjId, rec.Present(FlowCmd::CharaEffect)[0].nObjId);
     EXPECT_EQ(7, Ps().m_nScreenEffect);
-    EXPECT_EQ((std::vector<int>{255, 0, 0, 50, 0, 10, 0, 1}), Ps().m_vScreenColor);
     EXPECT_EQ(1u, rec.Present(FlowCmd::ScreenColor).size());
     ASSERT_EQ(1u, rec.Present(FlowCmd::Anime).size());
     EXPECT_EQ((std::vector<int>{2, 0, (int)flow.m_nAnimKey}), rec.Present(FlowCmd::Anime)[0].vValue);

@@ -7,6 +7,7 @@
 #include "game/shell/stage/DistanceRanges.h"
 #include "game/shell/stage/StageDraw.h"
 #include "model/database/Database.h"
+#include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
 
@@ -335,6 +336,49 @@ TEST_F(ActorDrawing, DefeatsWithoutAnEffect)
     EXPECT_EQ(1, h.DrawDefeated(&sdBackBuffer, false));  // one second after the defeat
 }
 
+TEST_F(ActorDrawing, ADefeatPlaysItsDeathEffectToItsEndBeforeTheActorGoes)
+{
+    // Effect 4, a wave, over three seconds: longer than the second after which a defeated
+    // character without an effect goes.
+    g_Database.m_vCharaEffect[4].m_anParam[0] = 30;
+    PrepareCharaEffectStates(g_vCharaEffectState, g_vCharaEffectStateRev);
+    ASSERT_TRUE(d.Setup());
+    g_Stage.m_nFrameRate = 60;
+    cStageScene& s = d.Scene();
+    cGameChara& c = Chara();
+    const int nId = c.m_nObjId;
+    c.m_Chara.m_sDeathEffect = 4;
+    c.m_Chara.m_cDeathEffectRun = 0;
+    c.m_Effect.Start(1, 0, 1);  // a repeating effect gives way to the death effect
+    ASSERT_EQ(0, c.Defeat());
+    EXPECT_EQ(4, c.m_Effect.m_nNumber);
+    cStageDraw draw(s);
+    int nFrames = 0, nWaveFrames = 0;
+    while (d.Chara(nId) && nFrames < 1000) {
+        d.RunFrames(1);
+        rec.Clear();
+        draw.DrawStage(true, false, true, true);
+        nFrames++;
+        if (!rec.Of(DOP_WAVE).empty()) nWaveFrames++;
+    }
+    EXPECT_GT(nFrames, 170);
+    EXPECT_LT(nFrames, 190);
+    EXPECT_GE(nWaveFrames, nFrames - 1);  // drawn through its effect until it goes
+    // The hero's vanish ends once its death effect has run and a second has passed.
+    cGamePlayer& h = d.Hero();
+    h.m_Chara.m_sDeathEffect = 4;
+    h.m_Chara.m_cDeathEffectRun = 0;
+    ASSERT_EQ(0, h.Defeat());
+    EXPECT_EQ(4, h.m_Effect.m_nNumber);
+    int nVanish = 0;
+    while (!draw.m_bHeroVanished && nVanish < 1000) {
+        draw.DrawStage(true, false, true, true);
+        nVanish++;
+    }
+    EXPECT_GT(nVanish, nFrames + 55);
+    EXPECT_LT(nVanish, nFrames + 65);
+}
+
 TEST_F(ActorDrawing, BoxViewsCycleFourShadesOverThirtyTwoFrames)
 {
     cBoxView b;
@@ -628,3 +672,59 @@ TEST_F(ActorDrawing, DirectDrawDrawsALargeRangeCircleSmallAndStretchesIt)
         EXPECT_EQ(1, s.nFlags);
     }
 }
+
+namespace {
+
+// Flow 1 (ID 1) starts animation 1 (ten seconds long here) over the base motion and waits;
+// flow 2 suspends flow 1 after a tenth of a second and resumes it a tenth later.
+class SuspendedFlowLayers : public AnimLayers {
+protected:
+    void Place()
+    {
+        g_Database.m_vAnime[1].m_vPattern[0].m_nTime = 100;
+        BuildAnimeFrameTables(AnimePatternTable);
+        cEdChara e = cPlayFixture::MakeChara(0);
+        e.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::Anime, {1, 0}), MakeCmd(FlowCmd::Wait, {}, 100)}, 0, 1),
+                     MakeFlow(0, {MakeCmd(FlowCmd::Wait, {}, 1), MakeCmd(FlowCmd::FlowOp, {2, 2, 1, 0}),
+                                  MakeCmd(FlowCmd::Wait, {}, 1), MakeCmd(FlowCmd::FlowOp, {3, 2, 1, 0}),
+                                  MakeCmd(FlowCmd::Wait, {}, 100)})};
+        fx.PlaceChara(8, 13, e);
+        ASSERT_TRUE(d.Setup());
+    }
+    // The cell column the character is drawn from in a frozen frame.
+    int DrawnColumn(cGameChara& c)
+    {
+        std::vector<sDrawOp> v = DrawFrame(c, true);
+        return v.empty() ? -1 : v[0].sx / 32;
+    }
+};
+
+TEST_F(SuspendedFlowLayers, ASuspendedFlowsAnimationPausesAndGoesOnWhenResumed)
+{
+    Place();
+    d.RunFrames(3);
+    cGameChara& c = d.FirstChara();
+    c.UpdateScreenRect();
+    ASSERT_EQ(1u, c.m_lAnimLayer.size());
+    EXPECT_EQ(0, c.m_lAnimLayer.front().m_bPaused);
+    EXPECT_EQ(1, DrawnColumn(c));
+    d.RunFrames(7);  // suspended in the seventh frame
+    ASSERT_EQ(1u, c.m_lAnimLayer.size());
+    EXPECT_EQ(1, c.m_lAnimLayer.front().m_bPaused);
+    EXPECT_EQ(0, DrawnColumn(c));  // the base motion shows meanwhile
+    d.RunFrames(6);  // resumed in the thirteenth
+    ASSERT_EQ(1u, c.m_lAnimLayer.size());
+    EXPECT_EQ(0, c.m_lAnimLayer.front().m_bPaused);
+    EXPECT_EQ(1, DrawnColumn(c));
+}
+
+TEST_F(SuspendedFlowLayers, WithTheOldFlowPauseTheEndedCommandsLayerGoes)
+{
+    g_System.m_bCompat903FlowPause = 1;
+    Place();
+    d.RunFrames(10);
+    EXPECT_TRUE(d.FirstChara().m_lAnimLayer.empty());
+    g_System.m_bCompat903FlowPause = 0;
+}
+
+}  // namespace

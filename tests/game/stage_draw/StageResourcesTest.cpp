@@ -181,12 +181,23 @@ TEST_F(StageResources, SightMaskSizeAndHole)
     vFills.clear();
     ASSERT_TRUE(BuildSightMask(66, 67, 48, 1));
     EXPECT_EQ(96, scr.Slot(67)->nWidth);
+    // One call of the library's disc copy: centred on the mask's centre and the hole's, limited
+    // by the mask's size, radius 48 in strips of 1, copied as it is (the hole's transparent
+    // pixels replace the dark ones).
     ASSERT_EQ(1u, rec.m_vOp.size());
-    EXPECT_EQ(DOP_CIRCLE, rec.m_vOp[0].nKind);
-    EXPECT_EQ(scr.Slot(66), rec.m_vOp[0].lpDst);
-    EXPECT_EQ(scr.Slot(67), rec.m_vOp[0].lpSrc);
-    EXPECT_EQ(688 - 48, rec.m_vOp[0].x);
-    EXPECT_EQ(48, rec.m_vOp[0].anArg[0]);
+    const sDrawOp& o = rec.m_vOp[0];
+    EXPECT_EQ(DOP_FX_CIRCLE, o.nKind);
+    EXPECT_EQ(scr.Slot(66), o.lpDst);
+    EXPECT_EQ(scr.Slot(67), o.lpSrc);
+    EXPECT_EQ(688, o.x);
+    EXPECT_EQ(528, o.y);
+    EXPECT_EQ(48, o.sx);
+    EXPECT_EQ(48, o.sy);
+    EXPECT_EQ(1376, o.anArg[0]);
+    EXPECT_EQ(1056, o.anArg[1]);
+    EXPECT_EQ(48, o.anArg[2]);
+    EXPECT_EQ(1, o.anArg[3]);
+    EXPECT_EQ(0, o.nFlags);
     // A radius of 0 leaves it dark everywhere.
     vFills.clear();
     rec.Clear();
