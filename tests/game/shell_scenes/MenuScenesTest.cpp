@@ -119,6 +119,16 @@ protected:
         return false;
     }
     template <class T> T* Scene(int nType) { return static_cast<T*>(g_SceneManager.Scene(nType)); }
+    // Frames until the stage scene plays; the scene, or null when it never does.
+    cStagePlayScene* ReachPlay()
+    {
+        for (int i = 0; i < 400; i++) {
+            cStagePlayScene* p = Scene<cStagePlayScene>(SCENE_STAGE);
+            if (p && p->m_nState == STAGE_PLAY) return p;
+            Step();
+        }
+        return nullptr;
+    }
     int Row() const { return g_Cursor.Cur()->nRow; }
     std::vector<int> Sounds() const { return m_Hooks.m_vSE; }
     void SaveSample(const std::string& strName)
@@ -181,14 +191,7 @@ TEST_F(MenuScenes, FreePlayStageListIntoTheStageAndBackToTheTitle)
 
     // The stage: its banners, then play; the hero is defeated until no life is left.
     cStagePlayScene* pStage = nullptr;
-    auto reachPlay = [&] {
-        for (int i = 0; i < 400; i++) {
-            pStage = Scene<cStagePlayScene>(SCENE_STAGE);
-            if (pStage && pStage->m_nState == STAGE_PLAY) return true;
-            Step();
-        }
-        return false;
-    };
+    auto reachPlay = [&] { return (pStage = ReachPlay()) != nullptr; };
     ASSERT_TRUE(reachPlay()) << g_SceneManager.m_nCurrent;
     EXPECT_EQ(1, g_Session.m_nStartLives);
     m_Keys.m_setDown = {VK_RIGHT};
@@ -591,14 +594,7 @@ TEST_F(MenuScenes, AFreeStageClearedTwiceRanksEachRoundOnItsOwnBesideTheSavedEnt
     Press('Z');
 
     cStagePlayScene* pStage = nullptr;
-    auto reachPlay = [&] {
-        for (int i = 0; i < 400; i++) {
-            pStage = Scene<cStagePlayScene>(SCENE_STAGE);
-            if (pStage && pStage->m_nState == STAGE_PLAY) return true;
-            Step();
-        }
-        return false;
-    };
+    auto reachPlay = [&] { return (pStage = ReachPlay()) != nullptr; };
     std::vector<int> vClearTime;
     for (int nRound = 0; nRound < 2; nRound++) {
         SCOPED_TRACE(nRound);
