@@ -139,10 +139,7 @@ void cSaveData::ResetSession(int nWorlds)
 {
     Reset();
     m_nMapEventKindOld = 0;
-    m_vStockMark.resize(STOCK_ITEM_COUNT);
-    std::fill(m_vStockMark.begin(), m_vStockMark.end(), 0);
-    m_vStockChara.clear();
-    m_vStockChara.push_back(cSaveChara());
+    ResetStock();
     m_vWorldFlag.assign(SAVE_WORLD_FLAG_COUNT, 0);
     VecAt(m_vWorldFlag, 0) = 1;
     m_vCommonVar.assign(SAVE_COMMON_VAR_COUNT, 0);

@@ -146,6 +146,13 @@ void cCarryOver::GetExtra(int nPlayer, int& nHp, int& nSp) const
     if (IsMarked(STOCK_SP)) nSp = pEntry->m_nStockSp;
 }
 
+void cCarryOver::ResetStock()
+{
+    m_bStockSaved = 0;
+    m_vStockMark.assign(STOCK_ITEM_COUNT, 0);
+    m_vStockChara.assign(1, cSaveChara());
+}
+
 void cCarryOver::ResetAfterDeath()
 {
     const std::vector<unsigned char>& vReset = g_System.m_bbStockReset;

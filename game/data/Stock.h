@@ -67,6 +67,8 @@ public:
     void GetExtra(int nPlayer, int& nHp, int& nSp) const;
     // Forgets the items that the System record resets after a death.
     void ResetAfterDeath();
+    // Empties the stock: nothing stored, no item marked, one default entry for player 0.
+    void ResetStock();
 
     int m_bStockSaved = 0;
     std::vector<int> m_vStockMark;          // 25 entries: item i has been stored

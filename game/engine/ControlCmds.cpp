@@ -164,7 +164,9 @@ void ExecStageClear(cGameActor& a, cCmdRun& e)
     default: break;
     }
     if (g_nModeIndex == 0 || g_nModeIndex == 1) {
-        if (pScene) pScene->m_bAutoSaveNext = (CmdParam(e, 9) != 0 || pScene->m_bForceAutoSave) ? 1 : 0;
+        // The System's option to save at every clear inside a world wins over the
+        // command's own switch.
+        if (pScene) pScene->m_bAutoSaveNext = (g_System.m_bStageAutoSave || CmdParam(e, 9) != 0) ? 1 : 0;
         if (CmdParam(e, 2)) {
             s.m_nMapSaveX = std::max(0, std::min(CmdParam(e, 3), g_World.m_nWidth - 1));
             s.m_nMapSaveY = std::max(0, std::min(CmdParam(e, 4), g_World.m_nHeight - 1));

@@ -278,8 +278,12 @@ int RunCode(const char* pszText, cExprValues& values)
     return 1;
 }
 
-int ParseExpr(const std::string& strText, cExprValues& values)
+int ParseExpr(const std::string& strText, cExprValues& values, int nDepth)
 {
+    if (nDepth > EXPR_MAX_NESTING) {
+        Fail("演算子のエラー（未定義？）");
+        return 0;
+    }
     std::string s = strText;
     size_t w = 0;  // start of the current word
     size_t i = 0;
@@ -295,11 +299,11 @@ int ParseExpr(const std::string& strText, cExprValues& values)
         const std::string strName = s.substr(w, i - w);
         const bool bCall = i != w && FindWord(ExprFunctionNames, strName) >= 0;
         size_t nClose = std::string::npos;
-        int nDepth = 0;
+        int nInner = 0;
         for (size_t j = i + 1; j < s.size() && nClose == std::string::npos; j++) {
-            if (s[j] == '(') nDepth++;
-            else if (s[j] == ')' && nDepth == 0) nClose = j;
-            else if (s[j] == ')') nDepth--;
+            if (s[j] == '(') nInner++;
+            else if (s[j] == ')' && nInner == 0) nClose = j;
+            else if (s[j] == ')') nInner--;
         }
         if (nClose == std::string::npos) {
             if (bCall) FailWith("関数 %s で\")\"が見つかりません！", strName);
@@ -308,7 +312,7 @@ int ParseExpr(const std::string& strText, cExprValues& values)
         }
         int nValue;
         if (i == w) {
-            nValue = ParseExpr(s.substr(i + 1, nClose - i - 1), values);
+            nValue = ParseExpr(s.substr(i + 1, nClose - i - 1), values, nDepth + 1);
             if (g_bCodeError) return 0;
         } else if (bCall) {
             // Arguments end at the commas outside inner parentheses; blank ones are left out,
@@ -320,7 +324,7 @@ int ParseExpr(const std::string& strText, cExprValues& values)
                 const char d = s[j];
                 if ((d == ',' || d == ')') && nNest == 0) {
                     if (!strArg.empty()) {
-                        vArgs.push_back(ParseExpr(strArg, values));
+                        vArgs.push_back(ParseExpr(strArg, values, nDepth + 1));
                         if (g_bCodeError) return 0;
                     }
                     strArg.clear();

@@ -19,8 +19,11 @@ extern int g_bCodeError;
 // Runs a code text for the executing actor behind the values: 1 success, 0 error. When the
 // actor's HP (SP) changed and its maximum did not, the gauge shows the change.
 int RunCode(const char* pszText, cExprValues& values);
-// First stage: parentheses and function calls, then EvalExpr of what is left.
-int ParseExpr(const std::string& strText, cExprValues& values);
+// First stage: parentheses and function calls, then EvalExpr of what is left. nDepth is the
+// nesting of the text inside the code; a text nested deeper than EXPR_MAX_NESTING is refused
+// with the operator error, so that no text can exhaust the game thread's stack.
+const int EXPR_MAX_NESTING = 200;
+int ParseExpr(const std::string& strText, cExprValues& values, int nDepth = 0);
 // Second stage: the flat text without parentheses.
 int EvalExpr(const std::string& strText, cExprValues& values);
 

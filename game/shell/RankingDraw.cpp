@@ -1,4 +1,5 @@
 #include "game/shell/RankingDraw.h"
+#include "game/data/SystemRules.h"
 #include "common/util/Path.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayWords.h"
@@ -6,6 +7,7 @@
 #include "game/graphics/DDLib.h"
 #include "game/graphics/DrawState.h"
 #include "game/graphics/Font.h"
+#include "game/shell/stage/DrawBackend.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -30,18 +32,21 @@ void DrawLayout(const sRankLayout& lay, DDSURFACEDATA* lpTarget)
     Font& font = g_Font[1];
     if (lay.nFrameW > 0) font.DrawFrame(lpTarget, lay.nFrameX, lay.nFrameY, lay.nFrameW, lay.nFrameH);
     const BOOL bCenter = font.m_bCenterChar;
+    // Texts and markers go through the stage's drawing, which draws at once: the pitch switch
+    // holds for the one text.
     for (const sRankText& t : lay.vTexts) {
         if (t.bNoEvenPitch) font.m_bCenterChar = FALSE;
-        font.Printf(lpTarget, t.x, t.y, "%s", t.strText.c_str());
+        DrawFontText(1, lpTarget, t.x, t.y, t.strText);
         font.m_bCenterChar = bCenter;
     }
     if (!lpPictureSD || RANK_MARKER_PICTURE >= nPictureCount) return;
-    for (const POINT& pt : lay.vMarkers) DDBlt(lpTarget, pt.x, pt.y, 16, 16, &lpPictureSD[RANK_MARKER_PICTURE], 16, 48, 1);
+    for (const POINT& pt : lay.vMarkers) DrawBlt(lpTarget, pt.x, pt.y, 16, 16, &lpPictureSD[RANK_MARKER_PICTURE], 16, 48, 1);
 }
 }  // namespace
 
 int CountRankingGenres(int nPlayMode)
 {
+    // A mode the System keeps no ranking setting for (replay) ranks nothing.
     if (nPlayMode < 0 || (size_t)nPlayMode >= g_System.m_vRanking.size()) return 0;
     return CountRankingColumns(g_System, nPlayMode);
 }

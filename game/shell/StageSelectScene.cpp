@@ -122,7 +122,15 @@ void cStageSelectScene::DrawPicture()
 
 void cStageSelectScene::DrawScreen()
 {
-    if (!m_vSD.empty()) DrawBlt(&sdBackBuffer, 0, 0, 640, 480, &m_vSD[0], 0, 0, 0);
+    if (!m_vSD.empty()) {
+        // The restore after a lost device gives the picture back blank: it is drawn anew
+        // before it is shown.
+        if (m_vSD[0].bRestored) {
+            m_vSD[0].bRestored = FALSE;
+            DrawPicture();
+        }
+        DrawBlt(&sdBackBuffer, 0, 0, 640, 480, &m_vSD[0], 0, 0, 0);
+    }
     const sRecEntry& e = *g_Cursor.Cur();
     DrawBlt(&sdBackBuffer, e.nX, e.nY, 32, 32, SlotSD(SLOT_ACCESSORY), 0, 0, 1);
 }

@@ -22,6 +22,8 @@ public:
     int m_nVisible;  // rows shown
     // The cursor row and first visible row kept for the next visit.
     static int s_nKeptRow, s_nKeptTop;
+    // The list picture shown each frame (null before Init made it).
+    DDSURFACEDATA* Picture() { return m_vSD.empty() ? nullptr : &m_vSD[0]; }
 
 private:
     void SelectMenu();

@@ -14,6 +14,7 @@
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayerDatabase.h"
 #include "game/data/PlayerRead.h"
+#include "game/data/PlayWords.h"
 #include "game/graphics/DDLib.h"
 #include "game/graphics/Font.h"
 #include "game/graphics/FrameTiming.h"
@@ -225,7 +226,8 @@ void StartSound()
     DSLoadAll(&g_vSound, &g_vSoundDef, SeVolumeFromSetting(g_OptionData.m_nSeVolume));
 }
 
-// Step 33: the stage file to play at once.
+}  // namespace
+
 bool OpenStartFile()
 {
     if (!g_IniSettings.FreeStage[0]) return true;
@@ -240,12 +242,15 @@ bool OpenStartFile()
     // Free play of this one stage: the stage scene opens at once.
     g_strPlayFilePath = g_IniSettings.FreeStage;
     g_bPlayFile = 1;
+    // Outside a test play the System may make this stage the whole game: it ranks nothing and
+    // leads to the title when it ends.
+    g_bDirectPlay = g_System.m_bFreeStageToTitle && !g_bEditorStarted ? 1 : 0;
     g_SceneManager.m_nTitleCmd = 3;
     g_SceneManager.m_nPlayMode = 2;
+    g_SceneManager.m_nPrevious = SCENE_TITLE;
     g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_STAGE;
     return true;
 }
-}  // namespace
 
 void CreateProjectFolders()
 {
@@ -408,6 +413,16 @@ void GameExit()
     }
 }
 
+void TakeStartArguments(const char* pszCmdLine, int nCmdShow)
+{
+    g_bEditorStarted = nCmdShow == SW_SHOW ? 1 : 0;
+    // The editor's test play: flows marked for test play are read, replays are not saved by
+    // themselves and common variables follow the test play's reset switch.
+    g_bTestPlay = g_bEditorStarted.load();
+    g_strStartFile.clear();
+    if (g_bEditorStarted && pszCmdLine && pszCmdLine[0]) g_strStartFile = pszCmdLine;
+}
+
 int GameWinMain(HINSTANCE hInst, const char* pszCmdLine, int nCmdShow)
 {
     SetErrorLogFile(0, "EC_Game.txt");
@@ -417,8 +432,7 @@ int GameWinMain(HINSTANCE hInst, const char* pszCmdLine, int nCmdShow)
     LogMessage("App : ver %s\n", "980");
     WriteSystemReport();
 
-    g_bEditorStarted = nCmdShow == SW_SHOW ? 1 : 0;
-    if (g_bEditorStarted && pszCmdLine && pszCmdLine[0]) g_strStartFile = pszCmdLine;
+    TakeStartArguments(pszCmdLine, nCmdShow);
     g_strCommandLine = pszCmdLine ? pszCmdLine : "";
 
     s_hMutex = CreateMutexA(nullptr, FALSE, MUTEX_NAME);

@@ -10,6 +10,15 @@ bool GameInit(int& nCmdShow);
 // Releases everything; safe after a failed GameInit.
 void GameExit();
 
+// The show state and command line of the start: SW_SHOW is the editor's test play (the
+// editor-started and test-play flags; a command line is its start file).
+void TakeStartArguments(const char* pszCmdLine, int nCmdShow);
+// The FreeStage stage of System.ini, newest version first: when it exists the stage scene
+// opens it at once in free play; outside a test play the System's switch makes it the whole
+// game (direct play: no ranking, the title after it). A missing file is logged and the title
+// comes up.
+bool OpenStartFile();
+
 // The 22 folders of a project; existing ones stay, failures are passed over.
 void CreateProjectFolders();
 

@@ -257,7 +257,7 @@ void cStageDraw::DrawTimeLeft(DDSURFACEDATA* t, bool bWarnSound)
 {
     if (m_Scene.m_bNoTimeLimit) return;
     DrawTimeDigits(t, m_Scene.m_nTimeLeft);
-    int nRate = g_Stage.m_nFrameRate > 0 ? g_Stage.m_nFrameRate : 60;
+    int nRate = StageFrameRate();
     bool bTick = bWarnSound && (m_nFrameCounter % nRate) == 0;
     if (bWarnSound) m_nFrameCounter++;
     if (m_Scene.m_nTimeLeft > 0 && m_Scene.m_nTimeLeft <= g_Stage.m_nWarnTime && bTick) PlaySE(13);

@@ -21,6 +21,8 @@
 #include "game/shell/Replay.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageNames.h"
+#include "game/shell/TitleScene.h"
+#include "game/shell/RankingDraw.h"
 #include "game/shell/input/PadRecord.h"
 #include "game/shell/stage/CarryOver.h"
 #include "game/shell/stage/DrawBackend.h"
@@ -35,7 +37,6 @@ namespace {
 const int BUTTON_DECIDE = 1, BUTTON_CANCEL = 2;
 const int SE_CURSOR = 0, SE_DECIDE = 1, SE_CANCEL = 2, SE_RANKING = 16;
 const int MENU_Y = 272;
-const int TITLE_REPLAY = 4;
 
 // A fade that cannot run (no device: the null mode of tests) ends at once.
 bool FadeStep(bool bIn)
@@ -155,8 +156,9 @@ void cStagePlayScene::Init()
     s.m_bStartedWithFile = g_bPlayFile.load();
     s.m_bEditorStarted = g_bEditorStarted.load();
     const int nMode = g_SceneManager.m_nPlayMode;
-    g_SceneManager.m_bRanking =
-        nMode >= 0 && nMode <= 2 && (size_t)nMode < g_System.m_vRanking.size() && g_System.m_vRanking[(size_t)nMode].m_bOn;
+    // A stage started directly from FreeStage ranks nothing.
+    g_SceneManager.m_bRanking = !g_bDirectPlay && nMode >= 0 && nMode <= 2 &&
+                                (size_t)nMode < g_System.m_vRanking.size() && g_System.m_vRanking[(size_t)nMode].m_bOn;
     s.m_bRankingEnabled = g_SceneManager.m_bRanking;
     m_pSetup->m_bReplay = bReplay;
     // A replay brings its own stage: its file is read by the first set-up.
@@ -165,18 +167,23 @@ void cStagePlayScene::Init()
         m_pSetup->m_bReplayLoadRequest = 1;
     }
     const bool bNewRun = bFile && nPrev != SCENE_STAGE;
-    // A play file starts a run of its own: lives and scores from their start, as stage 1.
+    m_pSetup->m_bNewRun = 0;
+    // A play file starts a run of its own: lives and scores from their start, as stage 1. When
+    // it is played again after its end, the fade-out has opened it anew already.
     if (bNewRun) {
-        m_pSetup->ResetRun();
+        m_pSetup->StartRun();
         if (!bReplay) g_Session.m_nStageNo = 1;
     }
-    if (!m_pSetup->Init(bFile && !bReplay, g_strPlayFilePath, nPrev)) return;
+    if (!m_pSetup->Init(bNewRun && !bReplay, g_strPlayFilePath, nPrev)) return;
+    // A play file is one stage of its own, never part of a chain.
     if (bNewRun && !bReplay) {
         g_Session.SetPlayStage(g_Stage.m_strFile, 0, 0, 0);
-        m_pPlay->m_nRankMode = nMode;
-        if (g_SceneManager.m_bRanking) LoadRanking(m_pPlay->m_Ranking, nMode, RankingStageKey(), 0, 0, 0);
-        else m_pPlay->m_Ranking.Reset();
+        g_Session.m_bFirstPart = 0;
     }
+    // Every run of stages ranks against the stage's own file of its play mode, and so does a
+    // story stage resumed from a save inside its chain: a clear never ranks against an empty
+    // table that would replace the file.
+    if (!bReplay && (m_pSetup->m_bNewRun || nPrev != SCENE_STAGE)) LoadRunRanking();
     m_Draw.m_bStatusShow = m_pSetup->m_bStatusShow;
     m_Draw.m_bPlayFile = g_bPlayFile.load();
     m_Draw.m_bDirectStart = g_bDirectPlay.load();
@@ -261,13 +268,17 @@ void cStagePlayScene::StatePlay()
     }
 }
 
-bool cStagePlayScene::TakeLife()
+bool cStagePlayScene::TakeLife() { return TakeSessionLife(); }
+
+void cStagePlayScene::LoadRunRanking()
 {
-    if (g_bPlayFile) return true;
-    if (g_Session.m_nLives == UNLIMITED_LIVES) return true;
-    if (g_Session.m_nLives <= 0) return false;
-    g_Session.m_nLives--;
-    return true;
+    cShellStage& s = *m_pPlay;
+    s.m_nRankMode = g_SceneManager.m_nPlayMode;
+    const cSaveData& ss = g_Session;
+    if (g_SceneManager.m_bRanking)
+        LoadRanking(s.m_Ranking, s.m_nRankMode, RankingStageKey(), ss.m_nPageFlag, ss.m_nPageKeyA, ss.m_nPageKeyB);
+    else
+        s.m_Ranking.Reset();
 }
 
 void cStagePlayScene::TakeReplayChoice()
@@ -305,6 +316,11 @@ void cStagePlayScene::HandleDeath()
         SetState(STAGE_GAMEOVER);
         return;
     }
+    // The failed try leaves nothing behind: the stock forgets what the System resets after a
+    // death, and the session gets back its total score (and its common variables where the
+    // play mode asks for it) from the try's start.
+    g_Session.ResetAfterDeath();
+    SyncSessionTables(g_Session, SESSION_RESTORE_CLEAR);
     if (g_SceneManager.m_nPlayMode == 0 && g_System.m_bDeathToMap) {
         m_nSubState = 0;
         SetState(STAGE_RETRY);
@@ -531,6 +547,11 @@ void cStagePlayScene::StateClear()
     } else {
         m_nClearCounter = CLEAR_WAIT;
     }
+    if (m_nClearCounter >= CLEAR_WAIT && g_SceneManager.m_bRanking && !bAuto) {
+        int anPos[RANK_LIST_COUNT];
+        for (int i = 0; i < RANK_LIST_COUNT; i++) anPos[i] = (size_t)i < s.m_vRankPos.size() ? s.m_vRankPos[(size_t)i] : -1;
+        DrawClearResults(&sdBackBuffer, 336, 224, anPos, g_bPlayFile.load());
+    }
 }
 
 void cStagePlayScene::StateRetry()
@@ -594,11 +615,24 @@ void cStagePlayScene::FadeOut()
     if (!FadeStep(false)) return;
     if (sdBackBuffer.lpDT || sdBackBuffer.lpDDPart) DDFillSurface(&sdBackBuffer, 16);
     if (g_bDirectPlay) g_SceneManager.m_nNext = SCENE_TITLE;
-    // A play file is played from its start again on the next entry (Init reads it anew);
-    // leaving for another scene lets it go.
+    // A free stage (one outside a chain) or a play file that is played again is opened anew: a
+    // new session, so that the next round's lives, score, clear time and ranking entry are its
+    // own.
+    const bool bReopen = (g_SceneManager.m_nTitleCmd == TITLE_FREE && !g_Session.m_bFirstPart) || g_bPlayFile;
+    if (bReopen && g_SceneManager.m_nNext == SCENE_STAGE && !m_pSetup->m_bReplay) {
+        g_Session.m_bFirstPart = 0;
+        if (!OpenPlayFile(g_Stage.m_strFile.c_str(), 0)) {
+            ErrorBoxF("ステージファイル %s が読み込めません！", g_Stage.m_strFile.c_str());
+            FatalQuit();
+            return;
+        }
+    } else if (!g_bPlayFile && IsStoryChoice()) {
+        // A story stage left is no longer one to resume (a next stage of its chain is loaded
+        // already).
+        g_Session.m_nResumeMode = 0;
+    }
+    // Leaving for another scene lets a play file go.
     if (!g_bPlayFile && g_SceneManager.m_nNext != SCENE_STAGE) g_strPlayFilePath.clear();
-    // A story stage left is no longer one to resume (a next stage of its chain is loaded already).
-    if (!g_bPlayFile && IsStoryChoice()) g_Session.m_nResumeMode = 0;
     g_SceneManager.m_nFrameRate = 60;
     g_SceneManager.m_nPrevious = SCENE_STAGE;
     g_SceneManager.m_nCurrent = g_SceneManager.m_nNext;

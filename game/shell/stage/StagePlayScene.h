@@ -88,6 +88,8 @@ private:
     // when the replay has ended (the next one is set up).
     bool ReadInput();
     void HandleDeath();
+    // The stage's ranking file of the play mode, read when a run of stages starts.
+    void LoadRunRanking();
     // The replay that follows by the playback order, or the one the step chose (bStepped: the
     // menu's next or previous entry), set up from its start.
     void NextReplay(bool bStepped = false);

@@ -12,6 +12,7 @@
 #include "game/engine/StatusCmds.h"
 #include "game/engine/ShotList.h"
 #include "game/graphics/FrameTiming.h"
+#include "game/shell/input/PadRecord.h"
 #include "game/shell/stage/CarryOver.h"
 #include "game/engine/Values.h"
 #include "model/palette/Palette.h"
@@ -246,14 +247,20 @@ bool cStageScene::SetupPlay(uint32_t nSeed)
     m_nResult = 0;
     m_nPlayFrames = m_nPlayTime = 0;
     m_bInCollision = 0;
-    FrameSkipGate(0, 60);
+    // Key runs and rings of an earlier try must not reach this try's key conditions, so that a
+    // replay's first frames meet the histories its recording met.
+    for (cPadRecord& pad : g_vPad) ResetKeyStates(pad);
+    FrameSkipGate(0, (unsigned)StageFrameRate());
     if (!m_vPlayer.empty()) Hero().TargetPlayer(nullptr);
     for (cGameChara& c : m_lChara) c.TargetPlayer(nullptr);
-    // Stage-start flows: the hero, then every character that appears.
-    UpdateActivation();
+    // Stage-start flows: the hero, then every character that appears. Projects made before the
+    // older order was replaced run them for every character, appearing or not, before any
+    // appearance is decided.
+    const bool bOldOrder = g_System.m_bCompat696PreStageFlow != 0;
+    if (!bOldOrder) UpdateActivation();
     if (!m_vPlayer.empty()) Hero().TriggerFlows(EV_STAGE_START);
     for (cGameChara& c : m_lChara) {
-        if (!c.m_bActive) continue;
+        if (!bOldOrder && !c.m_bActive) continue;
         c.TriggerFlows(EV_STAGE_START);
         if (c.m_bEndPlay) {
             EraseChara(c);
@@ -611,6 +618,8 @@ void cStageScene::UpdateActivation()
         s.m_bOnScreen = s.IsOnScreen();
     }
 }
+
+int StageFrameRate() { return g_Stage.m_nFrameRate > 0 ? g_Stage.m_nFrameRate : 60; }
 
 void cStageScene::StepDefeated()
 {

@@ -48,6 +48,9 @@ private:
 // The keys that play reads outside the key words (the pause key, F1 to F3): through the
 // play hooks, which read the keyboard in the player and are fed by tests.
 bool PlayKeyDown(int nVirtKey);
+// The frames a second the stage plays at (its stored frame rate; 60 for a stored value that
+// is not positive).
+int StageFrameRate();
 
 class cStageScene : public cPlayField {
 public:
@@ -205,10 +208,9 @@ public:
     uint32_t m_nSeed;
     int m_nResult;          // result of the last frame
     int m_bEndFrame;        // the frame's remaining steps are not run
-    // What a stage clear leaves for the play that follows: autosave before the next stage
-    // (and the switch that forces it), and the clear mark of the replay.
+    // What a stage clear leaves for the play that follows: autosave before the next stage,
+    // and the clear mark of the replay.
     int m_bAutoSaveNext = 0;
-    int m_bForceAutoSave = 0;
     int m_bReplayCleared = 0;
 
     // Collisions: the actors of each faction (hero first, then the characters in list

@@ -6,6 +6,7 @@
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/Session.h"
+#include "game/shell/GameState.h"
 #include "game/shell/Replay.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/StageNames.h"
@@ -34,7 +35,8 @@ std::vector<int> BackgroundSlotList()
 }
 
 cStageSetup::cStageSetup(cStageScene& scene)
-    : m_Scene(scene), m_bReplay(0), m_bReplayLoadRequest(0), m_nReplaySeed(0), m_bStatusShow(0), m_nMusicPlaying(-1)
+    : m_Scene(scene), m_bReplay(0), m_bReplayLoadRequest(0), m_nReplaySeed(0), m_bStatusShow(0), m_nMusicPlaying(-1),
+      m_bNewRun(0)
 {
 }
 
@@ -63,11 +65,37 @@ uint32_t cStageSetup::NewSeed() { return timeGetTime(); }
 
 void cStageSetup::ResetRun()
 {
-    g_Session.m_nLives = g_Session.m_nStartLives;
-    g_Session.m_nScore = g_Session.m_nTotalScore = 0;
-    g_Session.m_nTotalTimeLeft = g_Session.m_nTotalClearTime = 0;
-    g_Session.m_nTotalHp = g_Session.m_nTotalSp = 0;
+    cSaveData& s = g_Session;
+    // A story page that sets a common variable on entry sets it once for the whole run.
+    if (!m_bReplay && s.m_nPageFlag && s.m_nPageKeyA >= 0 && (size_t)s.m_nPageKeyA < s.m_vCommonVar.size())
+        s.m_vCommonVar[(size_t)s.m_nPageKeyA] = s.m_nPageKeyB;
+    s.m_nLives = s.m_nStartLives;
+    s.m_nScore = s.m_nTotalScore = 0;
+    s.m_nTotalTimeLeft = s.m_nTotalClearTime = 0;
+    s.m_nTotalHp = s.m_nTotalSp = 0;
     m_Scene.m_AxisX.m_dPos = m_Scene.m_AxisY.m_dPos = 0.0;
+    m_Scene.m_bRankingEntered = 0;
+    // What an earlier run stored into the stock is not carried into this one (a replay brings
+    // the stock of its recording).
+    if (!m_bReplay) s.ResetStock();
+    m_bNewRun = 1;
+}
+
+bool TakeSessionLife()
+{
+    cSaveData& s = g_Session;
+    if (g_bPlayFile) return true;
+    if (s.m_nLives == UNLIMITED_LIVES) return true;
+    if (s.m_nLives <= 0) return false;
+    s.m_nLives--;
+    return true;
+}
+
+void cStageSetup::StartRun()
+{
+    ResetRun();
+    // The first try of the run uses up a life as every later one does.
+    TakeSessionLife();
 }
 
 bool IsStoryChoice() { return g_SceneManager.m_nTitleCmd == 0 || g_SceneManager.m_nTitleCmd == 1; }
@@ -110,7 +138,7 @@ bool cStageSetup::Init(bool bPlayFile, const std::string& strStagePath, int nPre
         LoadSpecialBitmaps();
         LoadSwords();
         LoadEffects();
-        if (bNewRun) ResetRun();
+        if (bNewRun) StartRun();
     } else if (!LoadSlots(BackgroundSlotList())) {
         FatalQuit();
         return false;
@@ -175,6 +203,8 @@ bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
         m_nMusicPlaying = nMusic;
     }
     if (!m_Scene.SetupPlay(nSeed)) return false;
+    // The frames of the whole scene follow the stage's own rate until the stage is left.
+    g_SceneManager.m_nFrameRate = StageFrameRate();
     // Each try scores afresh, and a retry brings the session back to here.
     g_Session.m_nScore = 0;
     if (m_bReplay || (m_Scene.m_bEditorStarted && m_Scene.m_bStartedWithFile)) ClearSessionTotals(g_Session);

@@ -28,8 +28,11 @@ public:
     // One try; bFirst: a restart within the scene (the stage comes back from its copy). false
     // when it stopped on the fatal flag (nothing of the try is set up then).
     bool SetupStage(bool bFirst, bool bMusic);
-    // A new run of stages: lives, scores and totals back to their start.
+    // A new run of stages: the page's entry variable set, lives, scores and totals back to
+    // their start, the ranking entry not made, and (live play) the stock emptied.
     void ResetRun();
+    // ResetRun, then the life the first try uses.
+    void StartRun();
 
     // What other parts provide; a test replaces them.
     virtual bool LoadStage(const std::string& strPath);
@@ -46,4 +49,9 @@ public:
     uint32_t m_nReplaySeed;
     int m_bStatusShow;        // the stage's status window switch, for the drawing
     int m_nMusicPlaying;      // the music number playing (-1: none asked for yet)
+    int m_bNewRun;            // ResetRun ran since the scene last cleared it
 };
+
+// One life for a new try: always with a play file; 999999 lives never run out; false when
+// none is left.
+bool TakeSessionLife();

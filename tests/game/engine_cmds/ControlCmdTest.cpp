@@ -475,6 +475,29 @@ TEST_F(ControlCmds, AStageClearForcesTheStartMapPlaceAutosaveAndClearMark)
     g_nModeIndex = 0;
 }
 
+TEST_F(ControlCmds, TheSystemsSaveAtEveryClearOptionAsksForTheAutosave)
+{
+    const struct {
+        int bSystem, bCommand, nMode;
+        int bAsked;
+    } cases[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 0, 0}, {1, 0, 1, 1}, {1, 1, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bSystem * 100 + c.bCommand * 10 + c.nMode);
+        cPlayFixture f(20, 15, 1, 0.0);
+        cEdChara hero = cPlayFixture::MakeHero(1);
+        hero.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::StageClear, {0, 0, 0, 0, 0, 0, 0, 0, 0, c.bCommand, 0})})};
+        f.PlaceChara(1, 1, hero);
+        g_System.m_bStageAutoSave = c.bSystem;
+        g_nModeIndex = c.nMode;
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        d.RunFrames(1);
+        EXPECT_EQ(c.bAsked, d.Scene().m_bAutoSaveNext);
+    }
+    g_System.m_bStageAutoSave = 0;
+    g_nModeIndex = 0;
+}
+
 // Looks at the message list while the nested loop runs.
 class cMessageWatcher : public cPlayRecorder {
 public:

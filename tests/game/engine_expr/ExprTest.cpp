@@ -354,6 +354,45 @@ TEST(CodeExpr, AssignmentsBeforeAnErrorStay)
     EXPECT_EQ(0, g_bCodeError);
 }
 
+static std::string RepeatText(const std::string& t, int n)
+{
+    std::string r;
+    for (int i = 0; i < n; i++) r += t;
+    return r;
+}
+
+TEST(CodeExpr, DeepNestingIsRefusedWithOneBoxAndCodeGoesOn)
+{
+    const std::string strOpen(100000, '('), strClose(100000, ')');
+    const struct {
+        std::string strText;
+        const char* pszBox;
+    } aCases[] = {
+        {"C1 = " + strOpen, "\")\"が見つかりません！"},
+        {"C1 = " + strOpen + "1" + strClose, "演算子のエラー（未定義？）"},
+        // Nested calls count as nesting too.
+        {"C1 = " + RepeatText("rand(1,", 5000) + "1" + RepeatText(")", 5000), "演算子のエラー（未定義？）"},
+    };
+    for (const auto& c : aCases) {
+        cBoxCapture boxes;
+        cTableValues v;
+        EXPECT_EQ(0, RunCode(c.strText.c_str(), v)) << c.strText.substr(0, 20);
+        ASSERT_EQ(1u, boxes.Boxes().size()) << c.strText.substr(0, 20);
+        EXPECT_EQ(c.pszBox, boxes.Boxes()[0].strText);
+        EXPECT_EQ(0, v.m_vCommon[1]);
+        // The next code runs as usual.
+        EXPECT_EQ(1, RunCode("C1 = 4", v));
+        EXPECT_EQ(4, v.m_vCommon[1]);
+    }
+    // Nesting up to the bound is worked out as written.
+    cBoxCapture boxes;
+    cTableValues v;
+    const int n = EXPR_MAX_NESTING;
+    EXPECT_EQ(1, RunCode(("C1 = " + std::string((size_t)n, '(') + "6" + std::string((size_t)n, ')') + " + 1").c_str(), v));
+    EXPECT_EQ(7, v.m_vCommon[1]);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST(CodeExpr, TheCodeTextInABoxIsCutAndNeverAFormat)
 {
     cBoxCapture boxes;

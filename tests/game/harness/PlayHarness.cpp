@@ -239,7 +239,6 @@ cPlayDriver::~cPlayDriver()
 
 bool cPlayDriver::Setup(uint32_t nSeed)
 {
-    ResetKeyStates(PlayerInput(0));
     m_nFrame = 0;
     return m_pScene->SetupPlay(nSeed);
 }

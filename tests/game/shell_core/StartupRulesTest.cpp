@@ -3,7 +3,13 @@
 #include "common/log/Log.h"
 #include "common/record/RecordFile.h"
 #include "common/util/ProjectPaths.h"
+#include "game/data/PlayGlobals.h"
+#include "game/data/PlayWords.h"
 #include "game/shell/GameDlg.h"
+#include "game/shell/GameState.h"
+#include "game/shell/stage/StagePlayScene.h"
+#include "model/system/EdSystem.h"
+#include "model/system/SystemIni.h"
 #include "game/shell/MainWnd.h"
 #include "game/shell/ScreenMode.h"
 #include "game/shell/SceneManager.h"
@@ -230,4 +236,55 @@ TEST(ProjectFolders, TheTwentyTwoFoldersAreMade)
         DWORD dw = GetFileAttributesA(pszFolder);
         EXPECT_TRUE(dw != INVALID_FILE_ATTRIBUTES && (dw & FILE_ATTRIBUTE_DIRECTORY)) << pszFolder;
     }
+}
+
+TEST(StartFlags, TheEditorsTestPlayAndTheDirectStartOfAFreeStage)
+{
+    TakeStartArguments("data\\stgk\\Test.stgk_980", SW_SHOW);
+    EXPECT_EQ(1, g_bEditorStarted.load());
+    EXPECT_EQ(1, g_bTestPlay);
+    EXPECT_EQ("data\\stgk\\Test.stgk_980", g_strStartFile);
+    TakeStartArguments("ignored", SW_SHOWNORMAL);
+    EXPECT_EQ(0, g_bEditorStarted.load());
+    EXPECT_EQ(0, g_bTestPlay);
+    EXPECT_EQ("", g_strStartFile);
+
+    cTempDir dir;
+    cChangeDir cd(dir.Path());
+    CreateDirectoryA("data", nullptr);
+    CreateDirectoryA("data\\stgk", nullptr);
+    ASSERT_TRUE(WriteFileBytes("data\\stgk\\Free.stgk_980", {1, 2, 3}));
+    const struct {
+        int bToTitle, bEditor;
+        int bDirect;
+    } cases[] = {{1, 0, 1}, {1, 1, 0}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bToTitle * 10 + c.bEditor);
+        g_System.m_bFreeStageToTitle = c.bToTitle;
+        TakeStartArguments("", c.bEditor ? SW_SHOW : SW_SHOWNORMAL);
+        g_bPlayFile = g_bDirectPlay = 0;
+        lstrcpynA(g_IniSettings.FreeStage, "data\\stgk\\Free.stgk", INI_FREESTAGE_SIZE);
+        ASSERT_TRUE(OpenStartFile());
+        EXPECT_EQ(1, g_bPlayFile.load());
+        EXPECT_EQ(c.bDirect, g_bDirectPlay.load());
+        EXPECT_STREQ("data\\stgk\\Free.stgk_980", g_IniSettings.FreeStage);
+        EXPECT_EQ(SCENE_STAGE, g_SceneManager.m_nCurrent);
+        EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nPrevious);
+        EXPECT_EQ(2, g_SceneManager.m_nPlayMode);
+        EXPECT_EQ(3, g_SceneManager.m_nTitleCmd);
+    }
+    // A stage that is not there: the title comes up as usual.
+    g_bPlayFile = g_bDirectPlay = 0;
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_TITLE;
+    lstrcpynA(g_IniSettings.FreeStage, "data\\stgk\\None.stgk_980", INI_FREESTAGE_SIZE);
+    ASSERT_TRUE(OpenStartFile());
+    EXPECT_EQ(0, g_bPlayFile.load());
+    EXPECT_EQ(0, g_bDirectPlay.load());
+    EXPECT_EQ(0, g_IniSettings.FreeStage[0]);
+    EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nCurrent);
+
+    TakeStartArguments("", SW_SHOWNORMAL);
+    g_System.m_bFreeStageToTitle = 0;
+    g_strPlayFilePath.clear();
+    g_SceneManager.m_nPlayMode = g_SceneManager.m_nTitleCmd = 0;
 }

@@ -4,6 +4,7 @@
 // quitting from the title, and files that cannot be played refused without closing the player.
 #include "common/util/ProjectPaths.h"
 #include "game/data/PlayGlobals.h"
+#include "game/data/Ranking.h"
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
 #include "game/graphics/Cursor.h"
@@ -118,6 +119,16 @@ protected:
         return false;
     }
     template <class T> T* Scene(int nType) { return static_cast<T*>(g_SceneManager.Scene(nType)); }
+    // Frames until the stage scene plays; the scene, or null when it never does.
+    cStagePlayScene* ReachPlay()
+    {
+        for (int i = 0; i < 400; i++) {
+            cStagePlayScene* p = Scene<cStagePlayScene>(SCENE_STAGE);
+            if (p && p->m_nState == STAGE_PLAY) return p;
+            Step();
+        }
+        return nullptr;
+    }
     int Row() const { return g_Cursor.Cur()->nRow; }
     std::vector<int> Sounds() const { return m_Hooks.m_vSE; }
     void SaveSample(const std::string& strName)
@@ -180,14 +191,7 @@ TEST_F(MenuScenes, FreePlayStageListIntoTheStageAndBackToTheTitle)
 
     // The stage: its banners, then play; the hero is defeated until no life is left.
     cStagePlayScene* pStage = nullptr;
-    auto reachPlay = [&] {
-        for (int i = 0; i < 400; i++) {
-            pStage = Scene<cStagePlayScene>(SCENE_STAGE);
-            if (pStage && pStage->m_nState == STAGE_PLAY) return true;
-            Step();
-        }
-        return false;
-    };
+    auto reachPlay = [&] { return (pStage = ReachPlay()) != nullptr; };
     ASSERT_TRUE(reachPlay()) << g_SceneManager.m_nCurrent;
     EXPECT_EQ(1, g_Session.m_nStartLives);
     m_Keys.m_setDown = {VK_RIGHT};
@@ -563,6 +567,70 @@ TEST_F(MenuScenes, AReplayChosenFromTheListPlaysToTheRecordedClearAndStepsThroug
     ASSERT_TRUE(ReachMenu(SCENE_REPLAYLIST));
     EXPECT_EQ(1, Row());
     EXPECT_EQ(2u, g_vReplayList.size());
+    EXPECT_FALSE(g_bFatal);
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
+}
+
+TEST_F(MenuScenes, AFreeStageClearedTwiceRanksEachRoundOnItsOwnBesideTheSavedEntries)
+{
+    SaveSample("Sample.stgk_980");
+    CreateDirectoryA("user_data\\free", nullptr);
+    g_System.m_vLives[PLAY_FREE] = 3;
+    g_System.m_vLivesInfinite[PLAY_FREE] = 0;
+    g_OptionData.m_nRankingMode = 3;  // entered at decide with the fixed name
+    g_OptionData.m_strRankingName = "NEW";
+    // Two entries an earlier start of the program saved for the stage.
+    {
+        cRankingFile rf;
+        rf.Reset();
+        rf.m_vRanking[RANK_SCORE].Insert("OLD", 999999);
+        rf.m_vRanking[RANK_SCORE].Insert("TOP", 1000000);
+        ASSERT_TRUE(SaveRanking(rf, PLAY_FREE, "Sample.", 0, 0, 0));
+    }
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    Press(VK_DOWN, 3);
+    Press('Z');
+    ASSERT_TRUE(ReachMenu(SCENE_STAGEFILE));
+    Press('Z');
+
+    cStagePlayScene* pStage = nullptr;
+    auto reachPlay = [&] { return (pStage = ReachPlay()) != nullptr; };
+    std::vector<int> vClearTime;
+    for (int nRound = 0; nRound < 2; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_TRUE(reachPlay());
+        // Each round is a run of its own: lives from their start, nothing scored yet.
+        EXPECT_EQ(2, g_Session.m_nLives);
+        EXPECT_EQ(0, g_Session.m_nTotalScore);
+        EXPECT_EQ(0, g_Session.m_nTotalClearTime);
+        // Along the ground, one running jump over the spikes, on to the goal item.
+        for (int f = 0; f < 2400 && pStage->m_nState == STAGE_PLAY; f++) {
+            m_Keys.m_setDown = {VK_RIGHT};
+            if (f >= 185 && f < 195) m_Keys.m_setDown.insert('Z');
+            Step();
+        }
+        m_Keys.m_setDown.clear();
+        ASSERT_EQ(STAGE_CLEAR, pStage->m_nState);
+        vClearTime.push_back(g_Session.m_nTotalClearTime);
+        EXPECT_EQ(pStage->Play().m_nPlayTime, g_Session.m_nTotalClearTime);
+        for (int n = 0; n < 200 && pStage->m_nState == STAGE_CLEAR; n++) Press('Z');
+        ASSERT_NE(STAGE_CLEAR, pStage->m_nState);
+        EXPECT_EQ(SCENE_STAGE, g_SceneManager.m_nNext);
+        // The file as it is now on disk: the saved entries kept, the new one ranked after them.
+        cRankingFile rf;
+        ASSERT_TRUE(LoadRanking(rf, PLAY_FREE, "Sample.", 0, 0, 0));
+        const std::vector<cRankEntry>& v = rf.m_vRanking[RANK_SCORE].m_vEntry;
+        EXPECT_EQ("TOP", v[0].m_strName);
+        EXPECT_EQ("OLD", v[1].m_strName);
+        for (int i = 0; i <= nRound; i++) EXPECT_EQ("NEW", v[(size_t)(2 + i)].m_strName);
+        EXPECT_EQ(0, v[(size_t)(3 + nRound)].m_bUsed);
+        const std::vector<cRankEntry>& t = rf.m_vRanking[RANK_CLEAR_TIME].m_vEntry;
+        ASSERT_EQ(1, t[(size_t)nRound].m_bUsed);
+        EXPECT_EQ(0, t[(size_t)nRound + 1].m_bUsed);
+    }
+    // The second round's clear time is its own, not the two rounds' sum.
+    ASSERT_EQ(2u, vClearTime.size());
+    EXPECT_LT(vClearTime[1], vClearTime[0] * 3 / 2);
     EXPECT_FALSE(g_bFatal);
     EXPECT_TRUE(m_Boxes.Boxes().empty());
 }

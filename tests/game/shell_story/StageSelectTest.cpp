@@ -3,6 +3,8 @@
 // is missing, the default project's first world started, and the cursor kept between visits.
 #include "common/util/Path.h"
 #include "game/data/PlayGlobals.h"
+#include "game/data/Ranking.h"
+#include "game/shell/stage/StagePlayScene.h"
 #include "game/data/StageLoad.h"
 #include "game/graphics/Cursor.h"
 #include "game/shell/StageSelectScene.h"
@@ -201,4 +203,50 @@ TEST_F(StageSelect, EveryWorldOpenListsTheSystemCount)
     EXPECT_EQ(3u, WorldTexts().size());
     Press(KEY_UP);
     EXPECT_EQ(2, Row());
+}
+
+TEST_F(StageSelect, APictureLostWithTheDeviceIsDrawnAgainBeforeItIsShown)
+{
+    Enter();
+    ASSERT_NE(nullptr, Select()->Picture());
+    // An ordinary frame shows the picture as it stands.
+    rec.Clear();
+    Frame();
+    EXPECT_TRUE(WorldTexts().empty());
+    // The restore gave it back blank: the same frame draws the list into it again.
+    Select()->Picture()->bRestored = TRUE;
+    rec.Clear();
+    Frame();
+    EXPECT_EQ(10u, WorldTexts().size());
+    EXPECT_FALSE(Select()->Picture()->bRestored);
+}
+
+TEST_F(StageSelect, AChallengeClearRanksBesideTheSavedEntriesInTheChallengeFolder)
+{
+    g_OptionData.m_nRankingMode = 3;
+    g_OptionData.m_strRankingName = "NEW";
+    {
+        cRankingFile rf;
+        rf.Reset();
+        rf.m_vRanking[RANK_SCORE].Insert("OLD", 999999);
+        ASSERT_TRUE(SaveRanking(rf, PLAY_CHALLENGE, "data\\stgk\\c01.", 0, 0, 0));
+    }
+    Enter();
+    Press(0, KEY_B1);
+    ASSERT_TRUE(RunUntil([&] { return Current() == SCENE_STAGE && State() == STAGE_PLAY; }, 400));
+    // The stage's end request of a clear, as a flow's clear command leaves it.
+    cStagePlayScene* pStage = dynamic_cast<cStagePlayScene*>(g_SceneManager.Scene(SCENE_STAGE));
+    ASSERT_NE(nullptr, pStage);
+    pStage->Play().m_nEndRequest = 1;
+    ASSERT_TRUE(RunUntil([&] { return State() == STAGE_CLEAR; }, 10));
+    EXPECT_EQ(1, pStage->Play().m_vRankPos[RANK_SCORE]);
+    for (int n = 0; n < 400 && Current() == SCENE_STAGE && State() == STAGE_CLEAR; n++) Frame(0, n % 2 ? KEY_B1 : 0);
+    ASSERT_EQ(1u, hooks.m_vRankingMode.size());
+    EXPECT_EQ(PLAY_CHALLENGE, hooks.m_vRankingMode[0]);
+    cRankingFile rf;
+    ASSERT_TRUE(LoadRanking(rf, PLAY_CHALLENGE, "data\\stgk\\c01.", 0, 0, 0));
+    EXPECT_EQ("OLD", rf.m_vRanking[RANK_SCORE].m_vEntry[0].m_strName);
+    EXPECT_EQ("NEW", rf.m_vRanking[RANK_SCORE].m_vEntry[1].m_strName);
+    EXPECT_FALSE(FileExistsT("user_data\\free\\c01.rkg"));
+    EXPECT_FALSE(g_bFatal);
 }

@@ -64,6 +64,7 @@ StoryFixture::~StoryFixture()
     g_Session.ResetSession(0);
     g_SaveSlots.assign(SAVE_SLOT_COUNT, cSaveSlot());
     g_RankingFile.Reset();
+    g_OptionData = cOptionData();
     g_Cursor.Reset();
     m_pDir.reset();
 }

@@ -5,6 +5,7 @@
 // continuing from that slot.
 #include "common/util/Path.h"
 #include "game/data/PlayGlobals.h"
+#include "game/data/Ranking.h"
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
 #include "game/graphics/Cursor.h"
@@ -53,6 +54,8 @@ protected:
 
 TEST_F(StoryPath, NewGameMapStageClearMapSaveContinue)
 {
+    g_OptionData.m_nRankingMode = 3;  // the clear is entered at decide with the fixed name
+    g_OptionData.m_strRankingName = "NEW";
     StartNewStory();
     EnterMap(SCENE_TITLE);
     ASSERT_NE(nullptr, Map());
@@ -121,6 +124,15 @@ TEST_F(StoryPath, NewGameMapStageClearMapSaveContinue)
     EXPECT_TRUE(SessionStageFlag(g_Session, STORY_HILL_FLAG));
     const int nScore = g_Session.m_nTotalScore;
     EXPECT_GE(nScore, 200);  // the two score items on the way
+    // The entry went into the story folder, beside nothing in the free-play one.
+    {
+        cRankingFile rf;
+        ASSERT_TRUE(LoadRanking(rf, PLAY_STORY, "data\\stgk\\Hill.", 0, 0, 0));
+        EXPECT_EQ("NEW", rf.m_vRanking[RANK_SCORE].m_vEntry[0].m_strName);
+        EXPECT_EQ(nScore, rf.m_vRanking[RANK_SCORE].m_vEntry[0].m_nValue);
+        EXPECT_TRUE(FileExistsT("user_data\\story\\Hill.rkg"));
+        EXPECT_FALSE(FileExistsT("user_data\\free\\Hill.rkg"));
+    }
 
     // Back on the map: saved automatically into slot 0, the hero still on the cleared hill.
     ASSERT_TRUE(RunUntil([&] { return State() == MAP_WALK; }, 10));
@@ -404,4 +416,26 @@ TEST(DataListItems, OfferedEntriesInOrder)
     EXPECT_EQ((std::vector<int>{0, 2, 3}), DataMenuItems(v));
     for (auto& t : v) t.m_bShown = 0;
     EXPECT_EQ((std::vector<int>{0}), DataMenuItems(v));
+}
+
+TEST_F(StoryPath, AStageEnteredFromTheMapUsesOneLifeOrCarriesTheLivesLeft)
+{
+    const struct {
+        int bShareLives;
+        int nLivesBefore, nLivesInPlay;
+    } cases[] = {{1, 5, 5}, {0, 5, 2}};  // the System's three lives, one of them in play
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bShareLives);
+        g_SceneManager.DeleteScenes();
+        g_System.m_bShareLives = c.bShareLives;
+        g_System.m_vLives[0] = 3;
+        g_System.m_vLivesInfinite[0] = 0;
+        StartNewStory();
+        g_Session.m_nLives = c.nLivesBefore;
+        g_Session.m_nMapX = STORY_HILL_X;
+        g_SceneManager.m_nPrevious = SCENE_TITLE;
+        g_SceneManager.m_nCurrent = SCENE_MAP;
+        ASSERT_TRUE(RunUntil([&] { return Current() == SCENE_STAGE && State() == STAGE_PLAY; }, 400));
+        EXPECT_EQ(c.nLivesInPlay, g_Session.m_nLives);
+    }
 }

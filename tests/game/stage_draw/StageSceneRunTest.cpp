@@ -11,6 +11,7 @@
 #include "game/engine/PlayHooks.h"
 #include "game/shell/GameState.h"
 #include "game/shell/MenuCmds.h"
+#include "common/util/Path.h"
 #include "game/shell/Replay.h"
 #include "game/graphics/Cursor.h"
 #include "game/shell/input/PadRecord.h"
@@ -22,6 +23,7 @@
 #include "tests/game/harness/PlayHarness.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <windows.h>
 
 namespace {
@@ -77,6 +79,7 @@ protected:
         g_PlayerChara = cEdChara();
         g_strPlayFilePath.clear();
         g_bPlayFile = 0;
+        g_bDirectPlay = 0;
         g_OptionData = cOptionData();
         g_System.m_bSpacePause = 0;
         g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_TITLE;
@@ -241,13 +244,206 @@ TEST_F(StageSceneRun, AClearStoresTheStockAndTheNextTryInheritsIt)
     // The flows the hero plays with, not the empty list of its record.
     EXPECT_EQ(nFlows, e.m_Chara.m_vFlow.size());
 
-    // The next try of the stage inherits the hurt hero and the lives.
+    // The stage that follows in the run (here the same one) inherits the hurt hero and the
+    // lives.
     g_Session.m_nLives = 2;
     Open(STAGE_FILE, 3, 2);
+    g_SceneManager.m_nPrevious = SCENE_STAGE;
     ToPlay();
     EXPECT_EQ(1, m_pScene->Play().Hero().m_nCurHp);
     EXPECT_EQ(7, g_Session.m_nLives);
     EXPECT_EQ(nFlows, m_pScene->Play().Hero().Flows().size());
+
+    // A new run starts with an empty stock.
+    Open(STAGE_FILE, 3, 2);
+    ToPlay();
+    EXPECT_EQ(m_pScene->Play().Hero().m_Chara.m_nHp, m_pScene->Play().Hero().m_nCurHp);
+    EXPECT_EQ(0, g_Session.m_vStockMark[STOCK_HP]);
+}
+
+TEST_F(StageSceneRun, ARunUsesALifeAtItsStartAndEndsAtTheLastDeath)
+{
+    g_bPlayFile = 0;
+    g_Session.m_nStartLives = 3;
+    Frame();
+    EXPECT_EQ(2, g_Session.m_nLives);
+    const int anLives[] = {1, 0};
+    for (int nDeath = 0; nDeath < 3; nDeath++) {
+        SCOPED_TRACE(nDeath);
+        ToPlay();
+        m_pScene->Play().Hero().m_bDefeated = 1;
+        for (int n = 0; n < 70 && State() == STAGE_PLAY; n++) Frame();
+        if (nDeath < 2) {
+            EXPECT_EQ(STAGE_BANNER, State());
+            EXPECT_EQ(anLives[nDeath], g_Session.m_nLives);
+        } else {
+            EXPECT_EQ(STAGE_GAMEOVER, State());
+        }
+    }
+}
+
+TEST_F(StageSceneRun, ADeathBringsBackTheTryStartAndTheStockForgetsItsDeathItems)
+{
+    cEdStage st;
+    BuildSampleStage(st);
+    st.m_bStockLoad = 1;
+    ASSERT_TRUE(st.SaveToFile(STAGE_FILE));
+    g_System.m_bbStock.assign(STOCK_ITEM_COUNT, 0);
+    g_System.m_bbStock[STOCK_HP] = g_System.m_bbStock[STOCK_MAX_HP] = 1;
+    g_System.m_bbStockReset.assign(STOCK_ITEM_COUNT, 0);
+    g_System.m_bbStockReset[STOCK_HP] = 1;
+    for (int bResetVars : {0, 1}) {
+        SCOPED_TRACE(bResetVars);
+        g_System.m_bFreeResetVars = bResetVars;
+        g_bPlayFile = 0;
+        g_Session.ResetSession(0);
+        g_Session.m_nStartLives = 3;
+        Open(STAGE_FILE, 3, 2);
+        Frame();
+        // What a clear earlier in the run stored: a hurt hero.
+        g_Session.m_bStockSaved = 1;
+        g_Session.m_vStockMark[STOCK_HP] = g_Session.m_vStockMark[STOCK_MAX_HP] = 1;
+        g_Session.m_vStockChara[0].m_nStockHp = 1;
+        g_Session.m_vStockChara[0].m_Chara.m_nHp = 40;
+        ToPlay();
+        // The failed try changes a common variable and scores.
+        g_Session.m_vCommonVar[3] = 7;
+        g_Session.m_nTotalScore = 500;
+        m_pScene->Play().Hero().m_bDefeated = 1;
+        for (int n = 0; n < 70 && State() == STAGE_PLAY; n++) Frame();
+        ASSERT_EQ(STAGE_BANNER, State());
+        const cGamePlayer& hero = m_pScene->Play().Hero();
+        EXPECT_EQ(40, hero.m_Chara.m_nHp);  // kept through the death
+        EXPECT_EQ(40, hero.m_nCurHp);       // forgotten at the death: a full hero
+        EXPECT_EQ(0, g_Session.m_vStockMark[STOCK_HP]);
+        EXPECT_EQ(1, g_Session.m_vStockMark[STOCK_MAX_HP]);
+        EXPECT_EQ(bResetVars ? 0 : 7, g_Session.m_vCommonVar[3]);
+        EXPECT_EQ(0, g_Session.m_nTotalScore);
+        EXPECT_EQ(1, g_Session.m_nLives);
+    }
+    g_System.m_bFreeResetVars = 0;
+    g_System.m_bbStock.assign(STOCK_ITEM_COUNT, 1);
+}
+
+TEST_F(StageSceneRun, TheClearScreenWaitsShowsTheResultsAndOffersTheRankingKey)
+{
+    g_OptionData.m_nRankingMode = 1;  // entered with F3, the fixed name
+    ToPlay();
+    PlayClearRun();
+    ASSERT_EQ(STAGE_CLEAR, State());
+    const std::string strHint = g_System.m_vText[31];
+    const std::string strLabel = g_System.m_vText[5];
+    auto texts = [&](int y, const std::string& t) {
+        int n = 0;
+        for (const sDrawOp& op : rec.Of(DOP_TEXT))
+            if (op.y == y && op.strText == t) n++;
+        return n;
+    };
+    // Decide is pressed anew every other frame; the clear takes it in its 51st frame.
+    for (int nFrame = 1; nFrame <= 50; nFrame++) {
+        SCOPED_TRACE(nFrame);
+        rec.Clear();
+        Frame(0, nFrame % 2 ? KEY_B1 : 0);
+        ASSERT_EQ(STAGE_CLEAR, State());
+        EXPECT_EQ(1, texts(456, strHint));
+        EXPECT_EQ(nFrame < 50 ? 0 : 1, texts(224, strLabel));  // the results, once the banner is in
+    }
+    for (const sDrawOp& op : rec.Of(DOP_TEXT))
+        if (op.strText == strHint) {
+            EXPECT_EQ(320 - 8 * CountChars(strHint.c_str()), op.x);
+        }
+    for (const sDrawOp& op : rec.Of(DOP_TEXT))
+        if (op.strText == strLabel) {
+            EXPECT_EQ(336 + 16, op.x);
+        }
+    // F3 enters the ranking: the hint goes, the results stay.
+    hooks.m_setKeyDown.insert(VK_F3);
+    rec.Clear();
+    Frame();
+    hooks.m_setKeyDown.clear();
+    ASSERT_EQ(1u, hooks.m_vRankingShown.size());
+    rec.Clear();
+    Frame();
+    EXPECT_EQ(0, texts(456, strHint));
+    EXPECT_EQ(1, texts(224, strLabel));
+    Frame(0, KEY_B1);
+    EXPECT_EQ(STAGE_FADEOUT, State());
+    EXPECT_EQ(1u, hooks.m_vRankingShown.size());  // once a clear
+}
+
+TEST_F(StageSceneRun, AClearWithAutomaticAdvanceLeavesByItselfWithoutResultsOrRankingKey)
+{
+    cEdStage st;
+    BuildSampleStage(st);
+    st.m_bNoWaitClear = 1;
+    ASSERT_TRUE(st.SaveToFile(STAGE_FILE));
+    g_OptionData.m_nRankingMode = 1;
+    Open(STAGE_FILE, 3, 2);
+    ToPlay();
+    PlayClearRun();
+    ASSERT_EQ(STAGE_CLEAR, State());
+    hooks.m_setKeyDown.insert(VK_F3);
+    int n = 0;
+    rec.Clear();
+    while (State() == STAGE_CLEAR && n < 100) {
+        Frame();
+        n++;
+    }
+    hooks.m_setKeyDown.clear();
+    EXPECT_EQ(51, n);
+    EXPECT_EQ(STAGE_FADEOUT, State());
+    EXPECT_TRUE(hooks.m_vRankingShown.empty());
+    for (const sDrawOp& op : rec.Of(DOP_TEXT)) {
+        EXPECT_NE(224, op.y) << op.strText;
+        EXPECT_NE(g_System.m_vText[31], op.strText);
+    }
+}
+
+TEST_F(StageSceneRun, TheStageFrameRateDrivesTheSceneAndTheWarningTick)
+{
+    const struct {
+        int nRate, nTicks;
+    } cases[] = {{30, 3}, {60, 2}, {120, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nRate);
+        cEdStage st;
+        BuildSampleStage(st);
+        st.m_nFrameRate = c.nRate;
+        st.m_bTimeLimit = 1;
+        st.m_nTimeLimit = 50;
+        st.m_nWarnTime = 60;
+        ASSERT_TRUE(st.SaveToFile(STAGE_FILE));
+        Open(STAGE_FILE, 3, 2);
+        ToPlay();
+        EXPECT_EQ(c.nRate, g_SceneManager.m_nFrameRate);
+        hooks.m_vSE.clear();
+        for (int i = 0; i < 90; i++) Frame();
+        EXPECT_EQ(c.nTicks, std::count(hooks.m_vSE.begin(), hooks.m_vSE.end(), 13));
+        // The menu quits: the scene leaves at 60 frames a second again.
+        m_pScene->m_nState = STAGE_FADEOUT;
+        Frame();
+        EXPECT_EQ(60, g_SceneManager.m_nFrameRate);
+    }
+}
+
+TEST_F(StageSceneRun, ADirectStartLeadsToTheTitleWithoutRankingOrReplay)
+{
+    g_bDirectPlay = 1;
+    Open(STAGE_FILE, 3, 2);
+    ToPlay();
+    PlayClearRun();
+    ASSERT_EQ(STAGE_CLEAR, State());
+    Frame();
+    EXPECT_TRUE(ReplayFiles().empty());
+    rec.Clear();
+    DecideOnClear();
+    EXPECT_TRUE(hooks.m_vRankingShown.empty());
+    for (const sDrawOp& op : rec.Of(DOP_TEXT)) EXPECT_NE(456, op.y) << op.strText;
+    ASSERT_EQ(STAGE_FADEOUT, State());
+    Frame();
+    EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nCurrent);
+    EXPECT_FALSE(g_bFatal);
+    g_bDirectPlay = 0;
 }
 
 TEST_F(StageSceneRun, TheReplayBannerAloneOpensAReplay)

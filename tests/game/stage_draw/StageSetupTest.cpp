@@ -4,10 +4,17 @@
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/data/StageLoad.h"
+#include "game/data/Stock.h"
+#include "game/engine/Session.h"
+#include "game/shell/input/PadRecord.h"
+#include "model/flow/CmdKinds.h"
+#include "model/system/EdSystem.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/stage/StageSetup.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -224,4 +231,101 @@ TEST_F(StageSetup, EachTryScoresAfreshAndKeepsTheSessionForARetry)
         EXPECT_EQ(4, g_Session.m_nSnapLives);
     }
     d.Scene().m_bEditorStarted = d.Scene().m_bStartedWithFile = 0;
+}
+
+TEST_F(StageSetup, ANewRunSetsThePageVariableEmptiesTheStockAndUsesALife)
+{
+    const struct {
+        int bReplay;
+        int nStartLives;
+        int nLivesAfter, nVarAfter;
+        size_t nMarked;  // stock marks left
+    } cases[] = {
+        {0, 3, 2, 9, 0},
+        {0, UNLIMITED_LIVES, UNLIMITED_LIVES, 9, 0},
+        {0, 0, 0, 9, 0},  // nothing left to take: the first try still runs
+        // A replay brings its session: neither the page's variable nor the stock is touched.
+        {1, 3, 2, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nStartLives);
+        cTestSetup s(d.Scene());
+        s.m_bReplay = c.bReplay;
+        g_Session.ResetSession(0);
+        g_Session.SetPlayStage("data\\stgk\\w1.", 1, 5, 9);
+        g_Session.m_nStartLives = c.nStartLives;
+        g_Session.m_nLives = 1;
+        g_Session.m_nTotalScore = 400;
+        g_Session.m_bStockSaved = 1;
+        g_Session.m_vStockMark[STOCK_HP] = 1;
+        d.Scene().m_bRankingEntered = 1;
+        ASSERT_TRUE(s.Init(false, "", 0));
+        EXPECT_EQ(c.nLivesAfter, g_Session.m_nLives);
+        EXPECT_EQ(c.nVarAfter, g_Session.m_vCommonVar[5]);
+        EXPECT_EQ(0, g_Session.m_nTotalScore);
+        EXPECT_EQ(c.nMarked, (size_t)std::count(g_Session.m_vStockMark.begin(), g_Session.m_vStockMark.end(), 1));
+        EXPECT_EQ(0, d.Scene().m_bRankingEntered);
+        EXPECT_EQ(1, s.m_bNewRun);
+    }
+    // A stage that follows a stage goes on with the run.
+    cTestSetup t(d.Scene());
+    g_Session.m_nLives = 4;
+    g_Session.m_vCommonVar[5] = 1;
+    ASSERT_TRUE(t.Init(false, "", 6));
+    EXPECT_EQ(4, g_Session.m_nLives);
+    EXPECT_EQ(1, g_Session.m_vCommonVar[5]);
+    EXPECT_EQ(0, t.m_bNewRun);
+    g_Session.ResetSession(0);
+}
+
+TEST_F(StageSetup, EachTryForgetsTheKeyHistoriesAndPlaysAtTheStageRate)
+{
+    for (int nRate : {30, 60, 120}) {
+        SCOPED_TRACE(nRate);
+        g_StageStart.m_nFrameRate = g_Stage.m_nFrameRate = nRate;
+        cTestSetup s(d.Scene());
+        // Keys of the try before: runs and rings that a key condition would read.
+        cPadRecord& pad = PlayerInput(0);
+        FeedKeys(pad, {{KEY_RIGHT, KEY_B1, 5}, {KEY_LEFT, 0, 3}});
+        cPadRecord fresh;
+        ResetKeyStates(fresh);
+        ASSERT_NE(0, memcmp(fresh.m_aDirRuns, pad.m_aDirRuns, sizeof(pad.m_aDirRuns)));
+        ASSERT_TRUE(s.SetupStage(true, true));
+        EXPECT_EQ(0, memcmp(fresh.m_aRing, pad.m_aRing, sizeof(pad.m_aRing)));
+        EXPECT_EQ(0, memcmp(fresh.m_anRingPos, pad.m_anRingPos, sizeof(pad.m_anRingPos)));
+        EXPECT_EQ(0, memcmp(fresh.m_aDirRuns, pad.m_aDirRuns, sizeof(pad.m_aDirRuns)));
+        EXPECT_EQ(0, memcmp(fresh.m_aButtonRuns, pad.m_aButtonRuns, sizeof(pad.m_aButtonRuns)));
+        EXPECT_EQ(nRate, g_SceneManager.m_nFrameRate);
+    }
+    g_StageStart.m_nFrameRate = g_Stage.m_nFrameRate = 60;
+    g_SceneManager.m_nFrameRate = 60;
+}
+
+namespace {
+// Every appearance condition fails: the characters with one never appear.
+class cNoAppearScene : public cStageScene {
+public:
+    bool EvalConds(const std::vector<cCond>&, int, cGameObj&) override { return false; }
+};
+}  // namespace
+
+TEST(StageStartFlows, OlderProjectsRunThemForCharactersThatDoNotAppear)
+{
+    for (int bOld : {0, 1}) {
+        SCOPED_TRACE(bOld);
+        cPlayFixture fx(20, 15);
+        fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+        fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        cEdChara c = cPlayFixture::MakeChara(0);
+        c.m_vAppearCond.resize(1);
+        c.m_vFlow = {MakeFlow(EV_STAGE_START, {MakeCmd(FlowCmd::Sound, {1}, 0, 1)})};
+        fx.PlaceChara(8, 13, c);
+        g_System.m_bCompat696PreStageFlow = bOld;
+        cExecLog log;
+        cPlayDriver d(new cNoAppearScene());
+        ASSERT_TRUE(d.Setup());
+        EXPECT_EQ(bOld ? std::vector<int>{FlowCmd::Sound} : std::vector<int>{}, log.Kinds());
+        EXPECT_EQ(0, d.FirstChara().m_bActive);
+    }
+    g_System.m_bCompat696PreStageFlow = 0;
 }
