@@ -2,6 +2,7 @@
 // back by the model's reader, set up headless and played with a scripted run.
 #include "model/flow/CmdKinds.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "tests/game/stage_draw/SampleRun.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST_F(SampleStage, SetsUpAndPlaysAScriptedRun)
     ASSERT_TRUE(d.Setup());
     EXPECT_EQ(4u, d.Scene().m_lChara.size());
     EXPECT_EQ(4u, d.Scene().m_lItem.size());
-    EXPECT_EQ(3u, d.Hero().m_vFlowState.size());  // right, left, jump
+    EXPECT_EQ(4u, d.Hero().m_vFlowState.size());  // right, left, jump, shoot
     // Two seconds of the arrows and Z: the hero's key flows run and it stays on the ground.
     std::vector<std::pair<unsigned short, unsigned short>> vKeys(60, {2, 0});
     vKeys.resize(90, {1, 1});
@@ -80,11 +81,10 @@ TEST_F(SampleStage, AScriptedRunReachesTheClear)
 {
     cPlayDriver d;
     ASSERT_TRUE(d.Setup());
-    // Along the ground past the walker, one running jump over the spikes, on past the jumper
-    // and the shooter to the goal item at the far end.
-    std::vector<std::pair<unsigned short, unsigned short>> vKeys(185, {KEY_RIGHT, 0});
-    vKeys.resize(195, {KEY_RIGHT, 1});
-    vKeys.resize(1800, {KEY_RIGHT, 0});
+    // Along the ground shooting the walker, one running jump over the spikes, on shooting the
+    // jumper and the bat to the goal item at the far end.
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys;
+    for (int n = 0; n < 1800; n++) vKeys.push_back({SampleClearRunKeys(n).wDir, SampleClearRunKeys(n).wButton});
     d.Script(vKeys);
     EXPECT_EQ(PLAY_CLEAR, d.RunFrames(1800));
     EXPECT_FALSE(d.Hero().m_bDefeated);
