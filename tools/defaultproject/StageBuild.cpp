@@ -126,10 +126,10 @@ cEdChara HeroChara()
     c.m_cFixDir = 0;
     // A move lasts a tenth and runs again while the key stays down; the jump is 10 half blocks
     // high; one shot a press, strong enough to defeat an enemy of 3 HP.
-    c.m_vFlow = {KeyFlow(KEY_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 1, 3, 30)}),
-                 KeyFlow(KEY_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 1, 2, 30)}),
-                 KeyFlow(KEY_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 0, 10, 0, 0})}),
-                 KeyFlow(KEY_X, 1, {ShotCmd(SHOT_ENERGY, 3, 80)})};
+    c.m_vFlow = {KeyFlow(KEYCOND_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 1, 3, 30)}),
+                 KeyFlow(KEYCOND_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 1, 2, 30)}),
+                 KeyFlow(KEYCOND_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 0, 10, 0, 0})}),
+                 KeyFlow(KEYCOND_X, 1, {ShotCmd(SHOT_ENERGY, 3, 80)})};
     return c;
 }
 
@@ -155,7 +155,7 @@ cEdChara WalkerChara()
     // The walk turns by itself at the edges of its floor; a wall only stops it, so a block met
     // at either side turns it away from that block (the turn needs the fixed facing it has).
     cEdFlow turn = Flow({Cmd(FlowCmd::Turn, 0, {TURN_AWAY_FROM_BLOCK})});
-    turn.m_cTiming = EV_BLOCK_SIDE;
+    turn.m_cTiming = TIMING_BLOCK_SIDE;
     c.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)}), turn};
     return c;
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 // Key states of a key condition: the directions and the action keys as the editor lists them.
-const int KEY_LEFT = 1, KEY_RIGHT = 2, KEY_Z = 11, KEY_X = 12;
+const int KEYCOND_LEFT = 1, KEYCOND_RIGHT = 2, KEYCOND_Z = 11, KEYCOND_X = 12;
 // The flow timing "自分の左右にブロックが当たった時" and the turn "最後にブロックが当たった方の逆を向く".
-const int EV_BLOCK_SIDE = 12, TURN_AWAY_FROM_BLOCK = 11;
+const int TIMING_BLOCK_SIDE = 12, TURN_AWAY_FROM_BLOCK = 11;
 // The hero's side and the enemies' side: objects of one faction never hit each other.
 const int FACTION_HERO = 0, FACTION_ENEMY = 1;
 // The database's character effect that a defeated enemy plays (a burst).
