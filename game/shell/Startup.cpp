@@ -407,6 +407,7 @@ void GameExit()
 
 int GameWinMain(HINSTANCE hInst, const char* pszCmdLine, int nCmdShow)
 {
+    SetMessageBoxSink(FrameSafeMessageBox);
     SetErrorLogFile(0, "EC_Game.txt");
     char szReport[MAX_PATH] = "Report_Game.txt";
     MakeAbsolutePath(szReport);
