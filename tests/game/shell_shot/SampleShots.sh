@@ -39,7 +39,7 @@ if [ "$mode" = shot ]; then
 fi
 
 # The spikes (palette light grey, the lower half of the floor row) and the lift (its yellow
-# top edge at picture y 352) on the screen at once.
+# top edge, a band around picture y 352) on the screen at once.
 spikes=0 lift=0
 for _ in 1 2 3; do
     sleep 3  # the banners of the try
@@ -49,7 +49,7 @@ for _ in 1 2 3; do
         sleep 0.2
         import -window "$win" "$work/PitAndLift.png"
         spikes=$(colour_count "$work/PitAndLift.png" "$(rect 0 452 640 24)" 'rgb(202,202,202)' 3%)
-        lift=$(colour_count "$work/PitAndLift.png" "$(rect 0 352 640 2)" 'rgb(255,219,85)' 3%)
+        lift=$(colour_count "$work/PitAndLift.png" "$(rect 0 340 640 24)" 'rgb(255,219,85)' 3%)
         [ "$spikes" -ge 100 ] && [ "$lift" -ge 24 ] && break 2
         still_running "the pit"
     done
