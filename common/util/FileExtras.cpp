@@ -50,10 +50,9 @@ void ExplorerArgs(const char* pszPath, char* pszParams, size_t nParams, char* ps
 {
     char szFull[MAX_PATH];
     if (!GetFullPathNameA(pszPath, MAX_PATH, szFull, nullptr)) Format(szFull, sizeof(szFull), "%s", pszPath);
-    char szName[MAX_PATH];
-    Format(szName, sizeof(szName), "%s", szFull);
-    StripFolder(szName);
-    Format(pszParams, nParams, "/select,%s", szName);
+    // Explorer selects a file only when it is named by its full path; a bare name opens the
+    // desktop instead.
+    Format(pszParams, nParams, "/select,%s", szFull);
     char szDir[MAX_PATH];
     Format(szDir, sizeof(szDir), "%s", szFull);
     StripFileName(szDir);

@@ -10,6 +10,6 @@ BOOL MakeNumberedName(char* pszOut, size_t nSize, const char* pszPath, int nNumb
 BOOL GetFileTimes(const char* pszPath, FILETIME* pCreation, FILETIME* pAccess, FILETIME* pWrite);
 // Starts the file browser with the file selected.
 BOOL OpenInExplorer(const char* pszPath, HWND hOwner);
-// What OpenInExplorer starts the browser with: "/select,<name>" and the file's own folder as
-// the working folder (both from the full path).
+// What OpenInExplorer starts the browser with: "/select,<full path>" and the file's own folder
+// as the working folder.
 void ExplorerArgs(const char* pszPath, char* pszParams, size_t nParams, char* pszDir, size_t nDir);

@@ -5,6 +5,7 @@
 #include "game/graphics/DDLib.h"
 #include "game/graphics/FrameTiming.h"
 #include "game/graphics/SysInfoDisplay.h"
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -258,7 +259,7 @@ int DDInitFullScreen(HWND hWnd, int nWidth, int nHeight, int nBpp, int nFlipMode
     return 0;
 }
 
-int DDInitWindow(HWND hWnd)
+int DDInitWindow(HWND hWnd, int nPictureW, int nPictureH)
 {
     RECT rc;
     GetClientRect(hWnd, &rc);
@@ -266,9 +267,14 @@ int DDInitWindow(HWND hWnd)
     ClientToScreen(hWnd, &pt0);
     ClientToScreen(hWnd, &pt1);
     SetRect(&rcDDClient, pt0.x, pt0.y, pt1.x, pt1.y);
-    int nW = rcDDClient.right - rcDDClient.left, nH = rcDDClient.bottom - rcDDClient.top;
-    sdPrimary.nWidth = sdBackBuffer.nWidth = sdFadeWork.nWidth = nW;
-    sdPrimary.nHeight = sdBackBuffer.nHeight = sdFadeWork.nHeight = nH;
+    // The game draws its picture at its own size whatever the window's zoom: the back buffer
+    // and the fade work hold that picture, and the present scales it onto the client area. A
+    // back buffer of the client's size would leave the picture in its top-left corner, unscaled.
+    const int nW = nPictureW, nH = nPictureH;
+    sdPrimary.nWidth = rcDDClient.right - rcDDClient.left;
+    sdPrimary.nHeight = rcDDClient.bottom - rcDDClient.top;
+    sdBackBuffer.nWidth = sdFadeWork.nWidth = nW;
+    sdBackBuffer.nHeight = sdFadeWork.nHeight = nH;
     sdPrimary.nMemoryType = sdBackBuffer.nMemoryType = 0;
     sdFadeWork.nMemoryType = 1;
     HDC hDC = GetDC(hWnd);
@@ -391,7 +397,7 @@ BYTE DDInit(BOOL bD3D, HWND hWnd, int nWidth, int nHeight, int nBpp, BOOL bVSync
             SetWindowLongPtrA(hWnd, GWL_STYLE, WS_POPUP);
             nCode = DDInitFullScreen(hWnd, nWidth, nHeight, nBpp, nFlipMode);
         } else {
-            nCode = DDInitWindow(hWnd);
+            nCode = DDInitWindow(hWnd, nWidth, nHeight);
         }
         if (!DDCheckInitError(nCode)) return FALSE;
     }
@@ -494,6 +500,51 @@ void DDRelease()
 }
 
 void DDEnd() { DDRelease(); }
+
+bool ClipPresentRects(const RECT& rcClient, int nScreenW, int nScreenH, int nSrcW, int nSrcH, RECT* pDst,
+                      RECT* pSrc)
+{
+    const long cw = rcClient.right - rcClient.left, ch = rcClient.bottom - rcClient.top;
+    if (cw <= 0 || ch <= 0 || nSrcW <= 0 || nSrcH <= 0) return false;
+    RECT d = {std::max(rcClient.left, 0L), std::max(rcClient.top, 0L), std::min(rcClient.right, (long)nScreenW),
+              std::min(rcClient.bottom, (long)nScreenH)};
+    if (d.right <= d.left || d.bottom <= d.top) return false;
+    *pDst = d;
+    // The source edges in proportion to where the visible part lies in the client; 64-bit
+    // products, so that no size overflows.
+    auto Scale = [](long v, long nFrom, long nTo) { return (long)((long long)v * nTo / nFrom); };
+    pSrc->left = Scale(d.left - rcClient.left, cw, nSrcW);
+    pSrc->top = Scale(d.top - rcClient.top, ch, nSrcH);
+    pSrc->right = Scale(d.right - rcClient.left, cw, nSrcW);
+    pSrc->bottom = Scale(d.bottom - rcClient.top, ch, nSrcH);
+    if (pSrc->right <= pSrc->left) pSrc->right = pSrc->left + 1;
+    if (pSrc->bottom <= pSrc->top) pSrc->bottom = pSrc->top + 1;
+    return true;
+}
+
+int DDPresentToClient()
+{
+    if (!lpDDCon || !sdPrimary.lpDDPart || !sdBackBuffer.lpDDPart) return 0;
+    IDirectDrawSurface7* lpPrimary = sdPrimary.lpDDPart->lpSurface;
+    IDirectDrawSurface7* lpBack = sdBackBuffer.lpDDPart->lpSurface;
+    if (!lpPrimary || !lpBack) return 0;
+    // The primary surface is the whole screen: a destination reaching past its edges is refused
+    // as an invalid rectangle, so a window partly off the screen (a zoomed one above all) is
+    // drawn only where it can be seen. The back buffer holds the picture at its own size; the
+    // blit scales it to the client's.
+    DDSURFACEDESC2 desc;
+    memset(&desc, 0, sizeof(desc));
+    desc.dwSize = sizeof(desc);
+    int nScreenW = GetSystemMetrics(SM_CXSCREEN), nScreenH = GetSystemMetrics(SM_CYSCREEN);
+    if (SUCCEEDED(lpPrimary->GetSurfaceDesc(&desc)) && desc.dwWidth && desc.dwHeight) {
+        nScreenW = (int)desc.dwWidth;
+        nScreenH = (int)desc.dwHeight;
+    }
+    RECT rcDst, rcSrc;
+    if (!ClipPresentRects(rcDDClient, nScreenW, nScreenH, sdBackBuffer.nWidth, sdBackBuffer.nHeight, &rcDst, &rcSrc))
+        return 1;  // nothing of the window is on the screen
+    return SUCCEEDED(lpPrimary->Blt(&rcDst, lpBack, &rcSrc, DDBLT_WAIT, nullptr)) ? 1 : 0;
+}
 
 int DDFlip(int nFps, BOOL bShowFps, DDSURFACEDATA* lpSheet)
 {

@@ -15,6 +15,15 @@ void DDRelease();
 // 0 when the Direct3D device is lost, else 1.
 int DDFlip(int nFps, BOOL bShowFps, DDSURFACEDATA* lpSheet);
 BYTE DDCheckInitError(int nCode);
+// DirectDraw in a window: the back buffer's picture scaled onto the client area (rcDDClient)
+// of the primary surface, the part of the client that lies off the screen left out. 0 when
+// the blit failed.
+int DDPresentToClient();
+// The part of the client rectangle rcClient (screen coordinates) that lies on a screen of
+// nScreenW x nScreenH, and the part of an nSrcW x nSrcH picture that scales onto it; false
+// when nothing of the client is on the screen.
+bool ClipPresentRects(const RECT& rcClient, int nScreenW, int nScreenH, int nSrcW, int nSrcH, RECT* pDst,
+                      RECT* pSrc);
 void DDSetRenderStates();
 
 void DDSetBackRedirect(BOOL bOn);

@@ -306,6 +306,26 @@ int Font::KernOffset(const char* p, int nBytes) const
     return 0;
 }
 
+int Font::BracketShift(const char* p, HDC hDC) const
+{
+    int k = KernOffset(p, 2);
+    if (k == 0) return 0;
+    // The shift centres a narrow bracket in its cell. The face that the name gives may be a
+    // substitute whose bracket fills the whole cell: shifted by the fixed quarter it would run
+    // into the next character, so it moves only by half of the room its own width leaves.
+    int w = 0;
+    if (lpDTCon && lpFont) {
+        RECT rc = {0, 0, 0, 0};
+        lpFont->DrawTextA(nullptr, p, 2, &rc, DT_CALCRECT, 0xFFFFFFFF);
+        w = rc.right - rc.left;
+    } else if (hDC) {
+        SIZE sz = {};
+        if (GetTextExtentPoint32A(hDC, p, 2, &sz)) w = sz.cx;
+    }
+    if (w <= 0) return k;
+    return std::max(0, std::min(k, (m_nCellW - w) / 2));
+}
+
 void Font::BuildHalfCache()
 {
     FastFont* ff = m_lpFastFont_Half;
@@ -357,21 +377,30 @@ void Font::BuildFullCache(BOOL bRebuild)
 
 void Font::GetTextSize(const char* pszText, int* pW, int* pH) { MeasureCellText(pszText, m_nCellW, m_nCellH, pW, pH); }
 
+int ProportionalHeight(int nLines, int nTallestLine, int nLineStep)
+{
+    // Lines follow each other by the step; the last one keeps its whole height, so that a glyph
+    // that reaches below the step (the underscore of a small font) is not cut off.
+    if (nLines <= 0) return 0;
+    return (nLines - 1) * nLineStep + std::max(nLineStep, nTallestLine);
+}
+
 void Font::MeasureText(HDC hDC, const char* pszText, int* pW, int* pH)
 {
-    int nWidest = 0, nLines = 0;
+    int nWidest = 0, nLines = 0, nTallest = 0;
     for (const char* p = pszText ? pszText : "";;) {
         int n = LineLength(p);
         SIZE sz = {};
         if (hDC && n > 0) GetTextExtentPoint32A(hDC, p, n, &sz);
         nWidest = std::max(nWidest, (int)sz.cx);
+        nTallest = std::max(nTallest, (int)sz.cy);
         nLines++;
         p += n;
         if (*p != '\n') break;
         p++;
     }
     *pW = nWidest;
-    *pH = nLines * m_nCellH;
+    *pH = ProportionalHeight(nLines, nTallest, m_nCellH);
 }
 
 // Cells by count; proportional text with GDI on the work surface (or a screen DC in Direct3D).
@@ -392,19 +421,20 @@ void Font::MeasureAny(const char* pszText, int* pW, int* pH)
         return;
     }
     if (lpDTCon && lpFont) {
-        int nWidest = 0, nLines = 0;
+        int nWidest = 0, nLines = 0, nTallest = 0;
         for (const char* p = pszText ? pszText : "";;) {
             int n = LineLength(p);
             RECT rc = {0, 0, 0, 0};
             if (n > 0) lpFont->DrawTextA(nullptr, p, n, &rc, DT_CALCRECT, 0xFFFFFFFF);
             nWidest = std::max(nWidest, (int)(rc.right - rc.left));
+            nTallest = std::max(nTallest, (int)(rc.bottom - rc.top));
             nLines++;
             p += n;
             if (*p != '\n') break;
             p++;
         }
         *pW = nWidest;
-        *pH = nLines * m_nCellH;
+        *pH = ProportionalHeight(nLines, nTallest, m_nCellH);
         return;
     }
     *pW = 0;
@@ -488,18 +518,17 @@ void Font::DrawChars(DDSURFACEDATA* lpSD, HDC hDC, int x, int y, DDSURFACEDATA* 
         for (const char* p = pszText; *p;) {
             if (!m_bSingleBytes && IsSjisPair(p)) {
                 if (!(p[0] == kFullSpace[0] && p[1] == kFullSpace[1])) {
-                    int k = KernOffset(p, 2);
                     if (bCache) {
                         if (!m_lpFastFont_Full->DrawGlyph(lpTarget, tx + c, ty + l, p, 1)) {
                             if (m_lpFastFont_Full->AddGlyph(p)) {
                                 AddToFullCache(p);
                                 m_lpFastFont_Full->DrawGlyph(lpTarget, tx + c, ty + l, p, 1);
                             } else {
-                                DrawChar(lpSD, hDC, x + c + k, y + l, p, 2);
+                                DrawChar(lpSD, hDC, x + c + BracketShift(p, hDC), y + l, p, 2);
                             }
                         }
                     } else {
-                        DrawChar(lpSD, hDC, x + c + k, y + l, p, 2);
+                        DrawChar(lpSD, hDC, x + c + BracketShift(p, hDC), y + l, p, 2);
                     }
                 }
                 c += m_nCellW;
@@ -549,10 +578,9 @@ void Font::AddToFullCache(const char* pszChar)
     FastFont* ff = m_lpFastFont_Full;
     const FASTGLYPH* g = ff->FindGlyph(pszChar);
     if (!g) return;
-    int k = KernOffset(pszChar, 2);
     if (lpDTCon) {
         // The single-character path begins its own scene and sprite on the sheet (caches are on).
-            DrawChar(&ff->m_sdSheet, nullptr, g->x + k, g->y, pszChar, 2);
+            DrawChar(&ff->m_sdSheet, nullptr, g->x + BracketShift(pszChar, nullptr), g->y, pszChar, 2);
         } else if (lpDDCon) {
         bool b8 = nDDBpp == 8 && lpDDPalette;
         if (b8) lpDDPalette->SetEntries(0, (DWORD)m_nColorNum, 1, &palDD[m_nColorNum]);
@@ -561,7 +589,7 @@ void Font::AddToFullCache(const char* pszChar)
             HFONT hOld = (HFONT)SelectObject(hDC, m_hFont);
             SetBkMode(hDC, TRANSPARENT);
             SetTextColor(hDC, m_dwColor);
-            DrawChar(&ff->m_sdSheet, hDC, g->x + k, g->y, pszChar, 2);
+            DrawChar(&ff->m_sdSheet, hDC, g->x + BracketShift(pszChar, hDC), g->y, pszChar, 2);
             SelectObject(hDC, hOld);
             ReleaseSurfaceDC(&ff->m_sdSheet, hDC);
         }

@@ -16,6 +16,9 @@ inline bool IsSjisPair(const char* p) { return IsSjisLead((BYTE)p[0]) && IsSjisT
 // The size of a text in cells: the widest line in characters (a double-byte character counts
 // one, a line break none) times nCellW, and the number of lines times nCellH.
 void MeasureCellText(const char* pszText, int nCellW, int nCellH, int* pW, int* pH);
+// The height of proportional text of nLines lines, each nLineStep below the one before, whose
+// tallest line measures nTallestLine: the last line keeps its whole height.
+int ProportionalHeight(int nLines, int nTallestLine, int nLineStep);
 
 // The full-width cache's grid: Direct3D sheets are at most 1024 pixels (32 cells) each way;
 // DirectDraw sheets fit the back buffer (at most 32 columns and 30 rows).
@@ -78,6 +81,9 @@ public:
     static int CentreBox(int nPos, int nPictureSize, int nBoxSize);
     // The quarter-cell shift of brackets in the proportional face (0 when centred or another face).
     int KernOffset(const char* p, int nBytes) const;
+    // KernOffset of a double-byte character as drawn: at most half the room that the glyph's
+    // measured width leaves in its cell (a bracket as wide as the cell is not moved).
+    int BracketShift(const char* p, HDC hDC) const;
 
     int m_nSerial = 0;
     HFONT m_hFont = nullptr;

@@ -111,6 +111,12 @@ void ResetFrameTiming()
     s_bSample = TRUE;
 }
 
+void RestartFrameClock()
+{
+    s_bLimiterStarted = false;
+    nFrameCt_OneSec = 0;
+}
+
 sFrameStats GetFrameStats()
 {
     return {dwTime_OneSec, nFrameCt_OneSec, s_frameTimes.dwAve, s_fpsRing.dwAve};

@@ -15,6 +15,10 @@ BOOL DDFrameLimiter(unsigned nFps, BOOL bShowFps, DDSURFACEDATA* lpSheet);
 bool FrameIsDue(DWORD dwStart, int nFrame, unsigned nFps, DWORD dwNow);
 // Back to the state before the first frame (tests, and a new device).
 void ResetFrameTiming();
+// The limiter's second starts again at the next frame: after the frames were stopped for a
+// while (a dialog, a box) the frames of the second that went by are not owed, so play goes on
+// at its rate instead of catching up.
+void RestartFrameClock();
 
 // The limiter's readings for the frame-rate display.
 struct sFrameStats {

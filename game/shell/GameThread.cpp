@@ -2,6 +2,7 @@
 #include "common/log/Log.h"
 #include "common/wnd/DlgWnd.h"
 #include "game/graphics/DDLib.h"
+#include "game/graphics/FrameTiming.h"
 #include "game/shell/GameState.h"
 #include "game/shell/SceneManager.h"
 
@@ -11,6 +12,8 @@ namespace {
 // Parks asked for (nested calls add up) and threads running frame code now.
 std::atomic<int> s_nParkRequest{0};
 std::atomic<int> s_nRunning{0};
+// Set when the last park ends; the frame thread that runs next restarts the frame clock.
+std::atomic<int> s_bParkEnded{0};
 
 // Counts this thread as running again; waits first while a park is asked for. The running
 // count is raised before the request is looked at, and the main thread raises the request
@@ -19,7 +22,10 @@ void EnterRunning()
 {
     for (;;) {
         s_nRunning.fetch_add(1);
-        if (s_nParkRequest.load() == 0 || g_bClosing.load()) return;
+        if (s_nParkRequest.load() == 0 || g_bClosing.load()) {
+            if (s_bParkEnded.exchange(0)) RestartFrameClock();
+            return;
+        }
         s_nRunning.fetch_sub(1);
         while (s_nParkRequest.load() != 0 && !g_bClosing.load()) Sleep(1);
     }
@@ -47,7 +53,7 @@ void SuspendThreads()
 
 void ResumeThreads()
 {
-    if (s_nParkRequest.load() > 0) s_nParkRequest.fetch_sub(1);
+    if (s_nParkRequest.load() > 0 && s_nParkRequest.fetch_sub(1) == 1) s_bParkEnded = 1;
 }
 
 int ParkRequested() { return s_nParkRequest.load() != 0 ? 1 : 0; }
@@ -64,6 +70,14 @@ void ParkPoint()
 
 cParkedScope::cParkedScope() { LeaveRunning(); }
 cParkedScope::~cParkedScope() { EnterRunning(); }
+
+int FrameSafeMessageBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
+{
+    int n = MessageBoxA(hOwner, pszText, pszCaption, uType);
+    // A box that a frame thread showed itself stopped its frames without a park.
+    RestartFrameClock();
+    return n;
+}
 
 LRESULT SendToMain(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {

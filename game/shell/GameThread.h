@@ -36,6 +36,10 @@ public:
     ~cParkedScope();
 };
 
+// Every message box of the player: the system's box, after which the frame clock starts its
+// second again (the frames stood still while it showed).
+int FrameSafeMessageBox(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType);
+
 // Frame threads: SendMessage to the main window as a parked stretch.
 LRESULT SendToMain(UINT uMsg, WPARAM wParam, LPARAM lParam);
 // Frame threads: polls the flag every millisecond until it is set; false when the player is

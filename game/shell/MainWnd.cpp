@@ -313,8 +313,7 @@ void cGameWnd::OnPaint()
         sdBackBuffer.lpDDPart->lpSurface) {
         // The game thread draws into the back buffer: it is parked while it is copied.
         SuspendThreads();
-        sdPrimary.lpDDPart->lpSurface->Blt(&rcDDClient, sdBackBuffer.lpDDPart->lpSurface, nullptr, DDBLT_WAIT,
-                                           nullptr);
+        DDPresentToClient();
         ResumeThreads();
     }
     EndPaint(m_hWnd, &ps);

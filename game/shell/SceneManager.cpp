@@ -155,11 +155,16 @@ bool cSceneManager::Step()
         LogErrorQuit(g_hMainWnd, "%s", strText.c_str());
     }
     if (cScene* p = Scene(m_nCurrent)) p->Run();
+    FinishFrame();
+    return true;
+}
+
+void cSceneManager::FinishFrame()
+{
     m_nFps = CountFps(1);
     DWORD dwWork = FrameTimeElapsed(TRUE);
     if (g_IniSettings.ShowFps) ShowFrameRate(dwWork);
     Present();
-    return true;
 }
 
 void cSceneManager::ShowFrameRate(DWORD dwWork)
@@ -190,7 +195,7 @@ void cSceneManager::Present()
     if (!lpPrimary || !lpBack) return;
     if (nDDWindowMode == 1) {
         if (lpDD) lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
-        lpPrimary->Blt(&rcDDClient, lpBack, nullptr, DDBLT_WAIT, nullptr);
+        DDPresentToClient();
     } else {
         lpPrimary->Flip(nullptr, DDFLIP_WAIT);
     }

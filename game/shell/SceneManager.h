@@ -62,6 +62,9 @@ public:
     // Deletes the scenes in their storage order.
     void DeleteScenes();
     void Present();
+    // The end of a frame of the scenes or of a nested frame loop: the frame is counted, the
+    // frame rate drawn when System.ini asks for it, and the picture presented.
+    void FinishFrame();
     cScene* Scene(int nType) const;
     // Takes a scene object made outside the maker as the scene of its type (one already there
     // is deleted).

@@ -425,6 +425,7 @@ void TakeStartArguments(const char* pszCmdLine, int nCmdShow)
 
 int GameWinMain(HINSTANCE hInst, const char* pszCmdLine, int nCmdShow)
 {
+    SetMessageBoxSink(FrameSafeMessageBox);
     SetErrorLogFile(0, "EC_Game.txt");
     char szReport[MAX_PATH] = "Report_Game.txt";
     MakeAbsolutePath(szReport);

@@ -22,6 +22,7 @@
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
+#include "tools/defaultproject/StageBuild.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
@@ -532,4 +533,91 @@ TEST_F(DefaultProject, SystemIniStartsWindowedDirect3DWithoutVSync)
     EXPECT_EQ(defaults.ShowFps, settings.ShowFps);
     EXPECT_EQ(defaults.Midi_DirectMusic, settings.Midi_DirectMusic);
     EXPECT_STREQ("", settings.FreeStage);
+}
+
+namespace {
+
+// How many pixels of a cell of a sheet are drawn (not the transparent colour 0).
+int DrawnInCell(const sPicture& pic, int x, int y, int w, int h)
+{
+    int n = 0;
+    for (int j = y; j < y + h && j < pic.layout.nHeight; j++)
+        for (int i = x; i < x + w && i < pic.layout.nWidth; i++)
+            n += pic.vPixels[(size_t)j * (size_t)pic.layout.nWidth + (size_t)i] != 0;
+    return n;
+}
+
+}  // namespace
+
+// Everything placed on the project's stages shows on the screen: the cell the player cuts for
+// each block, character and shot holds a picture (a character graphic past the sheet's rows
+// draws nothing, and the hero would seem to stand in the air on an invisible lift), and what
+// a block does is what its picture shows.
+TEST_F(DefaultProject, EveryPlacedThingIsDrawnAndLooksLikeWhatItDoes)
+{
+    sPicture block, chara, shot;
+    ASSERT_TRUE(ReadPicture(m_strRoot + "bmp\\Block.bmp", block));
+    ASSERT_TRUE(ReadPicture(m_strRoot + "bmp\\Character1.bmp", chara));
+    ASSERT_TRUE(ReadPicture(m_strRoot + "bmp\\Shot.bmp", shot));
+    cDefaultProject project;
+    for (cEdStage* pStage : {&project.m_StageTemplate, &project.m_SampleStage, &project.m_HillStage, &project.m_ChallengeStage}) {
+        const std::string& strStage = pStage->m_strName;
+        int nHeroes = 0;
+        for (const cEdBlock& b : pStage->m_vCellBlock) {
+            if (b.IsEmptyEntry()) continue;
+            const int g = b.m_sGraphicNo;
+            EXPECT_GT(DrawnInCell(block, g / 15 * 32, g % 15 * 32, 32, 32), 32 * 32 / 8) << strStage << " block " << g;
+            if (b.m_cBlockType == 2) {
+                EXPECT_EQ(CHIP_SPIKES, g) << strStage << ": a deadly block shows spikes";
+            }
+            if (b.m_cAction == 1) {
+                EXPECT_EQ(CHIP_SPRING, g) << strStage << ": a jump block shows a spring";
+            }
+        }
+        for (const cEdChara& c : pStage->m_vCellChara) {
+            if (c.IsEmptyEntry()) continue;
+            const int g = c.m_sGraphicNo;
+            EXPECT_EQ(1, c.m_cGraphicKind);
+            EXPECT_GT(DrawnInCell(chara, 0, g % 15 * 32, 32, 32), 32 * 32 / 8) << strStage << " character " << g;
+            for (const cEdFlow& f : c.m_vFlow)
+                for (const cEdCmd& cmd : f.m_vCmd)
+                    if (cmd.m_pShot) {
+                        const int s = cmd.m_pShot->m_sGraphic;
+                        EXPECT_GE(cmd.m_pShot->m_cCount, 1) << strStage;
+                        EXPECT_GT(cmd.m_pShot->m_nPower, 0) << strStage;
+                        EXPECT_GT(cmd.m_pShot->m_sSpeed, 0) << strStage;
+                        for (int k = 0; k < 2; k++)
+                            EXPECT_GT(DrawnInCell(shot, s % 30 * 16, (s / 30 * 2 + k) * 16, 16, 16), 16 * 16 / 8)
+                                << strStage << " shot " << s << " frame " << k;
+                    }
+            if (c.m_cControl == 0) {
+                nHeroes++;
+                EXPECT_EQ(FACTION_HERO, c.m_cFaction) << strStage;
+                continue;
+            }
+            if (c.m_cBlockChara) continue;
+            // An enemy: of the other side, hurts on touch, can be defeated and bursts.
+            EXPECT_NE(FACTION_HERO, c.m_cFaction) << strStage;
+            EXPECT_GT(c.m_nBodyPower, 0) << strStage;
+            EXPECT_EQ(0, c.m_cInvincible) << strStage;
+            ASSERT_LT((size_t)c.m_sDeathEffect, project.m_Database.m_vCharaEffect.size());
+            EXPECT_NE(0, project.m_Database.m_vCharaEffect[(size_t)c.m_sDeathEffect].m_nKind) << strStage;
+        }
+        // Every stage of the play folder plays: it has its hero (the template too).
+        EXPECT_EQ(1, nHeroes) << strStage;
+    }
+}
+
+// What the System record of a new game turns on: three lives a run in story, challenge and free
+// play, replays saved by hand with F1 and F2, and the in-stage menu on Space.
+TEST_F(DefaultProject, TheSystemRecordGivesLivesReplayKeysAndThePause)
+{
+    cDefaultProject project;
+    const cEdSystem& s = project.m_System;
+    for (int m : {PLAY_STORY, PLAY_CHALLENGE, PLAY_FREE}) {
+        EXPECT_EQ(START_LIVES, s.m_vLives[(size_t)m]) << m;
+        EXPECT_EQ(0, s.m_vLivesInfinite[(size_t)m]) << m;
+    }
+    EXPECT_EQ(1, s.m_bReplayKeySave);
+    EXPECT_EQ(1, s.m_bSpacePause);
 }

@@ -170,18 +170,30 @@ void DrawBlock(cPixelArt& a, int n, int x, int y)
         a.Rect(x, y + 7, 32, 1, c.darkBrown);
         a.Rect(x + 4, y + 8, 3, 5, c.brown), a.Rect(x + 25, y + 8, 3, 5, c.brown);
         break;
+    case 12:  // spring: a red pad on a steel coil over a base plate
+        a.Rect(x + 2, y + 28, 28, 4, c.darkGrey);
+        a.Rect(x + 3, y + 28, 26, 1, c.grey);
+        for (int k = 0; k < 4; k++) {
+            int cy = y + 24 - k * 5;
+            a.Line(x + 8, cy, x + 24, cy - 3, c.lightGrey);
+            a.Line(x + 8, cy + 1, x + 24, cy - 2, c.darkGrey);
+        }
+        a.Rect(x + 3, y + 4, 26, 6, c.red);
+        a.Rect(x + 3, y + 4, 26, 2, c.pink);
+        a.Rect(x + 3, y + 9, 26, 1, c.darkRed);
+        break;
     }
 }
 
 cPixelArt Block()
 {
     cPixelArt a(256, 480);
-    for (int n = 0; n < 12; n++) {
+    for (int n = 0; n < BLOCK_CHIP_COUNT; n++) {
         DrawBlock(a, n, 0, n * 32);
         // The second column repeats the set darker-edged for a second stage theme.
         DrawBlock(a, n, 32, n * 32);
     }
-    for (int n = 0; n < 12; n++) a.Frame(32, n * 32, 32, 32, C().ink);
+    for (int n = 0; n < BLOCK_CHIP_COUNT; n++) a.Frame(32, n * 32, 32, 32, C().ink);
     return a;
 }
 
@@ -275,14 +287,29 @@ void DrawBat(cPixelArt& a, int x, int y, int nPose)
     a.Blit(t, 0, 0, 32, 32, x, y);
 }
 
+// A moving platform: a wooden deck on a steel frame, the top edge flat so riders stand on it.
+void DrawLift(cPixelArt& a, int x, int y)
+{
+    const sColors& c = C();
+    a.Rect(x, y, 32, 12, c.lightBrown);
+    a.Rect(x, y, 32, 2, c.yellow);
+    for (int i = 7; i < 32; i += 8) a.Rect(x + i, y + 2, 1, 10, c.darkBrown);
+    a.Rect(x, y + 12, 32, 4, c.darkGrey);
+    a.Line(x + 4, y + 16, x + 16, y + 26, c.grey), a.Line(x + 28, y + 16, x + 16, y + 26, c.grey);
+    a.Rect(x + 13, y + 24, 6, 6, c.darkGrey);
+    a.Frame(x, y, 32, 16, c.ink);
+}
+
 cPixelArt Character1()
 {
     // Character graphic n is row n of the sheet, counted from 1 (0 is no character): the hero
-    // is 1, the slime 2, the bat 3.
+    // is 1, the slime 2, the bat 3, the lift 4. The lift fills every cell of its row, so that
+    // whatever cell an animation shows is the lift.
     cPixelArt a(640, 480);
     for (int n = 0; n < 10; n++) DrawHero(a, n * 32, 32, n);
     for (int n = 0; n < 5; n++) DrawSlime(a, n * 32, 64, n);
     for (int n = 0; n < 2; n++) DrawBat(a, n * 32, 96, n);
+    for (int n = 0; n < 20; n++) DrawLift(a, n * 32, 128);
     return a;
 }
 
@@ -319,10 +346,12 @@ void DrawShot(cPixelArt& a, int n, int x, int y, int nFrame)
 
 cPixelArt Shot()
 {
+    // Shot graphic n is the column n x 16 of the first two 16-pixel rows, one row per frame of
+    // its animation: 0 the fireball, 1 the energy ball, 2 the arrow, 3 the star.
     cPixelArt a(128, 480);
     for (int n = 0; n < 4; n++) {
-        DrawShot(a, n, 0, n * 16, 0);
-        DrawShot(a, n, 16, n * 16, 1);
+        DrawShot(a, n, n * 16, 0, 0);
+        DrawShot(a, n, n * 16, 16, 1);
     }
     return a;
 }

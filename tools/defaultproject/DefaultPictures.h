@@ -11,6 +11,17 @@ struct sDefaultPicture {
     cPixelArt (*pfnDraw)();
 };
 
+// Block graphic n is row n of bmp\Block.bmp (0 is no block).
+enum eBlockChip {
+    CHIP_GROUND = 1, CHIP_BRICK = 2, CHIP_STONE = 3, CHIP_QUESTION = 4, CHIP_METAL = 5, CHIP_WOOD = 6,
+    CHIP_ICE = 7, CHIP_SPIKES = 8, CHIP_LADDER = 9, CHIP_WATER = 10, CHIP_THIN_FLOOR = 11, CHIP_SPRING = 12,
+    BLOCK_CHIP_COUNT = 13
+};
+// Character graphic n is row n of bmp\Character1.bmp.
+enum eCharaGraphic { GRAPHIC_HERO = 1, GRAPHIC_SLIME = 2, GRAPHIC_BAT = 3, GRAPHIC_LIFT = 4 };
+// Shot graphic n is column n of bmp\Shot.bmp.
+enum eShotGraphic { SHOT_FIREBALL = 0, SHOT_ENERGY = 1, SHOT_ARROW = 2, SHOT_STAR = 3 };
+
 extern const sDefaultPicture g_DefaultPictures[];
 extern const int DEFAULT_PICTURE_COUNT;
 

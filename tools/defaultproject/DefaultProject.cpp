@@ -9,6 +9,7 @@
 #include "tools/defaultproject/SampleIni.h"
 #include "tools/defaultproject/SampleStage.h"
 #include "tools/defaultproject/StoryStages.h"
+#include "tools/defaultproject/StageBuild.h"
 #include "tools/defaultproject/StoryWorld.h"
 #include <windows.h>
 
@@ -26,6 +27,18 @@ bool MakeFolders()
 
 }  // namespace
 
+void SetPlaySystem(cEdSystem& sys)
+{
+    // Three lives in story, challenge and free play, so that a run can be lost; the fourth
+    // mode's entry keeps its defaults.
+    for (int m : {PLAY_STORY, PLAY_CHALLENGE, PLAY_FREE}) {
+        if ((size_t)m < sys.m_vLives.size()) sys.m_vLives[(size_t)m] = START_LIVES;
+        if ((size_t)m < sys.m_vLivesInfinite.size()) sys.m_vLivesInfinite[(size_t)m] = 0;
+    }
+    sys.m_bReplayKeySave = 1;  // F1 and F2 save the replay of the try by hand
+    sys.m_bSpacePause = 1;     // Space opens the in-stage menu
+}
+
 std::string DefaultStageTemplatePath()
 {
     return StageFilePath(g_PathNames[PATH_DEF_STAGE_TEMPLATE]);
@@ -37,6 +50,16 @@ cDefaultProject::cDefaultProject() : m_vCommonVars((size_t)VAR_COUNT)
     m_Database.FixFirstEntries();
     m_World.SetOldChips();
     m_System.m_vSoundFile.assign(g_apszDefaultSoundFiles, g_apszDefaultSoundFiles + DEFAULT_SOUND_COUNT);
+    // A defeated enemy bursts (the first entry is "no effect").
+    if (m_Database.m_vCharaEffect.size() > (size_t)DEATH_EFFECT) {
+        cEdCharaEffect& e = m_Database.m_vCharaEffect[(size_t)DEATH_EFFECT];
+        e.m_strName = "破裂";
+        e.m_nKind = 1;
+        const int anParam[5] = {5, 0, 32, 0, 0};
+        for (int i = 0; i < 5; i++) e.m_anParam[i] = anParam[i];
+    }
+    SetPlaySystem(m_System);
+    BuildTemplateStage(m_StageTemplate);
     BuildSampleStage(m_SampleStage);
     BuildStoryWorld(m_World);
     SetStorySystem(m_System);

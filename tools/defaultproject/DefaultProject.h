@@ -42,5 +42,11 @@ const char* const SYSTEM_INI_PATH = "System.ini";
 // no VSync.
 std::vector<cEdIniOption> DefaultIniOptions(const std::vector<cEdIniOption>& vOptions);
 
+// The lives a run starts with in story, challenge and free play.
+const int START_LIVES = 3;
+// What the System record of a new game turns on beyond the record's defaults: finite lives,
+// replays saved by hand and the in-stage menu on Space.
+void SetPlaySystem(cEdSystem& sys);
+
 // default\stgk\Default.stgk_980: the stage template path of this data version.
 std::string DefaultStageTemplatePath();

@@ -1,5 +1,6 @@
 #include "tools/defaultproject/SampleStage.h"
 #include "model/flow/CmdKinds.h"
+#include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/StageBuild.h"
 #include "model/stage/StageFile.h"
 #include <boost/make_shared.hpp>
@@ -8,8 +9,6 @@ namespace {
 
 // Block kinds and actions as the editor lists them.
 const int BLOCK_SOLID = 1, BLOCK_DEADLY = 2, ACTION_SPRING = 1;
-// Graphics of the default pictures: block chips and character rows.
-const int CHIP_GROUND = 1, CHIP_BRICK = 2, CHIP_SPRING = 3, CHIP_SPIKE = 4;
 
 cEdBlock Block(int nType, int nChip, int nAction = 0, int nActionX = 0)
 {
@@ -20,17 +19,6 @@ cEdBlock Block(int nType, int nChip, int nAction = 0, int nActionX = 0)
     b.m_cAction = (signed char)nAction;
     b.m_nActionX = nActionX;
     return b;
-}
-
-cEdChara Chara(int nGraphic, int nHp)
-{
-    cEdChara c;
-    c.SetDefault();
-    c.m_sGraphicNo = (short)nGraphic;
-    c.m_cControl = 1;
-    c.m_cSize = 1;
-    c.m_nHp = nHp;
-    return c;
 }
 
 // A status operation: left operand kind, its scope or subject and number, the operation and a
@@ -82,7 +70,7 @@ void BuildSampleStage(cEdStage& st)
     // The ground with a pit of spikes, a spring before it and platforms above.
     const int f = SAMPLE_FLOOR_ROW;
     PutRow(st, 0, SAMPLE_PIT_FIRST - 1, f, Block(BLOCK_SOLID, CHIP_GROUND));
-    PutRow(st, SAMPLE_PIT_FIRST, SAMPLE_PIT_LAST, f, Block(BLOCK_DEADLY, CHIP_SPIKE));
+    PutRow(st, SAMPLE_PIT_FIRST, SAMPLE_PIT_LAST, f, Block(BLOCK_DEADLY, CHIP_SPIKES));
     PutRow(st, SAMPLE_PIT_LAST + 1, SAMPLE_WIDTH - 1, f, Block(BLOCK_SOLID, CHIP_GROUND));
     PutBlock(st, 7, 9, Block(BLOCK_SOLID, CHIP_SPRING, ACTION_SPRING, 10));
     PutRow(st, 5, 8, 10, Block(BLOCK_SOLID, CHIP_BRICK));
@@ -91,37 +79,31 @@ void BuildSampleStage(cEdStage& st)
     PutRow(st, 0, 0, 0, Block(BLOCK_SOLID, CHIP_BRICK));
     for (int r = 0; r < f; r++) PutBlock(st, SAMPLE_WIDTH - 1, r, Block(BLOCK_SOLID, CHIP_BRICK));
 
-    // The hero.
-    cEdChara hero = Chara(1, 10);
-    hero.m_cControl = 0;
-    hero.m_cFaceRight = 1;
-    // Walk with the arrows, jump with Z.
-    // A move lasts a tenth and runs again while the key stays down; the jump is 10 half blocks high.
-    hero.m_vFlow = {KeyFlow(KEY_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 1, 3, 30)}),
-                    KeyFlow(KEY_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 1, 2, 30)}),
-                    KeyFlow(KEY_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 0, 10, 0, 0})})};
-    PutChara(st, SAMPLE_HERO_COL, f - 1, hero);
+    PutChara(st, SAMPLE_HERO_COL, f - 1, HeroChara());
 
-    // Three enemies: one walks and turns at walls and edges, one jumps, one shoots.
-    cEdChara walker = Chara(2, 3);
-    walker.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)})};
-    PutChara(st, 9, f - 1, walker);
-    cEdChara jumper = Chara(2, 3);
+    // Three enemies: one walks and turns at walls and edges, one jumps, one hovers at the
+    // hero's height and fires now and then.
+    PutChara(st, 9, f - 1, WalkerChara());
+    cEdChara jumper = EnemyChara(GRAPHIC_SLIME, 3);
     jumper.m_vFlow = {Flow({Cmd(FlowCmd::Jump, 0, {0, 0, 6, 0, 0}), Cmd(FlowCmd::Wait, 15)})};
     PutChara(st, 34, f - 1, jumper);
-    cEdChara shooter = Chara(3, 3);
-    cEdCmd shot = Cmd(FlowCmd::Shot, 1);
-    shot.m_pShot = boost::make_shared<cEdShot>();
-    shot.m_pShot->SetDefault();
-    shooter.m_vFlow = {Flow({shot, Cmd(FlowCmd::Wait, 20)})};
-    PutChara(st, 52, f - 1, shooter);
+    cEdChara bat = EnemyChara(GRAPHIC_BAT, 3);
+    bat.m_cFly = 2;
+    bat.m_vFlow = {Flow({Cmd(FlowCmd::Wait, 25), ShotCmd(SHOT_FIREBALL, 2, 40)})};
+    PutChara(st, SAMPLE_BAT_COL, f - 1, bat);
 
     // A floating block character that carries the hero to and fro over the pit.
-    cEdChara lift = Chara(5, 1);
+    cEdChara lift;
+    lift.SetDefault();
+    lift.m_sGraphicNo = GRAPHIC_LIFT;
+    lift.m_cSize = 1;
+    lift.m_nHp = 1;
+    lift.m_cFaction = FACTION_HERO;
     lift.m_cFly = 2;
     lift.m_cBlockChara = 1;
+    lift.m_cInvincible = 2;  // the bat's fireballs pass through it
     lift.m_vFlow = {Flow({MoveCmd(FlowCmd::LineMove, 20, 3, 10), MoveCmd(FlowCmd::LineMove, 20, 2, 10)})};
-    PutChara(st, SAMPLE_PIT_FIRST - 1, 11, lift);
+    PutChara(st, SAMPLE_LIFT_COL, SAMPLE_LIFT_ROW, lift);
 
     // Items: score, recovery, the key (a stage variable) and the goal that clears the stage.
     PutItem(st, 6, f - 2, Item(1, {StatusOp(0, 5, 3, 1, 100)}));

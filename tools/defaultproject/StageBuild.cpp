@@ -1,5 +1,6 @@
 #include "tools/defaultproject/StageBuild.h"
 #include "model/flow/CmdKinds.h"
+#include "tools/defaultproject/DefaultPictures.h"
 #include <boost/make_shared.hpp>
 
 cEdCmd Cmd(int nKind, int nTime, std::vector<int> vParam)
@@ -98,4 +99,63 @@ void PutItem(cEdStage& st, int nCol, int nRow, const cEdItem& i)
     e.m_sCellX = (short)nCol;
     e.m_sCellY = (short)nRow;
     st.m_vCellItem[(size_t)st.CellIndex(nCol, nRow)] = e;
+}
+
+cEdCmd ShotCmd(int nGraphic, int nPower, int nSpeed)
+{
+    cEdCmd c = Cmd(FlowCmd::Shot, 1);
+    c.m_pShot = boost::make_shared<cEdShot>();
+    c.m_pShot->SetDefault();
+    c.m_pShot->m_cCount = 1;
+    c.m_pShot->m_sGraphic = (short)nGraphic;
+    c.m_pShot->m_nPower = nPower;
+    c.m_pShot->m_sSpeed = (short)nSpeed;
+    return c;
+}
+
+cEdChara HeroChara()
+{
+    cEdChara c;
+    c.SetDefault();
+    c.m_sGraphicNo = GRAPHIC_HERO;
+    c.m_cControl = 0;
+    c.m_cFaction = FACTION_HERO;
+    c.m_cSize = 1;
+    c.m_nHp = 10;
+    c.m_cFaceRight = 1;
+    c.m_cFixDir = 0;
+    // A move lasts a tenth and runs again while the key stays down; the jump is 10 half blocks
+    // high; one shot a press, strong enough to defeat an enemy of 3 HP.
+    c.m_vFlow = {KeyFlow(KEYCOND_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 1, 3, 30)}),
+                 KeyFlow(KEYCOND_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 1, 2, 30)}),
+                 KeyFlow(KEYCOND_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 0, 10, 0, 0})}),
+                 KeyFlow(KEYCOND_X, 1, {ShotCmd(SHOT_ENERGY, 3, 80)})};
+    return c;
+}
+
+cEdChara EnemyChara(int nGraphic, int nHp)
+{
+    cEdChara c;
+    c.SetDefault();
+    c.m_sGraphicNo = (short)nGraphic;
+    c.m_cControl = 1;
+    c.m_cFaction = FACTION_ENEMY;
+    c.m_cSize = 1;
+    c.m_nHp = nHp;
+    c.m_nBodyPower = 3;
+    c.m_cBodyImpact = 4;
+    c.m_sDeathEffect = DEATH_EFFECT;
+    c.m_nScore = 100;
+    return c;
+}
+
+cEdChara WalkerChara()
+{
+    cEdChara c = EnemyChara(GRAPHIC_SLIME, 3);
+    // The walk turns by itself at the edges of its floor; a wall only stops it, so a block met
+    // at either side turns it away from that block (the turn needs the fixed facing it has).
+    cEdFlow turn = Flow({Cmd(FlowCmd::Turn, 0, {TURN_AWAY_FROM_BLOCK})});
+    turn.m_cTiming = TIMING_BLOCK_SIDE;
+    c.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)}), turn};
+    return c;
 }

@@ -5,7 +5,13 @@
 #include <vector>
 
 // Key states of a key condition: the directions and the action keys as the editor lists them.
-const int KEY_LEFT = 1, KEY_RIGHT = 2, KEY_Z = 11;
+const int KEYCOND_LEFT = 1, KEYCOND_RIGHT = 2, KEYCOND_Z = 11, KEYCOND_X = 12;
+// The flow timing "自分の左右にブロックが当たった時" and the turn "最後にブロックが当たった方の逆を向く".
+const int TIMING_BLOCK_SIDE = 12, TURN_AWAY_FROM_BLOCK = 11;
+// The hero's side and the enemies' side: objects of one faction never hit each other.
+const int FACTION_HERO = 0, FACTION_ENEMY = 1;
+// The database's character effect that a defeated enemy plays (a burst).
+const int DEATH_EFFECT = 1;
 
 cEdCmd Cmd(int nKind, int nTime, std::vector<int> vParam = {});
 cEdCmd MoveCmd(int nKind, int nTime, int nDirection, int nSpeed);
@@ -16,6 +22,15 @@ cEdFlow KeyFlow(int nKey, int nMax, std::vector<cEdCmd> vCmd);
 cEdCmd ItemCmdOf(int nFlowKind, std::vector<int> vParam);
 // The sky picture behind everything, scrolling at half the speed of play.
 void SkyBack(cEdStage& st);
+// A straight shot of the graphic, flying forward at nSpeed tenths of a dot a frame.
+cEdCmd ShotCmd(int nGraphic, int nPower, int nSpeed);
+// The hero of every stage: walks with the arrows, jumps with Z (button 1) and shoots with X
+// (button 2), facing the way it walks.
+cEdChara HeroChara();
+// An enemy: hurts the hero on touch and pushes it back, falls to the hero's shots and bursts.
+cEdChara EnemyChara(int nGraphic, int nHp);
+// A slime that walks and turns at walls and at edges.
+cEdChara WalkerChara();
 void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b);
 void PutRow(cEdStage& st, int nCol0, int nCol1, int nRow, const cEdBlock& b);
 void PutChara(cEdStage& st, int nCol, int nRow, const cEdChara& c);

@@ -1,5 +1,6 @@
 #include "tools/defaultproject/StoryStages.h"
 #include "model/flow/CmdKinds.h"
+#include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/StageBuild.h"
 #include "model/stage/StageFile.h"
 #include <boost/make_shared.hpp>
@@ -7,7 +8,6 @@
 namespace {
 
 const int BLOCK_SOLID = 1;
-const int CHIP_GROUND = 1, CHIP_BRICK = 2;
 cEdBlock Block(int nChip)
 {
     cEdBlock b;
@@ -15,33 +15,6 @@ cEdBlock Block(int nChip)
     b.m_sGraphicNo = (short)nChip;
     b.m_cBlockType = (signed char)BLOCK_SOLID;
     return b;
-}
-
-cEdChara Hero()
-{
-    cEdChara c;
-    c.SetDefault();
-    c.m_sGraphicNo = 1;
-    c.m_cControl = 0;
-    c.m_cSize = 1;
-    c.m_nHp = 10;
-    c.m_cFaceRight = 1;
-    c.m_vFlow = {KeyFlow(KEY_RIGHT, 999, {MoveCmd(FlowCmd::LineMove, 1, 3, 30)}),
-                 KeyFlow(KEY_LEFT, 999, {MoveCmd(FlowCmd::LineMove, 1, 2, 30)}),
-                 KeyFlow(KEY_Z, 1, {Cmd(FlowCmd::Jump, 0, {0, 0, 10, 0, 0})})};
-    return c;
-}
-
-cEdChara Walker()
-{
-    cEdChara c;
-    c.SetDefault();
-    c.m_sGraphicNo = 2;
-    c.m_cControl = 1;
-    c.m_cSize = 1;
-    c.m_nHp = 3;
-    c.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)})};
-    return c;
 }
 
 // An item that adds to the score (the system value 3) when taken.
@@ -85,7 +58,7 @@ void BuildWalk(cEdStage& st, const char* pszName, int nWidth, int nGoal)
         PutBlock(st, 0, r, Block(CHIP_BRICK));
         PutBlock(st, nWidth - 1, r, Block(CHIP_BRICK));
     }
-    PutChara(st, HILL_HERO_COL, f - 1, Hero());
+    PutChara(st, HILL_HERO_COL, f - 1, HeroChara());
     PutItem(st, nGoal, f - 1, GoalItem());
 }
 
@@ -115,6 +88,16 @@ void BuildChallengeStage(cEdStage& st)
     PutRow(st, 22, 25, 10, Block(CHIP_BRICK));
     for (int c = 11; c <= 12; c++) PutItem(st, c, 9, ScoreItem(100));
     PutItem(st, 23, 9, ScoreItem(300));
-    PutChara(st, 18, HILL_FLOOR_ROW - 1, Walker());
-    PutChara(st, 30, HILL_FLOOR_ROW - 1, Walker());
+    PutChara(st, 18, HILL_FLOOR_ROW - 1, WalkerChara());
+    PutChara(st, 30, HILL_FLOOR_ROW - 1, WalkerChara());
+}
+
+void BuildTemplateStage(cEdStage& st)
+{
+    // The template keeps a new stage's size and settings; it gains a floor and the hero, so
+    // that it plays from the free list as every stage file there does, and a stage made from it
+    // can be test-played at once.
+    const int f = TEMPLATE_FLOOR_ROW;
+    PutRow(st, 0, st.m_nWidth - 1, f, Block(CHIP_GROUND));
+    PutChara(st, HILL_HERO_COL, f - 1, HeroChara());
 }

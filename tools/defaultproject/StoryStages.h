@@ -9,6 +9,10 @@ const int HILL_WIDTH = 32, HILL_HEIGHT = 15;
 const int HILL_HERO_COL = 2, HILL_FLOOR_ROW = 14, HILL_GOAL_COL = 12;
 const int CHALLENGE1_WIDTH = 40, CHALLENGE1_GOAL_COL = 36;
 
+// The stage template (a new stage as the model makes it, 20 x 15): its bottom row a floor, the
+// hero standing on it.
+const int TEMPLATE_FLOOR_ROW = 14;
+void BuildTemplateStage(cEdStage& st);
 void BuildHillStage(cEdStage& st);
 void BuildChallengeStage(cEdStage& st);
 // default\stgk\Hill and default\stgk\c01-1 with this data version's extension.

@@ -1,6 +1,7 @@
 #include "game/shell/stage/EventWait.h"
 #include "common/log/Log.h"
 #include "common/util/Container.h"
+#include "common/util/Timing.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayWords.h"
 #include "game/data/Ranking.h"
@@ -213,6 +214,7 @@ public:
     void BeginFrame() override
     {
         WaitFrame(g_SceneManager.m_nFrameRate);
+        InitTimer();
         if (!RestoreLostSurfaces()) {
             g_bFatal = 1;
             if (g_hMainWnd) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
@@ -228,7 +230,8 @@ public:
     {
         if (cStagePlayScene* p = StageSceneObject()) p->Draw().DrawStage(false, true, false, true);
     }
-    void Present() override { g_SceneManager.Present(); }
+    // The frame rate stays on the screen while a message or the ranking holds the stage.
+    void Present() override { g_SceneManager.FinishFrame(); }
     void SetKeysHeld() override
     {
         if (cStagePlayScene* p = StageSceneObject()) p->m_bKeysHeld = 1;

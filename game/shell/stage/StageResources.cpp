@@ -11,6 +11,7 @@
 #include "model/system/EdSystem.h"
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 std::vector<DDSURFACEDATA> g_vSwordSD;
 std::vector<DDSURFACEDEF> g_vSwordDef;
@@ -171,6 +172,25 @@ void LoadBackgrounds(const std::vector<cEdStageBack>& vLayers)
             d.szFileName[0] = 0;
         }
     }
+}
+
+int ReportMissingBackgrounds(const std::vector<cEdStageBack>& vLayers)
+{
+    // Play goes on without the picture: a box at every try of the stage would stop it again
+    // and again.
+    static std::set<std::string> s_setReported;
+    int nMissing = 0;
+    for (size_t j = 0; j < vLayers.size() && j < 8; j++) {
+        const cEdStageBack& b = vLayers[j];
+        int w = 0, h = 0;
+        if (b.m_bByColor || b.m_strImage.empty() || ReadBitmapSize(b.m_strImage.c_str(), w, h)) continue;
+        nMissing++;
+        if (DDSURFACEDATA* p = SlotSD(SURFACE_BACK_FIRST + (int)j)) DDReleaseSurface(p);
+        if (!s_setReported.insert(b.m_strImage).second) continue;
+        LogBoth("%s の読み込みに失敗！", b.m_strImage.c_str());
+        ErrorBoxF("%s の読み込みに失敗！", b.m_strImage.c_str());
+    }
+    return nMissing;
 }
 
 bool LoadSurfaceSlots(const std::vector<int>& vSlots)

@@ -40,6 +40,10 @@ void LoadSwords();
 void LoadEffects();
 // The definitions of slots 56 to 63 from the layers; the caller loads the slots.
 void LoadBackgrounds(const std::vector<cEdStageBack>& vLayers);
+// A layer picture that cannot be read is told as every picture that fails to load is (a box
+// and the report), once a run for each file, and its slot is emptied so that the layer shows
+// its colour, not the picture of the stage before. The number of such layers.
+int ReportMissingBackgrounds(const std::vector<cEdStageBack>& vLayers);
 // Loads the listed picture slots from their definitions; false at the first required slot that
 // fails (the fatal flag and a close of the main window for an empty surface that cannot be made).
 bool LoadSurfaceSlots(const std::vector<int>& vSlots);

@@ -129,6 +129,7 @@ bool cStageSetup::Init(bool bPlayFile, const std::string& strStagePath, int nPre
     if (g_bFatal) return false;
     EffectSurfaces();
     LoadBackgrounds(g_Stage.m_vBack);
+    ReportMissingBackgrounds(g_Stage.m_vBack);
     if (nPrevScene != 6) {
         if (!LoadSlots(StageSlotList())) {
             FatalQuit();
@@ -164,6 +165,7 @@ bool cStageSetup::SetupStage(bool bFirst, bool bMusic)
                 return false;
             }
             LoadBackgrounds(g_Stage.m_vBack);
+            ReportMissingBackgrounds(g_Stage.m_vBack);
             if (!LoadSlots(BackgroundSlotList())) {
                 FatalQuit();
                 return false;

@@ -75,6 +75,21 @@ void DrawAndCheck(Font& font, const char* pszShot)
     EXPECT_EQ(0, InkIn(px, 0, 160, 640, 200).nChanged) << "below the text";
 }
 
+// "（" in the default font "ＭＳ Ｐゴシック" (the bracket is moved right in its cell): its ink stays
+// in its own cell, whatever the face the system gives for the name, and never runs into the
+// character after it (as in "（推奨）").
+void BracketStaysInItsCell(Font& font, const char* pszShot)
+{
+    DDFillSurfaceColor(&sdBackBuffer, 0xFF000000 | kBackground);
+    font.DrawText(&sdBackBuffer, 100, 100, "（", FALSE);
+    font.DrawText(&sdBackBuffer, 100, 130, "（推奨）", FALSE);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    SaveShot(px, pszShot);
+    EXPECT_GT(InkIn(px, 100, 100, 16, 16).nChanged, 4) << "the bracket shows";
+    EXPECT_EQ(0, InkIn(px, 116, 96, 40, 24).nChanged) << "nothing of it in the next cell";
+}
+
 // A windowed device of either kind, white text in palette entry 241; the parameter switches the
 // glyph cache off (0) or on (1).
 class FontDevice : public ::testing::TestWithParam<int> {
@@ -137,6 +152,12 @@ TEST_P(FontDirect3D, TextOnASystemMemoryTexture)
     DDReleaseSurface(&sys);
 }
 
+TEST_P(FontDirect3D, AnOpeningBracketStaysInItsCell)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ Ｐゴシック", 0, 16, 16, 16, 241, FALSE, nullptr, 1, 240, nullptr, GetParam()));
+    BracketStaysInItsCell(m_font, GetParam() ? "d3d_bracket_cached" : "d3d_bracket");
+}
+
 INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirect3D, ::testing::Values(0, 1));
 
 class FontDirectDraw : public FontDevice {
@@ -151,6 +172,12 @@ TEST_P(FontDirectDraw, TextShowsInEveryCell)
     EXPECT_EQ(RGB(255, 255, 255), m_font.m_dwColor);
     DrawAndCheck(m_font, GetParam() ? "dd_cached" : "dd_direct");
     EXPECT_FALSE(g_bFatal);
+}
+
+TEST_P(FontDirectDraw, AnOpeningBracketStaysInItsCell)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ Ｐゴシック", 0, 16, 16, 16, 241, FALSE, nullptr, 1, 240, nullptr, GetParam()));
+    BracketStaysInItsCell(m_font, GetParam() ? "dd_bracket_cached" : "dd_bracket");
 }
 
 INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirectDraw, ::testing::Values(0, 1));

@@ -62,6 +62,29 @@ TEST_F(FrameTiming, LateFrameIsGrantedAtOnceWithoutShiftingTheGrid)
     EXPECT_EQ(3, st.nFrameCtOneSec);
 }
 
+// Frames that a dialog or a box kept from running are not owed afterwards: once the clock
+// restarts, play goes on at 60 a second, where the old second would have granted the frames
+// it missed back to back.
+TEST_F(FrameTiming, AfterAStopTheRestartedClockOwesNoFrames)
+{
+    for (bool bRestart : {false, true}) {
+        ResetFrameTiming();
+        s_dwNow = 1000;
+        ASSERT_EQ(10u, GrantTimes(10, 60).size());  // a sixth of a second of play
+        s_dwNow += 600;                              // the box stood for 0.6 s
+        if (bRestart) RestartFrameClock();
+        // The frames granted within the next 100 ms.
+        DWORD dwEnd = s_dwNow + 100;
+        int nGranted = 0;
+        for (; s_dwNow < dwEnd; s_dwNow++)
+            while (DDFrameLimiter(60, FALSE, nullptr)) nGranted++;
+        if (bRestart)
+            EXPECT_EQ(6, nGranted) << "6 frames in 100 ms at 60 a second";
+        else
+            EXPECT_GT(nGranted, 30) << "without the restart the missed frames come at once";
+    }
+}
+
 TEST_F(FrameTiming, GameGoesOnAcrossTheWrapOfTheMillisecondCounter)
 {
     s_dwNow = 0xFFFFFFF0u;  // 16 ms before the counter wraps after 49.7 days

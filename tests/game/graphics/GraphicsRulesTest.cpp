@@ -61,6 +61,39 @@ TEST(DrawRules, ClipBlt)
     }
 }
 
+// The windowed DirectDraw present: the client area's part on the screen and the part of the
+// 640 x 480 picture that scales onto it (a blit past the primary surface's edges is refused).
+TEST(DrawRules, PresentRectsKeepToTheScreen)
+{
+    struct {
+        const char* pszName;
+        int nScreenW, nScreenH;
+        RECT rcClient;
+        bool bShown;
+        RECT rcDst, rcSrc;
+    } cases[] = {
+        {"1x on the screen", 1024, 768, {100, 50, 740, 530}, true, {100, 50, 740, 530}, {0, 0, 640, 480}},
+        {"2x on a larger screen", 1920, 1080, {0, 0, 1280, 960}, true, {0, 0, 1280, 960}, {0, 0, 640, 480}},
+        {"2x past the right and bottom", 1024, 768, {3, 22, 1283, 982}, true, {3, 22, 1024, 768}, {0, 0, 510, 373}},
+        {"1x past the left and top", 1024, 768, {-100, -40, 540, 440}, true, {0, 0, 540, 440}, {100, 40, 640, 480}},
+        {"off the screen", 1024, 768, {1100, 0, 1740, 480}, false, {}, {}},
+        {"no client", 1024, 768, {10, 10, 10, 10}, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        RECT d = {}, r = {};
+        ASSERT_EQ(c.bShown, ClipPresentRects(c.rcClient, c.nScreenW, c.nScreenH, 640, 480, &d, &r)) << c.pszName;
+        if (!c.bShown) continue;
+        EXPECT_EQ(c.rcDst.left, d.left) << c.pszName;
+        EXPECT_EQ(c.rcDst.top, d.top) << c.pszName;
+        EXPECT_EQ(c.rcDst.right, d.right) << c.pszName;
+        EXPECT_EQ(c.rcDst.bottom, d.bottom) << c.pszName;
+        EXPECT_EQ(c.rcSrc.left, r.left) << c.pszName;
+        EXPECT_EQ(c.rcSrc.top, r.top) << c.pszName;
+        EXPECT_EQ(c.rcSrc.right, r.right) << c.pszName;
+        EXPECT_EQ(c.rcSrc.bottom, r.bottom) << c.pszName;
+    }
+}
+
 TEST(DrawRules, MirrorSourceRect)
 {
     struct {

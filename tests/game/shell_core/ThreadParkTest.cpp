@@ -3,6 +3,8 @@
 // wait of theirs gives up once the player closes.
 #include "common/log/Log.h"
 #include "game/shell/GameState.h"
+#include "game/graphics/DDLib.h"
+#include "game/graphics/FrameTiming.h"
 #include "game/shell/GameThread.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
@@ -118,6 +120,33 @@ TEST_F(ThreadParkTest, FramesStopAtABoundaryWhileParked)
     }
     s_bStop = 1;
     EXPECT_TRUE(WaitThread(th));
+}
+
+// After a park the frame clock's second starts again when the frames go on, so the frames the
+// park held up are not run back to back.
+TEST_F(ThreadParkTest, TheFrameClockRestartsWhenAParkEnds)
+{
+    DTCON con = {};
+    lpDTCon = &con;
+    cThread th;
+    ASSERT_TRUE(th.Start(FrameLoop, nullptr));
+    while (s_nFrames.load() < 2) Sleep(1);
+    ResetFrameTiming();
+    for (int i = 0; i < 3; i++) DDFrameLimiter(60, FALSE, nullptr);
+    ASSERT_GT(GetFrameStats().nFrameCtOneSec, 0);
+    // Frames that run without a park leave the clock alone.
+    int n0 = s_nFrames.load();
+    while (s_nFrames.load() < n0 + 2) Sleep(1);
+    EXPECT_GT(GetFrameStats().nFrameCtOneSec, 0);
+    SuspendThreads();
+    int n = s_nFrames.load();
+    ResumeThreads();
+    while (s_nFrames.load() < n + 2) Sleep(1);
+    EXPECT_EQ(0, GetFrameStats().nFrameCtOneSec);
+    s_bStop = 1;
+    EXPECT_TRUE(WaitThread(th));
+    lpDTCon = nullptr;
+    ResetFrameTiming();
 }
 
 TEST_F(ThreadParkTest, AThreadWaitingInARequestCountsAsParked)

@@ -22,6 +22,7 @@
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "tests/game/stage_draw/SampleRun.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
@@ -473,10 +474,12 @@ TEST_F(MenuScenes, AReplayChosenFromTheListPlaysToTheRecordedClearAndStepsThroug
     auto playOut = [&](bool bClearRun) {
         int n = 0;
         for (; n < 2400 && state() == STAGE_PLAY; n++) {
-            // The clear run: right along the ground, one running jump over the spikes. The
-            // replay reads none of the keys held during playback.
+            // The clear run: right along the ground shooting the enemies, one running jump over
+            // the spikes. The replay reads none of the keys held during playback.
             m_Keys.m_setDown = {bClearRun ? VK_RIGHT : VK_LEFT};
-            if (bClearRun && n >= 185 && n < 195) m_Keys.m_setDown.insert('Z');
+            const sRunKeys k = SampleClearRunKeys(n);
+            if (bClearRun && (k.wButton & KEY_B1)) m_Keys.m_setDown.insert('Z');
+            if (bClearRun && (k.wButton & KEY_B2)) m_Keys.m_setDown.insert('X');
             Step();
         }
         m_Keys.m_setDown.clear();

@@ -206,9 +206,10 @@ TEST(Explorer, StartsInTheFilesFolderWithTheFileSelected)
     cTempDir dir;
     char szParams[MAX_PATH + 16], szDir[MAX_PATH];
     ExplorerArgs((dir / "a_CLEAR_.rplk_980").c_str(), szParams, sizeof(szParams), szDir, sizeof(szDir));
-    EXPECT_STREQ("/select,a_CLEAR_.rplk_980", szParams);
     char szFull[MAX_PATH];
     GetFullPathNameA(dir.Path().c_str(), MAX_PATH, szFull, nullptr);
+    // The full path: Explorer opens at the desktop when /select names the file alone.
+    EXPECT_EQ(std::string("/select,") + szFull + "a_CLEAR_.rplk_980", szParams);
     std::string strFolder = szFull;
     strFolder.pop_back();  // the working folder has no trailing separator
     EXPECT_EQ(strFolder, szDir);

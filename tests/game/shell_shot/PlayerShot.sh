@@ -64,3 +64,31 @@ close_with_escape() {
     wait "$pid" || { pid=""; echo "the player ended with an error"; exit 1; }
     pid=""
 }
+
+# The number of pixels of the shot $1 inside the rectangle $2 (WxH+X+Y, in the window's
+# picture) within the fuzz $4 (a percentage) of the colour $3 ("rgb(r,g,b)").
+colour_count() {
+    convert "$1" -crop "$2" +repage -fuzz "$4" -fill 'rgb(255,0,255)' -opaque "$3" \
+        -fill black +opaque 'rgb(255,0,255)' -fill white -opaque 'rgb(255,0,255)' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Waits (at most a minute) until the window shows a stage: the ground blocks along the bottom
+# (earth colours where the loading picture is blue) and the sky of the background above. The
+# last shot is $work/$1.
+wait_for_stage() {
+    local ground=0 sky=0 ww wh
+    for _ in $(seq 1 60); do
+        sleep 1
+        import -window "$win" "$work/$1"
+        read -r ww wh < <(identify -format '%w %h\n' "$work/$1")
+        ground=$(convert "$work/$1" -gravity south -crop "$((ww - 8))x16+0+6" +repage \
+                 -format '%[fx:mean.r > mean.b + 0.15 ? 1 : 0]' info:)
+        sky=$(convert "$work/$1" -gravity north -crop "$((ww - 8))x100+0+120" +repage \
+              -format '%[fx:mean.b > mean.r + 0.2 ? 1 : 0]' info:)
+        [ "$ground" = 1 ] && [ "$sky" = 1 ] && return 0
+        still_running "it showed the stage"
+    done
+    echo "the stage never showed"
+    exit 1
+}

@@ -2,7 +2,11 @@
 // back by the model's reader, set up headless and played with a scripted run.
 #include "model/flow/CmdKinds.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "tests/game/stage_draw/SampleRun.h"
 #include "tools/defaultproject/SampleStage.h"
+#include "tools/defaultproject/StageBuild.h"
+#include "tools/defaultproject/StoryStages.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,7 +65,7 @@ TEST_F(SampleStage, SetsUpAndPlaysAScriptedRun)
     ASSERT_TRUE(d.Setup());
     EXPECT_EQ(4u, d.Scene().m_lChara.size());
     EXPECT_EQ(4u, d.Scene().m_lItem.size());
-    EXPECT_EQ(3u, d.Hero().m_vFlowState.size());  // right, left, jump
+    EXPECT_EQ(4u, d.Hero().m_vFlowState.size());  // right, left, jump, shoot
     // Two seconds of the arrows and Z: the hero's key flows run and it stays on the ground.
     std::vector<std::pair<unsigned short, unsigned short>> vKeys(60, {2, 0});
     vKeys.resize(90, {1, 1});
@@ -80,11 +84,10 @@ TEST_F(SampleStage, AScriptedRunReachesTheClear)
 {
     cPlayDriver d;
     ASSERT_TRUE(d.Setup());
-    // Along the ground past the walker, one running jump over the spikes, on past the jumper
-    // and the shooter to the goal item at the far end.
-    std::vector<std::pair<unsigned short, unsigned short>> vKeys(185, {KEY_RIGHT, 0});
-    vKeys.resize(195, {KEY_RIGHT, 1});
-    vKeys.resize(1800, {KEY_RIGHT, 0});
+    // Along the ground shooting the walker, one running jump over the spikes, on shooting the
+    // jumper and the bat to the goal item at the far end.
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys;
+    for (int n = 0; n < 1800; n++) vKeys.push_back({SampleClearRunKeys(n).wDir, SampleClearRunKeys(n).wButton});
     d.Script(vKeys);
     EXPECT_EQ(PLAY_CLEAR, d.RunFrames(1800));
     EXPECT_FALSE(d.Hero().m_bDefeated);
@@ -98,6 +101,62 @@ TEST_F(SampleStage, RunningOnIntoTheSpikesDefeatsTheHero)
     d.Script(std::vector<std::pair<unsigned short, unsigned short>>(600, {KEY_RIGHT, 0}));
     EXPECT_EQ(PLAY_DEATH, d.RunFrames(600));
     EXPECT_TRUE(d.Hero().m_bDefeated);
+}
+
+}  // namespace
+
+namespace {
+
+// The walking slime of the default project: its ground walk turns at the edges of its floor,
+// and its flow for a block at either side turns it at a wall (the walk alone only stops
+// there). On the first challenge stage it walks to the left wall and back; on a platform in the
+// air it walks to and fro without falling off.
+TEST(DefaultWalker, TurnsAtTheWallAndAtTheEdges)
+{
+    {
+        cPlayFixture fx(CHALLENGE1_WIDTH, HILL_HEIGHT);
+        BuildChallengeStage(g_Stage);
+        fx.WriteAndReload();
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGameChara* pWalker = nullptr;
+        for (cGameChara& c : d.Scene().m_lChara)
+            if (!pWalker || c.m_dX < pWalker->m_dX) pWalker = &c;
+        ASSERT_TRUE(pWalker != nullptr);
+        const double dStart = pWalker->m_dX;
+        double dMin = dStart;
+        for (int n = 0; n < 1500; n++) {
+            d.RunFrames(1);
+            dMin = std::min(dMin, pWalker->m_dX);
+        }
+        // The wall is the brick column 0 (the stage's border is 10 cells wide).
+        EXPECT_LT(dMin, (10 + 2) * 32) << "it reached the left wall";
+        EXPECT_GT(pWalker->m_dX, dMin + 64) << "and walked back from it";
+    }
+    {
+        cPlayFixture fx(20, 15);
+        fx.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+        fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+        fx.PlaceBlockRow(8, 12, 9, cPlayFixture::MakeBlock());
+        fx.PlaceChara(10, 8, WalkerChara());
+        fx.WriteAndReload();
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGameChara& w = d.FirstChara();
+        d.RunFrames(10);  // it settles on the platform
+        const double dY = w.m_dY;
+        double dMin = w.m_dX, dMax = w.m_dX;
+        for (int n = 0; n < 900; n++) {
+            d.RunFrames(1);
+            dMin = std::min(dMin, w.m_dX);
+            dMax = std::max(dMax, w.m_dX);
+        }
+        EXPECT_NEAR(dY, w.m_dY, 1.0) << "it stays on its platform";
+        // It turns once a foot is past an edge, before it could tip over.
+        EXPECT_GE(dMin, (10 + 8) * 32 - 24);
+        EXPECT_LE(dMax, (10 + 12) * 32 + 24);
+        EXPECT_GT(dMax - dMin, 96) << "it walks the platform's length";
+    }
 }
 
 }  // namespace

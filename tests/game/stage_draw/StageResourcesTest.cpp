@@ -132,6 +132,41 @@ TEST_F(StageResources, BackgroundSlotsFromTheLayers)
     EXPECT_EQ(scr.Slot(57), s_vLoads[0].pSD);
 }
 
+// A layer whose picture is missing or not a bitmap is told once in a box, as every picture that
+// fails to load is; a readable picture and a colour layer say nothing.
+TEST(StageBackgrounds, AMissingLayerPictureIsToldOnceARun)
+{
+    cTempDir dir;
+    cChangeDir cd(dir.Path());
+    ASSERT_TRUE(CreateDirectoryA("bmp", nullptr));
+    // The headers of a 4 x 4 bitmap are all that the check reads.
+    unsigned char bmp[54] = {'B', 'M'};
+    bmp[14] = 40, bmp[18] = 4, bmp[22] = 4;
+    FILE* fp = fopen("bmp\\Hill.bmp", "wb");
+    ASSERT_TRUE(fp != nullptr);
+    fwrite(bmp, 1, sizeof(bmp), fp);
+    fclose(fp);
+    fp = fopen("bmp\\Text.bmp", "wb");
+    ASSERT_TRUE(fp != nullptr);
+    fputs("not a picture", fp);
+    fclose(fp);
+
+    std::vector<cEdStageBack> v(4);
+    v[0].m_bByColor = 1;
+    v[1].m_strImage = "bmp\\Hill.bmp";
+    v[2].m_strImage = "bmp\\NoSuchSky.bmp";
+    v[3].m_strImage = "bmp\\Text.bmp";
+    cBoxCapture boxes;
+    EXPECT_EQ(2, ReportMissingBackgrounds(v));
+    ASSERT_EQ(2u, boxes.Boxes().size());
+    EXPECT_EQ("bmp\\NoSuchSky.bmp の読み込みに失敗！", boxes.Boxes()[0].strText);
+    EXPECT_EQ("エラー", boxes.Boxes()[0].strCaption);
+    EXPECT_EQ("bmp\\Text.bmp の読み込みに失敗！", boxes.Boxes()[1].strText);
+    // The next try of the stage plays on without asking again.
+    EXPECT_EQ(2, ReportMissingBackgrounds(v));
+    EXPECT_EQ(2u, boxes.Boxes().size());
+}
+
 TEST_F(StageResources, ShotCellSheetsCentreEveryImageInItsCell)
 {
     cDrawRecorder rec;

@@ -21,6 +21,10 @@
 #include "model/flow/CmdKinds.h"
 #include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "tests/game/stage_draw/SampleRun.h"
+#include "game/shell/TitleScene.h"
+#include "model/database/Database.h"
+#include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -37,18 +41,6 @@ public:
     uint32_t NewSeed() override { return 4242; }
 };
 
-// Key words of one play frame.
-struct sKeys {
-    unsigned short wDir, wButton;
-};
-
-// The run that clears the sample: along the ground past the walker, one running jump over the
-// spikes, on past the jumper and the shooter to the goal item at the far end.
-sKeys ClearRunKeys(int nPlayFrame)
-{
-    if (nPlayFrame >= 185 && nPlayFrame < 195) return {KEY_RIGHT, KEY_B1};
-    return {KEY_RIGHT, 0};
-}
 
 class StageSceneRun : public testing::Test {
 protected:
@@ -116,7 +108,7 @@ protected:
     int PlayClearRun(int nMax = 2400)
     {
         while (State() == STAGE_PLAY && m_nPlayFrames < nMax) {
-            sKeys k = ClearRunKeys(m_nPlayFrames++);
+            sRunKeys k = SampleClearRunKeys(m_nPlayFrames++);
             Frame(k.wDir, k.wButton);
         }
         return m_nPlayFrames;
@@ -619,6 +611,53 @@ TEST_F(StageSceneRun, ADeathWithNoLifeLeftEndsInGameOver)
     EXPECT_EQ(STAGE_FADEOUT, State());
     EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNext);
     EXPECT_EQ(1, hooks.m_vSE.back());
+}
+
+// The default game as a new user meets it: the sample stage from the free list with the
+// project's own System record (three lives) and database. Running into the enemies and the
+// spikes costs a life each time; the third death is the game over, shown with its word, and
+// decide leads back to the title.
+TEST_F(StageSceneRun, TheDefaultGameLosesItsThreeLivesAndShowsTheGameOver)
+{
+    cDefaultProject project;
+    g_System = project.m_System;
+    g_Database = project.m_Database;
+    g_bPlayFile = 0;
+    ASSERT_EQ(1, OpenPlayFile(STAGE_FILE, 0));
+    EXPECT_EQ(START_LIVES, g_Session.m_nStartLives);
+    Open(STAGE_FILE, 3, 2);
+    int nDeaths = 0, nHurt = 0;
+    std::vector<int> vLivesShown;
+    for (int nTry = 0; nTry < 6 && State() != STAGE_GAMEOVER; nTry++) {
+        ToPlay();
+        vLivesShown.push_back(g_Session.m_nLives);
+        const int nHp = m_pScene->Play().Hero().m_nCurHp;
+        // Right along the ground: the walker and the spikes are in the way.
+        int n = 0;
+        while (State() == STAGE_PLAY && n++ < 1200) {
+            Frame(KEY_RIGHT, 0);
+            if (m_pScene->Play().Hero().m_nCurHp < nHp) nHurt++;
+        }
+        ASSERT_NE(STAGE_PLAY, State()) << "try " << nTry << ": the hero never died";
+        nDeaths++;
+    }
+    ASSERT_EQ(STAGE_GAMEOVER, State());
+    // Each death costs one of the lives shown, down to none; the game over follows the death
+    // with none left.
+    EXPECT_GE(nDeaths, START_LIVES);
+    EXPECT_LE(nDeaths, START_LIVES + 1);
+    for (size_t i = 1; i < vLivesShown.size(); i++) EXPECT_EQ(vLivesShown[i - 1] - 1, vLivesShown[i]);
+    EXPECT_EQ(0, vLivesShown.back());
+    EXPECT_GT(nHurt, 0) << "the walker hurt the hero on the way";
+    rec.Clear();
+    Frame();
+    int nWords = 0;
+    for (const sDrawOp& op : rec.From(DOP_BLT, scr.Slot(52)))
+        if (op.sx == 0 && op.sy == 96 && op.x == 248 && op.y == 224) nWords++;
+    EXPECT_EQ(1, nWords);  // the game-over word
+    Frame(0, KEY_B1);
+    EXPECT_EQ(STAGE_FADEOUT, State());
+    EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNext);
 }
 
 // The hero's jump key, as the sample's hero has it (Z for one frame, height 10): two presses
