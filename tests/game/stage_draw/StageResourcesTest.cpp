@@ -185,8 +185,33 @@ TEST_F(StageResources, SightMaskSizeAndHole)
     EXPECT_EQ(DOP_CIRCLE, rec.m_vOp[0].nKind);
     EXPECT_EQ(scr.Slot(66), rec.m_vOp[0].lpDst);
     EXPECT_EQ(scr.Slot(67), rec.m_vOp[0].lpSrc);
-    EXPECT_EQ(688 - 48, rec.m_vOp[0].x);
-    EXPECT_EQ(48, rec.m_vOp[0].anArg[0]);
+    // Through the game's backend the disc is the drawing library's, row by row: the hole's
+    // pixels copied opaque over the dark ones, 95 rows about the mask's centre.
+    SetDrawBackend(nullptr);
+    vFills.clear();
+    ASSERT_TRUE(BuildSightMask(66, 67, 48, 1));
+    std::vector<sDDDrawRecord> vRows;
+    for (const sDDDrawRecord& r : vFills)
+        if (r.nKind == sDDDrawRecord::BLT && r.lpDst == scr.Slot(66)) vRows.push_back(r);
+    ASSERT_EQ(95u, vRows.size());
+    struct sRow {
+        int y, x, w, sx, sy;
+    } rows[] = {{528, 688 - 47, 94, 1, 48}, {528 - 47, 688 - 9, 18, 39, 1}, {528 + 47, 688 - 9, 18, 39, 95}};
+    for (const sRow& k : rows) {
+        SCOPED_TRACE(testing::Message() << "row " << k.y);
+        const sDDDrawRecord* p = nullptr;
+        for (const sDDDrawRecord& r : vRows)
+            if (r.y == k.y) p = &r;
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(k.x, p->x);
+        EXPECT_EQ(k.w, p->w);
+        EXPECT_EQ(1, p->h);
+        EXPECT_EQ(k.sx, p->sx);
+        EXPECT_EQ(k.sy, p->sy);
+        EXPECT_EQ(scr.Slot(67), p->lpSrc);
+        EXPECT_EQ(0, p->nFlags);
+    }
+    SetDrawBackend(&rec);
     // A radius of 0 leaves it dark everywhere.
     vFills.clear();
     rec.Clear();
