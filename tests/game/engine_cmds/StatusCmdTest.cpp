@@ -1,6 +1,8 @@
 // Status operation 2 (the system's automatic scrolls and the character statuses), the item
 // getting and the pick-up of an item by the hero.
 #include "game/engine/StatusCmds.h"
+#include "game/data/PlayGlobals.h"
+#include "game/engine/IntOp.h"
 #include "game/engine/MoveCmds.h"
 #include "game/engine/PlayField.h"
 #include "model/palette/Palette.h"

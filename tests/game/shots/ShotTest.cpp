@@ -201,6 +201,13 @@ TEST_F(Shots, WaveStartsHalfAPeriodLaterFacingLeft)
     // Mirrored flight and half a period: both swing the same way first.
     EXPECT_LT(right.m_dOwnVY, 0);
     EXPECT_NEAR(right.m_dOwnVY, left.m_dOwnVY, 1e-12);
+    // A start that the rate does not divide keeps its fraction: b x 45 / 7, then one step.
+    r.m_sMoveParam[1] = 7;
+    r.m_sMoveParam[2] = 45;
+    L.m_dVX = 2;
+    cGameShot odd = Make();
+    Fly(odd, 1);
+    EXPECT_NEAR(10 * 45 / 7.0 + 1, odd.m_dWavePhase, 1e-9);
 }
 
 TEST_F(Shots, BlockHits)

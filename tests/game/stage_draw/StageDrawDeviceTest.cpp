@@ -144,8 +144,8 @@ TEST_P(StageDrawDevice, EveryCharacterEffectIsDrawnByItsRoutine)
     // Lens: the centre shows the source centre, the rim is magnified.
     const int R = 11;  // trunc(sqrt(6 x 6 + 10 x 10))
     EXPECT_EQ(Pic(12, 12), px.At(408, 48));
-    EXPECT_EQ(Pic(12 + DDLensOffset(5, 0, 10, R), 12), px.At(413, 48));
-    EXPECT_NE(Pic(17, 12), px.At(413, 48)) << "not a plain copy";
+    ASSERT_EQ(7, DDLensOffset(6, 0, 10, R));
+    EXPECT_EQ(Pic(12 + 7, 12), px.At(414, 48)) << "the rim reads further out than a plain copy";
     // Colour change and translucency: half way to the tint and to the background.
     EXPECT_EQ(Half(Pic(3, 2), kTint), px.At(463, 42));
     EXPECT_EQ(Half(Pic(3, 2), kBack), px.At(483, 42));
@@ -222,9 +222,10 @@ TEST_P(StageDrawDevice, CompatibleCharacterDrawingTurnsTheBatchOff)
         g_System.m_nCharaDrawType = nType;
         cDrawRecorder rec;
         draw.DrawStage(true, false, false, false);
-        // The character batch registers the block sheets first; the item batch registers none.
-        size_t nRegistered = rec.From(DOP_BATCH_ADD, &m_sd[2]).size();
-        EXPECT_EQ(DDIsDirect3D() && nType == 0 ? 1u : 0u, nRegistered);
+        // The character batch of each drawing layer registers the block sheets first; the item
+        // batch registers none.
+        bool bBatched = !rec.From(DOP_BATCH_ADD, &m_sd[2]).empty();
+        EXPECT_EQ(DDIsDirect3D() && nType == 0, bBatched);
     }
 }
 
