@@ -94,7 +94,14 @@ int PickUpItemEffects(cGameItem& item, cGamePlayer& p)
     // The picture above the hero's head belongs to the hero's messages.
     PlayUserSE(it.m_sSound);
     PlayHooks().OnItemGiven(item);
-    return p.ApplyItemCmds(item.m_Item.m_vCmd);
+    // A touched item runs outside any flow, even when a flow's command made the touch: what its
+    // commands report goes to no flow.
+    cPlayField& f = PlayField();
+    cFlowState* pFlow = f.m_pCurFlow;
+    f.m_pCurFlow = nullptr;
+    int r = p.ApplyItemCmds(item.m_Item.m_vCmd);
+    f.m_pCurFlow = pFlow;
+    return r;
 }
 
 void ExecGetItem(cGameActor&, cCmdRun& e)

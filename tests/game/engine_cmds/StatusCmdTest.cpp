@@ -165,8 +165,8 @@ TEST_F(StatusCmds, GettingAnItemWhoseCommandsEmptyTheHerosHpEndsPlayAsADeath)
     EXPECT_EQ(0, drv.Hero().m_nCurHp);
 }
 
-// The item getting runs in the middle of a flow's step: the item's commands report to no
-// flow, and the flow, actor and command being run are the same afterwards.
+// The item getting runs in the middle of a flow's step: the item's commands read and report
+// to that flow, and the flow, actor and command being run are the same afterwards.
 TEST_F(StatusCmds, AnItemsCommandsUseTheRunningFlowsReturnValues)
 {
     // Common variable 2 = 戻り値A, reported: inside アイテムの取得 it reads and reports to the
@@ -239,6 +239,33 @@ TEST_F(StatusCmds, AnItemsCommandsUseTheRunningFlowsReturnValues)
         EXPECT_EQ(&run, f.m_pCurCmd);
         EXPECT_EQ(0, drv.Scene().m_nEndRequest);
     }
+    // Touched by the hero an item runs outside any flow, even while one is current: C3 = 9 is
+    // done and reported to nobody, and C2 = 戻り値A fails.
+    std::vector<int> v3(25, 0);
+    v3[0] = 1;
+    v3[2] = 3;
+    v3[6] = INTOP_SET;
+    v3[8] = 9;
+    v3[24] = 1;
+    cEdCmd setC3 = MakeCmd(FlowCmd::StatusOp - ItemCmd::FLOW_KIND_OFFSET, v3);
+    setC3.m_cSet = CMDSET_ITEM;
+    e.m_vCmd = {setC3, setVar};
+    e.m_sGraphicNo = 1;
+    g_Session.m_vCommonVar[2] = 5;
+    g_Session.m_vCommonVar[3] = 0;
+    flow.m_nRetA = 7;
+    flow.m_nRetB = 8;
+    f.m_pCurFlow = &flow;
+    cGameItem item;
+    item.SetupFromEntry(0, e, 0);
+    item.m_bActive = 1;
+    EXPECT_EQ(0, drv.Scene().PickUpItem(item, drv.Hero()));
+    EXPECT_EQ(9, g_Session.m_vCommonVar[3]);
+    EXPECT_EQ(5, g_Session.m_vCommonVar[2]);
+    EXPECT_EQ(7, flow.m_nRetA);
+    EXPECT_EQ(8, flow.m_nRetB);
+    EXPECT_EQ(&flow, f.m_pCurFlow);
+    f.ClearCurrent();
 }
 
 }  // namespace
