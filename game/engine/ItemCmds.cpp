@@ -4,6 +4,7 @@
 #include "game/engine/FlowRunner.h"
 #include "game/engine/GamePlayer.h"
 #include "game/engine/PlayField.h"
+#include "game/engine/Values.h"
 #include "model/flow/CmdKinds.h"
 
 static const int ITEM_STAGE_CLEAR = 2;
@@ -52,11 +53,14 @@ int cGamePlayer::ApplyItemCmds(std::vector<cEdCmd>& vCmd)
                 cCmdRun run;
                 run.m_pCmd = &flowCmd;
                 run.m_nDuration = run.m_nRest = 1;
-                // Item effects run for no flow: what they would report goes nowhere.
+                // The running flow stays current: inside アイテムの取得 a command reports to it and
+                // reads its return values; an item the hero touched runs with no flow at all.
                 f.m_pCurActor = this;
-                f.m_pCurFlow = nullptr;
                 f.m_pCurCmd = &run;
-                ExecFlowCommand(*this, run);
+                // An item hands no flow of its own to a status operation: a left operand of kind
+                // 戻り値 has nothing to operate on.
+                if (nFlowKind == FlowCmd::StatusOp) ExecStatusOp(*this, flowCmd, nullptr);
+                else ExecFlowCommand(*this, run);
                 f.m_pCurActor = keep.pActor;
                 f.m_pCurFlow = keep.pFlow;
                 f.m_pCurCmd = keep.pCmd;

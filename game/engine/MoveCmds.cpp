@@ -56,26 +56,36 @@ int StartKeyDirCode(int nRun)
     return nRun >= 0 && nRun < 9 ? s_an[nRun] : 0;
 }
 
-// One axis of a rush toward a point: the entry's velocity and facing request.
-void RushStepX(cCmdRun& e, cGameActor& a, double x)
+// One axis of a rush toward a point: the entry's velocity and facing request. Arriving with
+// the move's jitter guard on, the actor is put onto the point, so that it does not step past
+// it and back every frame.
+void RushStepX(cCmdRun& e, cGameActor& a, double x, const cEdMove& mv)
 {
     int nDir = 0;
-    VelocityTowardX(e.m_dVelX, e.m_dVelY, nDir, a, a.CenterX(), x, e.m_dMoveSpeed, 0, 0);
+    bool bArrived = VelocityTowardX(e.m_dVelX, e.m_dVelY, nDir, a, a.CenterX(), x, e.m_dMoveSpeed, 0, mv.m_cNoJitter);
     e.m_nDirReq = nDir;
+    if (bArrived && mv.m_cNoJitter) {
+        if (!mv.m_cInertia) a.UpdateScreenRect();
+        a.SetCenterXReset((int)x, &e);
+    }
 }
 
-void RushStepY(cCmdRun& e, cGameActor& a, double y)
+void RushStepY(cCmdRun& e, cGameActor& a, double y, const cEdMove& mv)
 {
     int nDir = 0;
-    VelocityTowardY(e.m_dVelX, e.m_dVelY, nDir, a, a.CenterY(), y, e.m_dMoveSpeed, 0, 0);
+    bool bArrived = VelocityTowardY(e.m_dVelX, e.m_dVelY, nDir, a, a.CenterY(), y, e.m_dMoveSpeed, 0, mv.m_cNoJitter);
     e.m_nDirReq = nDir;
+    if (bArrived && mv.m_cNoJitter) {
+        if (!mv.m_cInertia) a.UpdateScreenRect();
+        a.SetCenterYReset((int)y, &e);
+    }
 }
 
 void RushVelocity(cCmdRun& e, cGameActor& a, const cEdMove& mv, double x, double y)
 {
     if (!mv.m_cNoMoveX && !mv.m_cNoMoveY) RushStep(e, a, x, y, 0, mv.m_cNoJitter);
-    else if (!mv.m_cNoMoveX) RushStepX(e, a, x);
-    else if (!mv.m_cNoMoveY) RushStepY(e, a, y);
+    else if (!mv.m_cNoMoveX) RushStepX(e, a, x, mv);
+    else if (!mv.m_cNoMoveY) RushStepY(e, a, y, mv);
     else e.m_dVelX = e.m_dVelY = 0;
 }
 
@@ -374,18 +384,9 @@ void ExecCircleMove(cGameActor& a, cCmdRun& e)
     default: nSense = e.m_nTurn ? 1 : 0; break;
     }
     const double w = e.m_dMoveSpeed;
-    const int nStep = (int)(b * w);
     double vx = 0, vy = 0;
-    if (!mv.m_cNoMoveX) {
-        int nPhase = (int)e.m_dAccum1;
-        vx = -w * OscillationVelocityX(e.m_nRadius, 1, nPhase, nStep, 0);
-        e.m_dAccum1 = nPhase;
-    }
-    if (a.m_bFly && !mv.m_cNoMoveY) {
-        int nPhase = (int)e.m_dAccum2;
-        vy = -w * OscillationVelocityX(e.m_nRadius, 1, nPhase, nStep, nSense ? 90 : 270);
-        e.m_dAccum2 = nPhase;
-    }
+    if (!mv.m_cNoMoveX) vx = -w * OscillationVelocityX(e.m_nRadius, 1, e.m_dAccum1, b * w, 0);
+    if (a.m_bFly && !mv.m_cNoMoveY) vy = -w * OscillationVelocityX(e.m_nRadius, 1, e.m_dAccum2, b * w, nSense ? 90 : 270);
     ApplyMoveVelocity(a, vx, vy, FACE_NONE, e, mv, false);
 }
 
@@ -457,7 +458,7 @@ void ExecHomingMove(cGameActor& a, cCmdRun& e)
     }
     auto aim = [&](double px, double py) {
         if (a.m_bFly) RushVelocity(e, a, mv, px, py);
-        else RushStepX(e, a, px);
+        else RushStepX(e, a, px, mv);
     };
     // With a delay the actor chases where its target was n steps before.
     if (n <= 0) {

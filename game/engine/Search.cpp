@@ -137,25 +137,27 @@ double PerSecondToPerStep(double v) { return v / g_Stage.m_dSteps / 60; }
 
 int UsesFootPosition(int nSizeBase, int bFly) { return (nSizeBase == 1 || (nSizeBase == 2 && !bFly)) ? 1 : 0; }
 
-static double Oscillation(double dAmp, double dRate, int& nPhase, int nStep, double dOffset, bool bSin)
+// The phase is a double: a step of a fraction of a degree (a slow circle, a wave whose start
+// does not divide evenly) would otherwise be cut to whole units and the motion drift.
+static double Oscillation(double dAmp, double dRate, double& dPhase, double dStep, double dOffset, bool bSin)
 {
     double b = g_Stage.m_dSteps;
-    double a = (nPhase / b + dOffset) * dRate * DEG;
+    double a = (dPhase / b + dOffset) * dRate * DEG;
     double v = dAmp * dRate * DEG * (bSin ? std::sin(a) : std::cos(a)) / b;
-    nPhase += nStep;
-    int nFull = 360 * g_Stage.m_nSteps;
-    if (nPhase >= nFull) nPhase -= nFull;
+    dPhase += dStep;
+    double dFull = 360.0 * g_Stage.m_nSteps;
+    if (dPhase >= dFull) dPhase -= dFull;
     return v;
 }
 
-double OscillationVelocityX(double dAmp, double dRate, int& nPhase, int nStep, double dOffset)
+double OscillationVelocityX(double dAmp, double dRate, double& dPhase, double dStep, double dOffset)
 {
-    return Oscillation(dAmp, dRate, nPhase, nStep, dOffset, false);
+    return Oscillation(dAmp, dRate, dPhase, dStep, dOffset, false);
 }
 
-double OscillationVelocityY(double dAmp, double dRate, int& nPhase, int nStep, double dOffset)
+double OscillationVelocityY(double dAmp, double dRate, double& dPhase, double dStep, double dOffset)
 {
-    return Oscillation(dAmp, dRate, nPhase, nStep, dOffset, true);
+    return Oscillation(dAmp, dRate, dPhase, dStep, dOffset, true);
 }
 
 static int DirCode(double vx) { return vx < 0 ? 1 : vx > 0 ? 2 : 0; }

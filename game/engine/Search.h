@@ -44,8 +44,8 @@ bool RushStep(cCmdRun& entry, cGameActor& actor, double toX, double toY, int bFo
 
 double PerSecondToPerStep(double v);
 int UsesFootPosition(int nSizeBase, int bFly);
-double OscillationVelocityX(double dAmp, double dRate, int& nPhase, int nStep, double dOffset);
-double OscillationVelocityY(double dAmp, double dRate, int& nPhase, int nStep, double dOffset);
+double OscillationVelocityX(double dAmp, double dRate, double& dPhase, double dStep, double dOffset);
+double OscillationVelocityY(double dAmp, double dRate, double& dPhase, double dStep, double dOffset);
 
 // Velocity of |speed| from one point toward another; with the automatic scroll as the object
 // and the kind of mover require. Direction code 1 when vx < 0, 2 when > 0, else 0. True when

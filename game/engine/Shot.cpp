@@ -41,7 +41,7 @@ int ShotStepsPerFrame() { return g_Stage.m_nSteps > 0 ? g_Stage.m_nSteps : 1; }
 cGameShot::cGameShot()
     : m_nOwnerId(0), m_bShot(1), m_nRangeSteps(0), m_nLifeSteps(0), m_nStep(0), m_nSwordPos(0), m_dAccel(0),
       m_dSpeed(0), m_dOwnVX(0), m_dOwnVY(0), m_bAccelOn(0), m_nTurnStep(0), m_nTurnEndStep(0), m_bTrajDone(0),
-      m_nWavePhase(0), m_dWaveCos(0), m_dWaveSin(0), m_pTarget(nullptr), m_pOwner(nullptr), m_bAttack(0),
+      m_dWavePhase(0), m_dWaveCos(0), m_dWaveSin(0), m_pTarget(nullptr), m_pOwner(nullptr), m_bAttack(0),
       m_nFlowId(0)
 {
     m_Box.Clear();
@@ -168,7 +168,7 @@ void cGameShot::Setup(int nId, cGameActor& owner, int nKind, const cEdShot& r, c
     }
     m_nStep = m_nSwordPos = 0;
     m_nTurnStep = m_nTurnEndStep = m_bTrajDone = 0;
-    m_nWavePhase = 0;
+    m_dWavePhase = 0;
     m_dSpeed = m_dWaveCos = m_dWaveSin = 0;
     m_pTarget = VecAt(owner.m_vpTarget, m_Shot.m_cMoveTargetNo);
     m_pOwner = &owner;
@@ -278,19 +278,19 @@ void cGameShot::Trajectory()
             m_Shot.m_sMoveParam[0] = (short)(p[0] * 16);
             m_nStep = 1;
             int nStart = m_nDir == 1 ? p[2] : p[2] + 180;
-            m_nWavePhase = p[1] != 0 ? ShotStepsPerFrame() * nStart / p[1] : 0;
+            m_dWavePhase = p[1] != 0 ? ShotStepsPerFrame() * ((double)nStart / p[1]) : 0;
             double a = std::atan2(m_dOwnVY, m_dOwnVX);
             if (a < 0) a += TWO_PI;
             a = (a * WAVE_RAD_TO_DEG - 90) * LAUNCH_DEG_TO_RAD;
             m_dWaveCos = std::cos(a);
             m_dWaveSin = std::sin(a);
             dAmp = m_Shot.m_sMoveParam[0];
-            w = OscillationVelocityX(dAmp, p[1], m_nWavePhase, 1, 0);
+            w = OscillationVelocityX(dAmp, p[1], m_dWavePhase, 1, 0);
             m_dOwnVX += w * m_dWaveCos;
             m_dOwnVY += w * m_dWaveSin;
         } else {
             dAmp = m_Shot.m_sMoveParam[0];
-            w = OscillationVelocityY(dAmp, p[1], m_nWavePhase, 1, 0);
+            w = OscillationVelocityY(dAmp, p[1], m_dWavePhase, 1, 0);
             double nx = m_dOwnVX + w * m_dWaveCos, ny = m_dOwnVY + w * m_dWaveSin;
             m_dOwnVX = (nx > 0 && m_dOwnVX < 0) || (nx < 0 && m_dOwnVX > 0) ? 0 : nx;
             m_dOwnVY = (ny > 0 && m_dOwnVY < 0) || (ny < 0 && m_dOwnVY > 0) ? 0 : ny;

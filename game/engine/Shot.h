@@ -60,7 +60,7 @@ public:
     int m_nTurnStep;
     int m_nTurnEndStep;
     int m_bTrajDone;
-    int m_nWavePhase;
+    double m_dWavePhase;
     double m_dWaveCos, m_dWaveSin;
     cHitBox m_Box;
     std::list<cGameObj*> m_lHit;

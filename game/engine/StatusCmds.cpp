@@ -96,7 +96,14 @@ int PickUpItemEffects(cGameItem& item, cGamePlayer& p)
     if (it.m_cShowOverHead) p.ShowItemMessage(it.m_cGraphicKind, it.m_sGraphicNo, it.m_sGraphicFrame);
     PlayUserSE(it.m_sSound);
     PlayHooks().OnItemGiven(item);
-    return p.ApplyItemCmds(item.m_Item.m_vCmd);
+    // A touched item runs outside any flow, even when a flow's command made the touch: what its
+    // commands report goes to no flow.
+    cPlayField& f = PlayField();
+    cFlowState* pFlow = f.m_pCurFlow;
+    f.m_pCurFlow = nullptr;
+    int r = p.ApplyItemCmds(item.m_Item.m_vCmd);
+    f.m_pCurFlow = pFlow;
+    return r;
 }
 
 void ExecGetItem(cGameActor&, cCmdRun& e)

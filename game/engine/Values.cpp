@@ -447,6 +447,12 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
     }
     int nBits, nMin, nMax;
     if (!StatusLimits(nStatus, nBits, nMin, nMax)) return;
+    cGameActor* a = dynamic_cast<cGameActor*>(pObj);
+    // Slot 19 keeps an invincible subject as it is, its place included.
+    if (CmdParam(cmd, 19) && a && a->m_Chara.m_cInvincible) {
+        MarkStatusOpFailed(cmd);
+        return;
+    }
     if (nStatus == ST_X || nStatus == ST_Y) {
         int nCur = 0;
         bool bOk = nStatus == ST_X ? GetCoordX(nCur, pObj, CmdParam(cmd, 20), &self)
@@ -463,12 +469,7 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
         if (!bSet && PlayField().m_pCurFlow) PlayField().m_pCurFlow->m_nRetA = 2;
         return;
     }
-    cGameActor* a = dynamic_cast<cGameActor*>(pObj);
     if (!a) {
-        MarkStatusOpFailed(cmd);
-        return;
-    }
-    if (CmdParam(cmd, 19) && a->m_Chara.m_cInvincible) {
         MarkStatusOpFailed(cmd);
         return;
     }

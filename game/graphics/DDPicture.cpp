@@ -502,8 +502,15 @@ BYTE DDLoadPaletteFromFile(PALETTEENTRY* pPal, const char* pszFile, int)
             if (lpDDPalette) lpDDPalette->SetEntries(0, 0, 256, pPal);
             bDD8 = true;
         } else if (lpDTCon || bDDNullMode || lpDDCon) {
+            // DirectDraw at 16 bits (and the null mode, which follows its colour rules) keeps the
+            // channels in the surface format's own widths: the fills, the text colours and the
+            // colour effects all read the table in that form there.
+            const bool bWidths = !lpDTCon && nDDBpp == 16;
+            const DDCOLORFMT& f = cfTexture;
+            auto width = [bWidths](BYTE c, int nMax) { return bWidths ? (BYTE)(c * nMax / 255) : c; };
             for (int i = 0; i < 256; i++)
-                pPal[i] = {img.aColors[i].rgbRed, img.aColors[i].rgbGreen, img.aColors[i].rgbBlue, 255};
+                pPal[i] = {width(img.aColors[i].rgbRed, f.nMaxR), width(img.aColors[i].rgbGreen, f.nMaxG),
+                           width(img.aColors[i].rgbBlue, f.nMaxB), 255};
         }
     }
     // A picture without a colour table carries the palette as a 16 x 16 block of pixels.

@@ -18,6 +18,7 @@
 #include "game/shell/TitleScene.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "game/shell/input/PadPoll.h"
+#include "model/stage/OpenStage.h"
 #include "model/system/SystemIni.h"
 #include <new>
 #include <string>
@@ -77,7 +78,7 @@ void cScene::FadeOut()
 cSceneManager::cSceneManager()
     : m_nCurrent(SCENE_TITLE), m_nNext(SCENE_TITLE), m_nPrevious(SCENE_TITLE), m_nTitleCmd(0), m_nPlayMode(0),
       m_anStageSelect{0, 0}, m_bRanking(0), m_nFrameRate(60), m_nFadeSteps(10), m_nLastBgm(0), m_nLastBgmFlag(0),
-      m_nFps(0), m_apScene{}, m_pfnMaker(MakeGameScene), m_adwWork{}, m_nWorkIndex(0), m_dwWorkAverage(0)
+      m_nFps(0), m_bBltPresent(1), m_apScene{}, m_pfnMaker(MakeGameScene), m_adwWork{}, m_nWorkIndex(0), m_dwWorkAverage(0)
 {
 }
 
@@ -193,13 +194,23 @@ void cSceneManager::Present()
     IDirectDrawSurface7* lpPrimary = sdPrimary.lpDDPart->lpSurface;
     IDirectDrawSurface7* lpBack = sdBackBuffer.lpDDPart->lpSurface;
     if (!lpPrimary || !lpBack) return;
+    const bool bFast = StageFasterThanDisplay();
     if (nDDWindowMode == 1) {
-        if (lpDD) lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+        if (lpDD && !bFast) lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
         DDPresentToClient();
+    } else if (m_bBltPresent || bFast) {
+        DDBlt(&sdPrimary, 0, 0, 640, 480, &sdBackBuffer, 0, 0, 0);
     } else {
         lpPrimary->Flip(nullptr, DDFLIP_WAIT);
     }
 }
+
+bool cSceneManager::ChooseBltPresent(int nWindowMode, BOOL bVSync, int nRefreshRate, int nFrameRate)
+{
+    return !(nWindowMode == 0 && bVSync && nRefreshRate >= nFrameRate);
+}
+
+bool cSceneManager::StageFasterThanDisplay() { return g_pStageScene && g_Stage.m_nFrameRate > 60; }
 
 // --- frame machinery --------------------------------------------------------------------------
 

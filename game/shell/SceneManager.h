@@ -83,6 +83,16 @@ public:
     int m_nFadeSteps;   // steps of every fade
     int m_nLastBgm, m_nLastBgmFlag;
     int m_nFps;         // frames in the last full second
+    // Full-screen DirectDraw copies the frame to the screen instead of flipping (chosen at
+    // start-up).
+    int m_bBltPresent;
+
+    // Full-screen DirectDraw flips only with VSync on and a display refresh that keeps up with
+    // the frame rate; a refresh of 0 (unknown) copies.
+    static bool ChooseBltPresent(int nWindowMode, BOOL bVSync, int nRefreshRate, int nFrameRate);
+    // A stage plays faster than the display's 60 frames: no waiting for the vertical blank and
+    // no flip that would hold it to the refresh.
+    static bool StageFasterThanDisplay();
 
 private:
     // Storage order: title, map, data list, stage select, stage file, replay list, option, stage.

@@ -165,6 +165,19 @@ bool StartPalette()
     return true;
 }
 
+// Step 19: full-screen DirectDraw flips only when the display's refresh keeps up with VSync on.
+void ChoosePresentation()
+{
+    if (!lpDDCon) return;
+    int nRefresh = 0;
+    DDSURFACEDESC2 desc;
+    memset(&desc, 0, sizeof(desc));
+    desc.dwSize = sizeof(desc);
+    if (lpDD && lpDD->GetDisplayMode(&desc) == DD_OK) nRefresh = (int)desc.dwRefreshRate;
+    g_SceneManager.m_bBltPresent =
+        cSceneManager::ChooseBltPresent(nDDWindowMode, bDDVSync, nRefresh, g_SceneManager.m_nFrameRate) ? 1 : 0;
+}
+
 // Steps 20 and 21: the loading picture on its own surface, shown at once, then the debug,
 // symbol and loading slots.
 bool StartPictures()
@@ -367,6 +380,7 @@ bool GameInit(int& nCmdShow)
     PlaceWindow(nCmdShow);
 
     if (!StartPalette()) return false;
+    ChoosePresentation();
     if (!StartPictures()) return false;
     if (!StartFonts()) return false;
 

@@ -211,6 +211,31 @@ sDrawOp BaseOp(sEffectCtx& c, int nKind)
     return o;
 }
 
+void BlendOf(const cChipSrc& s, sDrawOp& o)
+{
+    if (!s.m_bBlend) return;
+    o.bBlend = true;
+    o.dwColor = s.m_nBlendColor;
+    o.dwOp = s.m_nBlendOp;
+}
+
+// Work-surface draws go to the device at once, outside the batch the stage may have open.
+void SuspendBatch(bool bOn)
+{
+    if (!DDIsDirect3D()) return;
+    sDrawOp x;
+    x.nKind = bOn ? DOP_SUSPEND : DOP_RESUME;
+    DrawBackend().Draw(x);
+}
+
+// The cell stretched to the picture size into a work surface at (x, y).
+void CopyToWork(sEffectCtx& c, DDSURFACEDATA* pWork, int x, int y)
+{
+    cChipSrc& s = *c.pSrc;
+    int n = c.a.m_nBaseDrawW * s.m_cPreScale, m = c.a.m_nBaseDrawH * s.m_cPreScale;
+    DrawStretch(pWork, x, y, c.a.m_nDrawW, c.a.m_nDrawH, s.m_pStretch, s.m_nSrcX, s.m_nSrcY, n, m, 0);
+}
+
 // Where the effect blit reads: the chip itself, or (scaled, or when forced) the cell
 // stretched to the picture size into a work surface at (0, 0).
 void EffectSource(sEffectCtx& c, sDrawOp& o, bool bForceWork, DDSURFACEDATA* pWork)
@@ -220,21 +245,42 @@ void EffectSource(sEffectCtx& c, sDrawOp& o, bool bForceWork, DDSURFACEDATA* pWo
         o.lpSrc = s.m_pSurface;
         o.sx = s.m_nSrcX;
         o.sy = s.m_nSrcY;
-        if (s.m_bBlend) {
-            o.bBlend = true;
-            o.dwColor = s.m_nBlendColor;
-            o.dwOp = s.m_nBlendOp;
-        }
+        BlendOf(s, o);
         return;
     }
     if (!pWork) pWork = g_pEffectWorkA;
-    bool bD3D = DDIsDirect3D();
-    if (bD3D) DrawBackend().Draw([] { sDrawOp x; x.nKind = DOP_SUSPEND; return x; }());
-    int n = c.a.m_nBaseDrawW * s.m_cPreScale, m = c.a.m_nBaseDrawH * s.m_cPreScale;
-    DrawStretch(pWork, 0, 0, c.a.m_nDrawW, c.a.m_nDrawH, s.m_pStretch, s.m_nSrcX, s.m_nSrcY, n, m, 0);
-    if (bD3D) DrawBackend().Draw([] { sDrawOp x; x.nKind = DOP_RESUME; return x; }());
+    SuspendBatch(true);
+    CopyToWork(c, pWork, 0, 0);
+    SuspendBatch(false);
     o.lpSrc = pWork;
     o.sx = o.sy = 0;
+}
+
+// Kind 7 on a scaled DirectDraw picture: the cell is turned at its own size inside work
+// surface B, in a cleared square its diagonal wide, and that square stretched back by the
+// scale about the picture's centre, so that the corners are not cut.
+void DrawRotateThroughWork(sEffectCtx& c)
+{
+    cChipSrc& s = *c.pSrc;
+    DDSURFACEDATA* pWork = g_pEffectWorkB;
+    int sw = c.a.m_nBaseDrawW * s.m_cPreScale, sh = c.a.m_nBaseDrawH * s.m_cPreScale;
+    if (sw <= 0 || sh <= 0 || !pWork) return;
+    int d = (int)std::ceil(std::sqrt((double)sw * sw + (double)sh * sh)) + 4;
+    DrawFill(pWork, 0, 0, d, d, 0);
+    sDrawOp o = BaseOp(c, DOP_ROTATE);
+    o.lpDst = pWork;
+    o.x = d / 2 - (sw >> 1);
+    o.y = d / 2 - (sh >> 1);
+    o.w = o.sw = sw;
+    o.h = o.sh = sh;
+    o.lpSrc = s.m_pSurfaceSys;
+    o.sx = s.m_nSrcX;
+    o.sy = s.m_nSrcY;
+    o.anArg[0] = c.v;
+    DrawBackend().Draw(o);
+    int D = d * c.a.m_nDrawW / sw, DH = d * c.a.m_nDrawH / sh;
+    int cx = c.a.m_rcScreen.left + c.a.m_nDrawW / 2, cy = c.a.m_rcScreen.top + c.a.m_nDrawH / 2;
+    DrawStretch(c.lpTarget, cx - D / 2, cy - DH / 2, D, DH, pWork, 0, 0, d, d, 1);
 }
 
 void DrawPlain(sEffectCtx& c)
@@ -314,8 +360,12 @@ void DrawEffectKind(sEffectCtx& c, int nKind)
         break;
     case 7:
     case 8: {
+        if (nKind == 7 && !bD3D && c.bScaled) {
+            DrawRotateThroughWork(c);
+            break;
+        }
         sDrawOp o = BaseOp(c, DOP_ROTATE);
-        if (nKind == 7 && !bD3D && !c.bScaled) {
+        if (nKind == 7 && !bD3D) {
             o.lpSrc = c.pSrc->m_pSurfaceSys;
             o.sx = c.pSrc->m_nSrcX;
             o.sy = c.pSrc->m_nSrcY;
@@ -339,6 +389,7 @@ void DrawEffectKind(sEffectCtx& c, int nKind)
         break;
     }
     case 10: {
+        // The definition's parameter 3 is the disc's strip height (its roughness).
         sDrawOp o = BaseOp(c, DOP_CIRCLE);
         EffectSource(c, o, bD3D, g_pEffectWorkB);
         o.anArg[0] = c.bScaled ? c.v * k : c.v;
@@ -364,14 +415,25 @@ void DrawEffectKind(sEffectCtx& c, int nKind)
         break;
     }
     case 12: {
+        // The lens reads up to its radius around its centre: the picture goes centred into a
+        // square of 4r of work surface A, cleared first, so that nothing stale shows through.
         sDrawOp o = BaseOp(c, DOP_LENS);
-        EffectSource(c, o, true, g_pEffectWorkA);
         int dx = e.Param(3) * k, dy = e.Param(4) * k;
         int nOff = std::max(std::abs(dx), std::abs(dy));
+        int r = (int)(((c.a.m_nDrawW >> 1) + nOff) * std::sqrt(2.0));
+        DDSURFACEDATA* pWork = g_pEffectWorkA;
+        SuspendBatch(true);
+        DrawFill(pWork, 0, 0, 4 * r, 4 * r, 0);
+        CopyToWork(c, pWork, 2 * r - c.a.m_nDrawW / 2, 2 * r - c.a.m_nDrawH / 2);
+        SuspendBatch(false);
+        BlendOf(*c.pSrc, o);
+        o.lpSrc = pWork;
+        o.sx = 2 * r + dx;
+        o.sy = 2 * r + dy;
         o.anArg[0] = c.bScaled ? c.v * k : c.v;
         o.anArg[1] = (int)c.a.CenterX() + dx;
         o.anArg[2] = (int)c.a.CenterY() + dy;
-        o.anArg[3] = (int)(((c.a.m_nDrawW >> 1) + nOff) * std::sqrt(2.0));
+        o.anArg[3] = r;
         DrawBackend().Draw(o);
         break;
     }

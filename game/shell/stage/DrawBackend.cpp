@@ -1,5 +1,6 @@
 #include "game/shell/stage/DrawBackend.h"
 #include "game/graphics/Font.h"
+#include <cstring>
 
 namespace {
 
@@ -25,6 +26,57 @@ bool SlotLoaded(int nSlot)
     return p->lpDT != nullptr || (p->lpDDPart && p->lpDDPart->lpSurface);
 }
 
+namespace {
+
+// An invincible actor's blend colour is the draw colour and colour operation of the effect
+// blits that read its chip, for the length of the one call.
+class cBlendScope {
+public:
+    explicit cBlendScope(const sDrawOp& o) : m_bOn(o.bBlend)
+    {
+        if (!m_bOn) return;
+        DDSetDrawColor(o.dwColor);
+        DDSetColorOp(o.dwOp);
+    }
+    ~cBlendScope()
+    {
+        if (!m_bOn) return;
+        DDResetDrawColor();
+        DDResetColorOp();
+    }
+
+private:
+    bool m_bOn;
+};
+
+}  // namespace
+
+void DrawScreenColorPalette(int nAlpha, int r, int g, int b, bool bRestore)
+{
+    if (bRestore) memcpy(palDDShow, palDD, sizeof(palDDShow));
+    else DDBlendPalette(palDDShow, 0, 255, nAlpha, (BYTE)r, (BYTE)g, (BYTE)b, palDD);
+    if (lpDDPalette) lpDDPalette->SetEntries(0, 0, 256, palDDShow);
+}
+
+void DrawScreenColor(const sDrawOp& o)
+{
+    const int a = o.anArg[0];
+    const int r = (int)(o.dwColor >> 16 & 0xFF), g = (int)(o.dwColor >> 8 & 0xFF), b = (int)(o.dwColor & 0xFF);
+    if (DDIsDirect3D()) {
+        // While the picture is redirected the change-colour quad would read and write the same
+        // target: the colour goes through a filled work picture laid over it instead.
+        DDSURFACEDATA* pWork = SlotSD(68);
+        if (lpDTCon->bBackRedirect && pWork) {
+            DDFillSurfaceColor(pWork, 0xFF000000u | o.dwColor);
+            DDBltTranslucent(o.lpDst, 0, 0, 640, 480, pWork, 0, 0, 0, byDDBlendTable, a);
+        } else {
+            DDChangeColor(o.lpDst, 0, 0, 640, 480, a, (BYTE)r, (BYTE)g, (BYTE)b);
+        }
+        return;
+    }
+    if (DDIsDirectDraw() && nDDBpp == 8) DrawScreenColorPalette(a, r, g, b, o.anArg[1] != 0);
+}
+
 void cDDBackend::Draw(const sDrawOp& o)
 {
     DDBLENDPAIR pair = {o.dwColor, o.dwOp};
@@ -37,6 +89,66 @@ void cDDBackend::Draw(const sDrawOp& o)
         DDBltStretchBlend(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.sw, o.sh, o.nFlags, pBlend);
         break;
     case DOP_FILL: DDFillRect(o.lpDst, o.x, o.y, o.w, o.h, (DWORD)o.anArg[0]); break;
+    // The character effects: each the drawing library's own routine over the picture's
+    // rectangle, with the blend colour of an invincible actor around it.
+    case DOP_BURST: {
+        cBlendScope blend(o);
+        DDBltBurst(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.anArg[0], o.nFlags);
+        break;
+    }
+    case DOP_SPLIT: {
+        cBlendScope blend(o);
+        DDBltSplit(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[1], o.anArg[2], o.lpSrc, o.sx, o.sy, o.nFlags,
+                   o.anArg[0] ? TRUE : FALSE);
+        break;
+    }
+    case DOP_WAVE: {
+        cBlendScope blend(o);
+        DDBltWave(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[1], (double)o.anArg[3], o.anArg[4], o.anArg[2], o.lpSrc, o.sx,
+                  o.sy, o.nFlags, o.anArg[0] ? TRUE : FALSE);
+        break;
+    }
+    case DOP_ROTATE: {
+        // About the picture's centre, which stays where it was.
+        cBlendScope blend(o);
+        int px = o.w >> 1, py = o.h >> 1;
+        DDBltRotate(o.lpDst, o.x + px, o.y + py, o.w, o.h, px, py, o.anArg[0], o.lpSrc, o.sx, o.sy, o.nFlags);
+        break;
+    }
+    case DOP_TURNOVER: {
+        // The mirrored twin holds the same cell at the same place, read from its far edge.
+        cBlendScope blend(o);
+        DDBltTurnOver(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.lpSrc2 ? o.lpSrc2 : o.lpSrc, o.sx, o.sy,
+                      o.sw, o.sh, o.nFlags, o.anArg[0], 0);
+        break;
+    }
+    case DOP_CIRCLE: {
+        // The disc about the rectangle's centre, kept inside the rectangle.
+        cBlendScope blend(o);
+        int hw = o.w / 2, hh = o.h / 2;
+        DDBltCircle(o.lpDst, o.x + hw, o.y + hh, hw, hh, o.anArg[0], o.anArg[1], o.lpSrc, o.sx + hw, o.sy + hh,
+                    o.nFlags);
+        break;
+    }
+    case DOP_LENS:
+        DDBltLens(o.lpDst, o.anArg[1], o.anArg[2], o.anArg[3], o.anArg[0], o.lpSrc, o.sx, o.sy, o.nFlags, 0, pBlend);
+        break;
+    case DOP_COLOR_CHANGE:
+        DDBltColorChange(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.nFlags, palDD, byDDBlendTable,
+                         (int)o.dwColor, o.anArg[0], pBlend);
+        break;
+    case DOP_TRANSLUCENT:
+        DDBltTranslucentEffect(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.nFlags, byDDBlendTable);
+        break;
+    case DOP_MOSAIC: DDBltMosaic(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[0], o.lpSrc, o.sx, o.sy, o.nFlags, pBlend); break;
+    case DOP_BLUR:
+        // The palette screen has no blur: there the picture is mixed toward colour 31 instead.
+        if (DDIsDirectDraw() && nDDBpp == 8)
+            DDBltColorChange(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.nFlags, palDD, byDDBlendTable, 31,
+                             o.anArg[0], nullptr);
+        else
+            DDBltBlur(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[0], o.anArg[0], o.lpSrc, o.sx, o.sy, o.nFlags, pBlend);
+        break;
     case DOP_TEXT:
         if (o.anArg[0] >= 0 && o.anArg[0] < FONT_COUNT) g_Font[o.anArg[0]].DrawText(o.lpDst, o.x, o.y, o.strText.c_str());
         break;
@@ -78,18 +190,8 @@ void cDDBackend::Draw(const sDrawOp& o)
                         lpDTCon ? (o.lpDst == &sdBackBuffer ? lpDTCon->dwTransColorBack : lpDTCon->dwTransColor)
                                 : dwTransmit);
         break;
-    case DOP_SCREEN_COLOR:
-        // The tint of the whole screen is the per-pixel colour change of the drawing library,
-        // which joins here.
-        break;
-    default:
-        // The raster and per-pixel effect blits join here once the drawing library has them;
-        // until then the picture is drawn plainly so that the actor stays visible.
-        if (o.sw > 0 && (o.sw != o.w || o.sh != o.h))
-            DDDrawTexture(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.sw, o.sh, o.nFlags);
-        else
-            DDBlt(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.sx, o.sy, o.nFlags);
-        break;
+    case DOP_SCREEN_COLOR: DrawScreenColor(o); break;
+    default: break;
     }
 }
 

@@ -17,8 +17,8 @@ enum eDrawOpKind {
     DOP_WAVE,           // anArg[0] 0 horizontal 1 vertical, [1] wave count, [2] group size, [3] amplitude, [4] phase
     DOP_ROTATE,         // anArg[0] degrees
     DOP_TURNOVER,       // lpSrc2 the mirrored twin, anArg[0] phase
-    DOP_CIRCLE,         // anArg[0] radius, [1] the definition's parameter 3
-    DOP_LENS,           // anArg[0] strength, [1] centre x, [2] centre y, [3] radius
+    DOP_CIRCLE,         // anArg[0] radius, [1] strip height; the disc about the rectangle's centre
+    DOP_LENS,           // anArg[0] strength, [1], [2] the lens centre on the target, [3] radius; (sx, sy) its centre in the source
     DOP_COLOR_CHANGE,   // dwColor the colour, anArg[0] weight
     DOP_TRANSLUCENT,    // anArg[0] opacity
     DOP_MOSAIC,         // anArg[0] cell size
@@ -29,7 +29,8 @@ enum eDrawOpKind {
     DOP_BATCH_FLUSH,
     DOP_SUSPEND,
     DOP_RESUME,
-    DOP_SCREEN_COLOR,   // the whole screen tinted towards dwColor (RGB) with alpha anArg[0]
+    DOP_SCREEN_COLOR,   // the whole screen tinted towards dwColor (RGB) with alpha anArg[0]; anArg[1] the
+                        // palette screen's own colours set again (a flash has ended)
     // The screen effects' blits: one library call each, every argument given. (x, y, w, h) the
     // target, (sx, sy) the source position; opaque unless nFlags says otherwise.
     DOP_FX_SPLIT,       // DDBltSplit: anArg[0] strip size, [1] shift, [2] vertical
@@ -71,6 +72,11 @@ class cDDBackend : public cDrawBackend {
 public:
     void Draw(const sDrawOp& op) override;
 };
+
+// The screen colour as the library draws it: in Direct3D a colour laid over the picture, on the
+// 8-bit DirectDraw screen the palette blended toward the colour (or set back to the stage's).
+void DrawScreenColor(const sDrawOp& op);
+void DrawScreenColorPalette(int nAlpha, int r, int g, int b, bool bRestore);
 
 // The current backend (the drawing library unless a test set its own); null restores it.
 cDrawBackend& DrawBackend();

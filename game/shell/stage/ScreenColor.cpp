@@ -89,14 +89,15 @@ void cScreenColor::Draw(bool bFrozen)
 {
     if (!m_bActive) return;
     if (DDIsDirectDraw()) {
-        // Off the palette mode the DirectDraw screen has no tint; the palette blend of 8 bits
-        // is the palette effects' own.
+        // Off the palette mode the DirectDraw screen has no tint; at 8 bits the palette is blended.
         if (nDDBpp != 8) {
             m_bActive = 0;
             return;
         }
         if (bFrozen) return;
     }
+    // The last frame of a flash gives the palette screen its own colours back.
+    const bool bFlashEnd = m_bFlash && m_nCounter >= m_nDuration;
     int a, r, g, b;
     if (!Step(bFrozen, a, r, g, b)) return;
     sDrawOp o;
@@ -105,6 +106,7 @@ void cScreenColor::Draw(bool bFrozen)
     o.w = 640;
     o.h = 480;
     o.anArg[0] = a;
+    o.anArg[1] = bFlashEnd ? 1 : 0;
     o.dwColor = (DWORD)r << 16 | (DWORD)g << 8 | (DWORD)b;
     DrawBackend().Draw(o);
 }

@@ -279,10 +279,18 @@ void cStageDraw::RunScreenFx(bool bFrozen)
 void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBottomText)
 {
     DDSURFACEDATA* t = &sdBackBuffer;
+    // The shot cell sheets have no file: a lost device gives them back empty, marked re-created.
+    DDSURFACEDATA* apShotSheet[2] = {SlotSD(64), SlotSD(65)};
+    for (DDSURFACEDATA* p : apShotSheet)
+        if (p && p->bRestored) m_bRebuildShotSheets = true;
     if (m_bRebuildShotSheets) {
         BuildShotCellSheets();
+        for (DDSURFACEDATA* p : apShotSheet)
+            if (p) p->bRestored = FALSE;
         m_bRebuildShotSheets = false;
     }
+    // "互換性重視" draws the characters one by one, in the older overlap order.
+    m_bNoCharaBatch = g_System.m_nCharaDrawType == 1;
     // A running screen effect reads the whole picture back: it is drawn into the redirect target.
     // Without one (a new try empties the record) the picture goes straight to the screen again.
     if (m_Scene.m_Present.m_ScreenEffect.m_nNumber != 0) DDSetBackRedirect(TRUE);

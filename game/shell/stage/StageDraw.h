@@ -39,9 +39,9 @@ public:
     int m_nState;           // the stage scene's state (3: the in-stage menu)
     int m_bStatusShow;      // the stage's status-window switch, copied at set-up
     int m_bHideForMenu;     // the System option that hides the play field behind the menu
-    int m_bNoCharaBatch;    // the System option that draws characters without batching
+    int m_bNoCharaBatch;    // characters without batching: the System's drawing type "互換性重視
     int m_nFrameCounter;    // the shared frame counter of the once-a-second warning
-    // Cleared when the shot cell sheets have been rebuilt after a lost device.
+    // Set when a lost device gave the shot cell sheets back empty; cleared once rebuilt.
     bool m_bRebuildShotSheets;
     // The defeated hero's vanish (its death effect, then a second) has been played out.
     bool m_bHeroVanished;

@@ -165,7 +165,7 @@ void LoadBackgrounds(const std::vector<cEdStageBack>& vLayers)
             const std::string& f = vLayers[(size_t)j].m_strImage;
             SetSurfaceDef(d, f.c_str(), d.nColorKey, d.nSysMem, d.nMemType, d.nCopy, d.nFlag, d.nOptional, d.nMirrorW,
                           d.nMirrorH, d.nWidth, d.nHeight);
-            // A picture larger than the screen stays in system memory under DirectDraw.
+            // DirectDraw keeps a picture larger than the screen in system memory.
             BOOL bLarger = FALSE;
             if (DDIsDirectDraw()) d.nSysMem = GetBitmapFileSize(&bLarger, f.c_str(), 640, 480) && bLarger ? 1 : 0;
         } else {
@@ -280,20 +280,20 @@ bool BuildSightMask(int nMaskSlot, int nHoleSlot, int nRadius, int nShape)
     if (!DDCreateSurface(pHole, 2 * r, 2 * r, TRUE, 1, 0, nullptr)) return outOfMemory();
     if (g_System.m_nBitmapColors == 0) DDFillSurface(pHole, 0);
     else DDFillSurfaceColor(pHole, dwTransmit);
-    // The disc is copied as it is, transparent pixels and all: a copy that skipped them would
-    // leave the mask whole.
+    // The disc of the hole's transparent pixels replaces the dark ones row by row: an opaque
+    // copy, since a transparent one would leave out every pixel of the hole. The whole mask is
+    // the rectangle, so the disc sits at its centre and may reach its edges.
     sDrawOp o;
-    o.nKind = DOP_FX_CIRCLE;
+    o.nKind = DOP_CIRCLE;
     o.lpDst = pMask;
-    o.x = cx;
-    o.y = cy;
+    o.w = o.sw = pMask->nWidth;
+    o.h = o.sh = pMask->nHeight;
     o.lpSrc = pHole;
-    o.sx = o.sy = r;
-    o.anArg[0] = pMask->nWidth;
-    o.anArg[1] = pMask->nHeight;
-    o.anArg[2] = r;
-    o.anArg[3] = 1;
+    o.sx = r - cx;
+    o.sy = r - cy;
     o.nFlags = 0;
+    o.anArg[0] = r;
+    o.anArg[1] = 1;
     DrawBackend().Draw(o);
     return true;
 }

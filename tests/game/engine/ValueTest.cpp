@@ -3,6 +3,7 @@
 // return values.
 #include "game/data/PlayGlobals.h"
 #include "game/engine/Conditions.h"
+#include "game/engine/PlayField.h"
 #include "game/engine/Values.h"
 #include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
@@ -292,6 +293,25 @@ TEST_F(Values, CoordinatesInTheThreeTypes)
     EXPECT_FALSE(SetCoordX(-500, &c, 1, &h));
     ASSERT_TRUE(GetCoordX(x1, &c, 1, &h));
     EXPECT_EQ(8 * 32 + 16, x1);
+    // Slot 19 keeps an invincible subject in its place as well, and reports the refusal.
+    InstallFlows(c, {MakeFlow(26, {MakeCmd(1)})});
+    cFlowState& fs = c.m_vFlowState[0];
+    PlayField().m_pCurFlow = &fs;
+    c.m_Chara.m_cInvincible = 1;
+    cmd.m_vParam[19] = 1;
+    cmd.m_vParam[24] = 1;
+    ExecStatusOp(c, cmd, &fs);
+    ASSERT_TRUE(GetCoordX(x1, &c, 1, &h));
+    EXPECT_EQ(8 * 32 + 16, x1);
+    EXPECT_EQ(2, fs.m_nRetA);
+    EXPECT_EQ(0, fs.m_nRetB);
+    cmd.m_vParam[19] = 0;
+    ExecStatusOp(c, cmd, &fs);
+    ASSERT_TRUE(GetCoordX(x1, &c, 1, &h));
+    EXPECT_EQ(10 * 32 + 16, x1) << "without it the invincible subject moves";
+    EXPECT_EQ(1, fs.m_nRetA);
+    EXPECT_EQ(64, fs.m_nRetB);
+    PlayField().m_pCurFlow = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/engine/MoveCmds.h"
 #include "model/database/Database.h"
 #include "tests/game/engine_cmds/CmdTestSupport.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -202,28 +203,97 @@ TEST_F(MoveCmds, AGroundTurnBackWalkerTurnsWhenItLeftAnObjectAndNotWhileKnockedB
 TEST_F(MoveCmds, ACircleReturnsToItsStartAfterOneTurnAcrossItsDiameter)
 {
     PlaceHero();
-    cEdCmd cmd = MoveCmd(FlowCmd::CircleMove, 1000, [](cEdMove& m) {
-        m.m_cSpeedSpec = 2;  // the speed as given: 10 degrees a step
-        m.m_sSpeed = 100;
-        m.m_sAccuracy = 2;   // radius 2 half blocks: 32 pixels
-        m.m_sAngle = 0;
-        m.m_sDistance = 360;
-        m.m_cDirection = 0;
-    });
-    fx.PlaceChara(10, 7, CharaWith({cmd}));
-    cGameChara& ch = Start();
-    double x0 = ch.m_dX, y0 = ch.m_dY, xMin = x0, xMax = x0, yMin = y0, yMax = y0;
-    for (int i = 0; i < 36; i++) {
+    // Speeds in tenths of a degree a step; the slow ones turn by a fraction of a degree, which
+    // the phase must keep. Three circles side by side, each looked at over its own turn.
+    const int anSpeed[] = {100, 15, 5};
+    for (int i = 0; i < 3; i++)
+        fx.PlaceChara(4 + 5 * i, 7, CharaWith({MoveCmd(FlowCmd::CircleMove, 1500, [&](cEdMove& m) {
+                          m.m_cSpeedSpec = 2;  // the speed as given
+                          m.m_sSpeed = (short)anSpeed[i];
+                          m.m_sAccuracy = 2;  // radius 2 half blocks: 32 pixels
+                          m.m_sAngle = 0;
+                          m.m_sDistance = 360;
+                          m.m_cDirection = 0;
+                      })}));
+    ASSERT_TRUE(drv.Setup());
+    struct sTrack {
+        cGameChara* p;
+        int nFrames;  // one nominal turn
+        double x0, y0, xMin, xMax, yMin, yMax, xEnd, yEnd;
+    };
+    std::vector<sTrack> v;
+    for (cGameChara& c : drv.Scene().m_lChara)
+        v.push_back({&c, 3600 / anSpeed[v.size()], c.m_dX, c.m_dY, c.m_dX, c.m_dX, c.m_dY, c.m_dY, 0, 0});
+    ASSERT_EQ(3u, v.size());
+    for (int f = 1; f <= v[2].nFrames; f++) {
         drv.RunFrames(1);
-        xMin = std::min(xMin, ch.m_dX);
-        xMax = std::max(xMax, ch.m_dX);
-        yMin = std::min(yMin, ch.m_dY);
-        yMax = std::max(yMax, ch.m_dY);
+        for (sTrack& t : v) {
+            if (f > t.nFrames) continue;
+            t.xMin = std::min(t.xMin, t.p->m_dX);
+            t.xMax = std::max(t.xMax, t.p->m_dX);
+            t.yMin = std::min(t.yMin, t.p->m_dY);
+            t.yMax = std::max(t.yMax, t.p->m_dY);
+            t.xEnd = t.p->m_dX;
+            t.yEnd = t.p->m_dY;
+        }
     }
-    EXPECT_NEAR(x0, ch.m_dX, 1e-6);
-    EXPECT_NEAR(y0, ch.m_dY, 1e-6);
-    EXPECT_NEAR(64, xMax - xMin, 1.5);
-    EXPECT_NEAR(64, yMax - yMin, 1.5);
+    for (size_t i = 0; i < v.size(); i++) {
+        SCOPED_TRACE(testing::Message() << "speed " << anSpeed[i]);
+        const sTrack& t = v[i];
+        EXPECT_NEAR(t.x0, t.xEnd, 1.0);
+        EXPECT_NEAR(t.y0, t.yEnd, 1.0);
+        EXPECT_NEAR(64, t.xMax - t.xMin, 1.5);
+        EXPECT_NEAR(64, t.yMax - t.yMin, 1.5);
+    }
+}
+
+TEST(MoveCmdGuard, HomingWithTheJitterGuardSettlesOnTheTargetOnEachAxis)
+{
+    // A walker's homing aims on x alone; a flyer kept to one axis aims on the other. With the
+    // guard the actor is put onto the target once it is less than a step away; without it the
+    // actor steps past and back for ever.
+    struct sCase {
+        const char* pszName;
+        int nFly, bNoMoveX, bNoMoveY;
+        bool bX;  // the axis that moves
+        int nCol, nRow;
+    } cases[] = {
+        {"walker", 0, 0, 0, true, 8, 13},
+        {"flyer on x", 1, 0, 1, true, 8, 5},  // kept apart on the other axis: no contact
+        {"flyer on y", 1, 1, 0, false, 5, 9},
+    };
+    for (const sCase& k : cases) {
+        for (int bGuard = 0; bGuard < 2; bGuard++) {
+            SCOPED_TRACE(testing::Message() << k.pszName << (bGuard ? " with" : " without") << " the guard");
+            cPlayFixture f(20, 15, 1, 0.0);
+            f.PlaceChara(1, 1, cPlayFixture::MakeHero(1));
+            f.PlaceBlockRow(0, 19, 14, cPlayFixture::MakeBlock());
+            // 3 pixels a frame, which never divides the way (7 or 8 cells) evenly.
+            cEdCmd cmd = MoveCmd(FlowCmd::HomingMove, 1000, [&](cEdMove& m) {
+                m.m_sSpeed = 30;
+                m.m_sAccuracy = 0;
+                m.m_cNoMoveX = (signed char)k.bNoMoveX;
+                m.m_cNoMoveY = (signed char)k.bNoMoveY;
+                m.m_cNoJitter = (signed char)bGuard;
+            });
+            f.PlaceChara(k.nCol, k.nRow, CmdTestChara({cmd}, k.nFly));
+            cPlayDriver d;
+            ASSERT_TRUE(d.Setup());
+            cGameChara& ch = d.FirstChara();
+            cGamePlayer& hero = d.Hero();
+            std::vector<double> vDiff;
+            for (int n = 0; n < 100; n++) {
+                d.RunFrames(1);
+                ch.UpdateScreenRect();
+                hero.UpdateScreenRect();
+                vDiff.push_back(k.bX ? ch.CenterX() - hero.CenterX() : ch.CenterY() - hero.CenterY());
+            }
+            bool bOff = false;
+            for (size_t n = 90; n < vDiff.size(); n++) bOff = bOff || vDiff[n] != 0.0;
+            EXPECT_EQ(!bGuard, bOff) << "last difference " << vDiff.back();
+            EXPECT_LE(std::fabs(vDiff.back()), 3.0);
+        }
+    }
 }
 
 TEST_F(MoveCmds, ARushWithoutATargetStandsStillForTheWholeCommand)

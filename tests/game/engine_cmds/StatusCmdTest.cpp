@@ -1,6 +1,8 @@
 // Status operation 2 (the system's automatic scrolls and the character statuses), the item
 // getting and the pick-up of an item by the hero.
 #include "game/engine/StatusCmds.h"
+#include "game/data/PlayGlobals.h"
+#include "game/engine/IntOp.h"
 #include "game/engine/MoveCmds.h"
 #include "game/engine/PlayField.h"
 #include "model/palette/Palette.h"
@@ -194,40 +196,107 @@ TEST_F(StatusCmds, GettingAnItemWhoseCommandsEmptyTheHerosHpEndsPlayAsADeath)
     EXPECT_EQ(0, drv.Hero().m_nCurHp);
 }
 
-// The item getting runs in the middle of a flow's step: the item's commands report to no
-// flow, and the flow, actor and command being run are the same afterwards.
-TEST_F(StatusCmds, AnItemsCommandsLeaveTheRunningFlowAsTheyFoundIt)
+// The item getting runs in the middle of a flow's step: the item's commands read and report
+// to that flow, and the flow, actor and command being run are the same afterwards.
+TEST_F(StatusCmds, AnItemsCommandsUseTheRunningFlowsReturnValues)
 {
+    // Common variable 2 = 戻り値A, reported: inside アイテムの取得 it reads and reports to the
+    // flow that runs the command; a left operand of kind 戻り値 has no flow of the item's own.
+    std::vector<int> p(25, 0);
+    p[0] = 1;  // a variable
+    p[1] = 0;  // common
+    p[2] = 2;
+    p[6] = INTOP_SET;
+    p[7] = 4;  // the right side: a return value
+    p[15] = 0;  // A
+    p[24] = 1;
+    cEdCmd setVar = MakeCmd(FlowCmd::StatusOp - ItemCmd::FLOW_KIND_OFFSET, p);
+    setVar.m_cSet = CMDSET_ITEM;
+    std::vector<int> q(25, 0);
+    q[0] = 2;  // return value B, + 5
+    q[5] = 1;
+    q[6] = INTOP_ADD;
+    q[8] = 5;
+    q[24] = 1;
+    cEdCmd setRet = MakeCmd(FlowCmd::StatusOp - ItemCmd::FLOW_KIND_OFFSET, q);
+    setRet.m_cSet = CMDSET_ITEM;
     cEdCmd warp = MoveCmd(FlowCmd::Warp, 0, [](cEdMove& m) {
         m.m_cDirection = MDIR_LEFT;
-        m.m_sDistance = 40;  // out of the stage: the warp fails and would report A = 2
+        m.m_sDistance = 40;  // out of the stage: the warp fails and reports A = 2
     });
     warp.m_vParam = {1};
     warp.m_cSet = CMDSET_ITEM;
     warp.m_cKind = (signed char)(FlowCmd::Warp - ItemCmd::FLOW_KIND_OFFSET);
     cEdItem e = cPlayFixture::MakeItem();
+    e.m_vCmd = {setVar};
+    int nSetVar = fx.AddCommonItem(e);
+    e.m_vCmd = {setRet};
+    int nSetRet = fx.AddCommonItem(e);
     e.m_vCmd = {warp};
-    int nItem = fx.AddCommonItem(e);
+    int nWarp = fx.AddCommonItem(e);
     cEdChara hero = cPlayFixture::MakeHero(1);
-    hero.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::GetItem, {0, nItem}), MakeCmd(FlowCmd::Wait, {}, 100)})};
+    hero.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::GetItem, {0, nSetVar}), MakeCmd(FlowCmd::Wait, {}, 100)})};
     fx.PlaceChara(1, 1, hero);
     ASSERT_TRUE(drv.Setup());
     cPlayField& f = PlayField();
     cFlowState& flow = drv.Hero().m_vFlowState[0];
+    struct sCase {
+        int nItem;
+        int nA, nB;          // the flow's return values after the command
+        int nVar;            // common variable 2 after it
+    } cases[] = {
+        {nSetVar, 1, 7, 7},  // C2 = A (7): reported as a change of 7
+        {nSetRet, 2, 0, 0},  // an item has no return values of its own to operate on
+        {nWarp, 2, 0, 0},    // the failed warp reports to the running flow
+    };
+    for (const sCase& k : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << k.nItem);
+        g_Session.m_vCommonVar[2] = 0;
+        flow.m_nRetA = 7;
+        flow.m_nRetB = 8;
+        cEdCmd get = MakeCmd(FlowCmd::GetItem, {0, k.nItem});
+        cCmdRun run;
+        run.m_pCmd = &get;
+        f.m_pCurActor = &drv.Hero();
+        f.m_pCurFlow = &flow;
+        f.m_pCurCmd = &run;
+        ExecGetItem(drv.Hero(), run);
+        EXPECT_EQ(k.nA, flow.m_nRetA);
+        EXPECT_EQ(k.nB, flow.m_nRetB);
+        EXPECT_EQ(k.nVar, g_Session.m_vCommonVar[2]);
+        // What was current before is current again.
+        EXPECT_EQ(&drv.Hero(), f.m_pCurActor);
+        EXPECT_EQ(&flow, f.m_pCurFlow);
+        EXPECT_EQ(&run, f.m_pCurCmd);
+        EXPECT_EQ(0, drv.Scene().m_nEndRequest);
+    }
+    // Touched by the hero an item runs outside any flow, even while one is current: C3 = 9 is
+    // done and reported to nobody, and C2 = 戻り値A fails.
+    std::vector<int> v3(25, 0);
+    v3[0] = 1;
+    v3[2] = 3;
+    v3[6] = INTOP_SET;
+    v3[8] = 9;
+    v3[24] = 1;
+    cEdCmd setC3 = MakeCmd(FlowCmd::StatusOp - ItemCmd::FLOW_KIND_OFFSET, v3);
+    setC3.m_cSet = CMDSET_ITEM;
+    e.m_vCmd = {setC3, setVar};
+    e.m_sGraphicNo = 1;
+    g_Session.m_vCommonVar[2] = 5;
+    g_Session.m_vCommonVar[3] = 0;
     flow.m_nRetA = 7;
     flow.m_nRetB = 8;
-    cCmdRun run;
-    run.m_pCmd = &flow.m_pFlow->m_vCmd[0];
-    f.m_pCurActor = &drv.Hero();
     f.m_pCurFlow = &flow;
-    f.m_pCurCmd = &run;
-    ExecGetItem(drv.Hero(), run);
+    cGameItem item;
+    item.SetupFromEntry(0, e, 0);
+    item.m_bActive = 1;
+    EXPECT_EQ(0, drv.Scene().PickUpItem(item, drv.Hero()));
+    EXPECT_EQ(9, g_Session.m_vCommonVar[3]);
+    EXPECT_EQ(5, g_Session.m_vCommonVar[2]);
     EXPECT_EQ(7, flow.m_nRetA);
     EXPECT_EQ(8, flow.m_nRetB);
-    EXPECT_EQ(&drv.Hero(), f.m_pCurActor);
     EXPECT_EQ(&flow, f.m_pCurFlow);
-    EXPECT_EQ(&run, f.m_pCurCmd);
-    EXPECT_EQ(0, drv.Scene().m_nEndRequest);
+    f.ClearCurrent();
 }
 
 }  // namespace

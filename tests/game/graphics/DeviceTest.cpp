@@ -4,6 +4,7 @@
 #include "common/log/MessageBox.h"
 #include "game/graphics/DDLib.h"
 #include "game/graphics/SysInfoDisplay.h"
+#include "game/shell/SceneManager.h"
 #include "tests/game/graphics/DeviceTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
@@ -489,6 +490,37 @@ TEST(DirectDrawFullScreen, FlipModeGivesTheBackBufferCount)
         DDEnd();
     }
     EXPECT_EQ(1u, boxes.Boxes().size()) << "no box about surfaces left unreleased";
+}
+}  // namespace
+
+namespace {
+TEST(DirectDrawFullScreen, PresentCopiesTheFrameUnlessTheFlipWasChosen)
+{
+    ResetGlobalsForTest();
+    cBoxCapture boxes;
+    cTestWindow wnd;
+    StartReport();
+    int nW = GetSystemMetrics(SM_CXSCREEN), nH = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_TRUE(DDInit(FALSE, wnd.Wnd(), nW, nH, 32, FALSE, 0, 1, 60, TRUE, nullptr, nullptr, 0)) << ReadReport();
+    cSceneManager m;
+    EXPECT_EQ(1, m.m_bBltPresent) << "a copy until start-up has chosen";
+    // A copy shows the frame and leaves the back buffer as it was drawn.
+    DDFillRectColor(&sdBackBuffer, 0, 0, 640, 480, 0xFF0000);
+    m.Present();
+    cPixels front, back;
+    ASSERT_TRUE(front.Read(&sdPrimary));
+    ASSERT_TRUE(back.Read(&sdBackBuffer));
+    EXPECT_EQ(0xFF0000u, front.At(10, 10));
+    EXPECT_EQ(0xFF0000u, back.At(10, 10));
+    // A flip swaps the two: the back buffer then holds the frame shown before.
+    m.m_bBltPresent = 0;
+    DDFillRectColor(&sdBackBuffer, 0, 0, 640, 480, 0x0000FF);
+    m.Present();
+    ASSERT_TRUE(front.Read(&sdPrimary));
+    ASSERT_TRUE(back.Read(&sdBackBuffer));
+    EXPECT_EQ(0x0000FFu, front.At(10, 10));
+    EXPECT_EQ(0xFF0000u, back.At(10, 10));
+    DDEnd();
 }
 }  // namespace
 

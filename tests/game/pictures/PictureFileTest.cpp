@@ -180,6 +180,29 @@ TEST_F(NullPictures, SetLoadsFilesEmptySurfacesAndPassesOverOptionalOnes)
     EXPECT_EQ(0, m_sd[2].nWidth) << "a missing optional picture is passed over";
 }
 
+TEST_F(NullPictures, TheSixteenBitDirectDrawPaletteHoldsChannelWidths)
+{
+    // At 16 bits DirectDraw's table holds 5-6-5 channel values, as its readers take them: a
+    // mid grey of the palette picture stays grey on the screen.
+    std::vector<RGBQUAD> table(256, RGBQUAD{0, 0, 0, 0});
+    table[5] = {128, 128, 128, 0};
+    table[9] = {64, 0, 255, 0};  // blue, green, red
+    WriteFileBytes("pal8.bmp", MakeBmp8(16, 24, table, [](int x, int y) { return (BYTE)(16 * y + x); }));
+    ASSERT_TRUE(DDInitNull(640, 480, 16, m_sd, m_defs, 5));
+    DDColorFmtFromMasks(&cfTexture, 0xF800, 0x07E0, 0x001F, 16);
+    ASSERT_TRUE(DDLoadPaletteFromFile(palDD, "pal8.bmp", 0));
+    EXPECT_EQ(15, palDD[5].peRed);  // 128 x 31 / 255
+    EXPECT_EQ(31, palDD[5].peGreen);
+    EXPECT_EQ(15, palDD[5].peBlue);
+    EXPECT_EQ((DWORD)(15 << 11 | 31 << 5 | 15), PalNumToRGB(5));
+    EXPECT_EQ((DWORD)(31 << 11 | 0 << 5 | 7), PalNumToRGB(9));
+    // At 32 bits the table keeps the bytes.
+    ASSERT_TRUE(DDInitNull(640, 480, 32, m_sd, m_defs, 5));
+    ASSERT_TRUE(DDLoadPaletteFromFile(palDD, "pal8.bmp", 0));
+    EXPECT_EQ(128, palDD[5].peRed);
+    EXPECT_EQ(0x808080u, PalNumToRGB(5));
+}
+
 TEST_F(NullPictures, RequiredFailureIsReportedAndLeavesTheSlotAsItWas)
 {
     cBoxCapture boxes;

@@ -51,6 +51,24 @@ protected:
 
 }  // namespace
 
+TEST(ScenePresent, FullScreenDirectDrawFlipsOnlyWhenVSyncKeepsUp)
+{
+    struct sCase {
+        int nWindowMode;
+        BOOL bVSync;
+        int nRefresh;
+        bool bBlt;
+    } cases[] = {
+        {0, TRUE, 60, false}, {0, TRUE, 75, false},  // the refresh keeps up with 60 frames
+        {0, TRUE, 59, true},  {0, TRUE, 0, true},    // too slow, or not known
+        {0, FALSE, 60, true}, {1, TRUE, 60, true},   // no VSync; a window
+    };
+    for (const sCase& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.nWindowMode << " " << k.bVSync << " " << k.nRefresh);
+        EXPECT_EQ(k.bBlt, cSceneManager::ChooseBltPresent(k.nWindowMode, k.bVSync, k.nRefresh, 60));
+    }
+}
+
 TEST_F(SceneManagerTest, ChangeDeletesTheOtherScenesInItsOrder)
 {
     struct {

@@ -196,11 +196,18 @@ TEST_F(Shots, WaveStartsHalfAPeriodLaterFacingLeft)
     Fly(right, 1);
     Fly(left, 1);
     EXPECT_EQ(32, right.m_Shot.m_sMoveParam[0]);
-    EXPECT_EQ(1, right.m_nWavePhase);    // phase 0, then one step
-    EXPECT_EQ(181, left.m_nWavePhase);   // b x (0 + 180) / 10
+    EXPECT_EQ(1, right.m_dWavePhase);    // phase 0, then one step
+    EXPECT_EQ(181, left.m_dWavePhase);   // b x (0 + 180) / 10
     // Mirrored flight and half a period: both swing the same way first.
     EXPECT_LT(right.m_dOwnVY, 0);
     EXPECT_NEAR(right.m_dOwnVY, left.m_dOwnVY, 1e-12);
+    // A start that the rate does not divide keeps its fraction: b x 45 / 7, then one step.
+    r.m_sMoveParam[1] = 7;
+    r.m_sMoveParam[2] = 45;
+    L.m_dVX = 2;
+    cGameShot odd = Make();
+    Fly(odd, 1);
+    EXPECT_NEAR(10 * 45 / 7.0 + 1, odd.m_dWavePhase, 1e-9);
 }
 
 TEST_F(Shots, BlockHits)

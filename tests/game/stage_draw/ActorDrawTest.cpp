@@ -146,6 +146,46 @@ TEST_F(ActorDrawing, EveryEffectKindDrawsThroughItsHandler)
     }
 }
 
+TEST_F(ActorDrawing, RasterEffectsReachTheLibraryAsTheirRoutinesPieces)
+{
+    ASSERT_TRUE(d.Setup());
+    // The game's own backend in the library's null mode, which records the pieces it is asked for.
+    SetDrawBackend(nullptr);
+    std::vector<sDDDrawRecord> v;
+    DDSetNullRecorder(&v);
+    // Value 5 on the first frame; parameters 3 and 2.
+    struct sCase {
+        int nKind;
+        size_t nPieces;
+        int dx, dy, w, h;  // the first piece, from the picture's corner
+        int sw;
+    } cases[] = {
+        {1, 4, -5, -5, 16, 16, 16},    // burst: four quarters, the first moved up and left
+        {2, 2, -5, 11, 32, 11, 32},    // split in strips of 32 / 3 rounded up: the odd strip first, left
+        {4, 16, 4, 0, 32, 2, 32},      // wave in bands of 2: the first at 3 x 22.5 degrees
+        {9, 1, 5, 0, 22, 32, 32},      // turn-over: squeezed by 5 on each side
+        {10, 3, 12, 18, 8, 3, 8},      // circle of radius 5 in strips of 3 about the centre
+    };
+    for (const sCase& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.nKind);
+        cGameChara& c = Chara();
+        c.m_Effect.Start(k.nKind, EFFECT_PLAY_NORMAL, 0);
+        v.clear();
+        c.Draw(&sdBackBuffer, false);
+        std::vector<sDDDrawRecord> vOnScreen;
+        for (const sDDDrawRecord& r : v)
+            if (r.lpDst == &sdBackBuffer && r.nKind == sDDDrawRecord::BLT) vOnScreen.push_back(r);
+        ASSERT_EQ(k.nPieces, vOnScreen.size());
+        const sDDDrawRecord& r = vOnScreen[0];
+        EXPECT_EQ(c.m_rcScreen.left + k.dx, r.x);
+        EXPECT_EQ(c.m_rcScreen.top + k.dy, r.y);
+        EXPECT_EQ(k.w, r.w);
+        EXPECT_EQ(k.h, r.h);
+        EXPECT_EQ(k.sw, r.sw);
+    }
+    DDSetNullRecorder(nullptr);
+}
+
 TEST_F(ActorDrawing, AGiantWaveHasTwiceTheAmplitudeFromAWorkSurface)
 {
     cEdChara giant = cPlayFixture::MakeChara(0);

@@ -247,6 +247,32 @@ TEST_F(StageDrawing, AFrameShowsBlocksAtTheirCellsTheHeroAndTheStatusBar)
     EXPECT_TRUE(at(2 * 32 - 40, 3 * 32));
 }
 
+TEST_F(StageDrawing, ShotCellSheetsAreRebuiltOnceAfterALostDevice)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cStageDraw draw(d.Scene());
+    std::vector<sDDDrawRecord> vFills;
+    DDSetNullRecorder(&vFills);
+    auto rebuilt = [&]() {
+        rec.Clear();
+        vFills.clear();
+        draw.DrawStage(true, false, true, true);
+        size_t n = rec.From(DOP_BLT, scr.Slot(20)).size() + rec.From(DOP_BLT, scr.Slot(21)).size();
+        bool bCleared = false;
+        for (const sDDDrawRecord& f : vFills) bCleared = bCleared || f.lpDst == scr.Slot(64);
+        return n == 480u && bCleared;  // 30 rows of 8 images from each sheet, after a clear
+    };
+    EXPECT_FALSE(rebuilt());
+    // The restore gives slot 65 back empty.
+    scr.Slot(65)->bRestored = TRUE;
+    EXPECT_TRUE(rebuilt());
+    EXPECT_FALSE(scr.Slot(64)->bRestored);
+    EXPECT_FALSE(scr.Slot(65)->bRestored);
+    EXPECT_FALSE(rebuilt()) << "once";
+    DDSetNullRecorder(nullptr);
+}
+
 TEST_F(StageDrawing, EveryFrameStepsThePaletteAnimationOnce)
 {
     cPlayDriver d;
@@ -347,6 +373,30 @@ TEST(ScreenColor, ChangeHoldsAndReturnGoesBack)
     for (int i = 0; i < 6; i++) c.Step(false, a, r, g, b);
     EXPECT_EQ(255, a);
     EXPECT_FALSE(c.m_bActive);
+}
+
+TEST(ScreenColor, ThePaletteScreenBlendsItsPaletteAndTakesItBackAfterAFlash)
+{
+    // What the draw hands the backend: the last frame of each flash asks for the stage's own
+    // palette again; a change does not.
+    cDrawRecorder rec;
+    cScreenColor flash;
+    const int p[8] = {0, 0, 0, 100, SCREENCOLOR_CHANGE, 1, 1, 1};
+    flash.Set(p);
+    for (int i = 0; i < 7; i++) flash.Draw(false);
+    std::vector<sDrawOp> v = rec.Of(DOP_SCREEN_COLOR);
+    ASSERT_EQ(7u, v.size());
+    EXPECT_EQ(0, v[5].anArg[1]);
+    EXPECT_EQ(1, v[6].anArg[1]);
+    EXPECT_EQ(255, v[6].anArg[0]);
+    // The 8-bit palette path: every entry blended toward the colour by the alpha, then back.
+    palDD[20] = {200, 100, 0, 0};
+    DrawScreenColorPalette(128, 0, 0, 0, false);
+    EXPECT_EQ(100, palDDShow[20].peRed);
+    EXPECT_EQ(50, palDDShow[20].peGreen);
+    DrawScreenColorPalette(255, 0, 0, 0, true);
+    EXPECT_EQ(200, palDDShow[20].peRed);
+    EXPECT_EQ(100, palDDShow[20].peGreen);
 }
 
 TEST(BottomLine, TextByStartAndCentred)

@@ -216,23 +216,37 @@ TEST_F(StageResources, SightMaskSizeAndHole)
     vFills.clear();
     ASSERT_TRUE(BuildSightMask(66, 67, 48, 1));
     EXPECT_EQ(96, scr.Slot(67)->nWidth);
-    // One call of the library's disc copy: centred on the mask's centre and the hole's, limited
-    // by the mask's size, radius 48 in strips of 1, copied as it is (the hole's transparent
-    // pixels replace the dark ones).
     ASSERT_EQ(1u, rec.m_vOp.size());
-    const sDrawOp& o = rec.m_vOp[0];
-    EXPECT_EQ(DOP_FX_CIRCLE, o.nKind);
-    EXPECT_EQ(scr.Slot(66), o.lpDst);
-    EXPECT_EQ(scr.Slot(67), o.lpSrc);
-    EXPECT_EQ(688, o.x);
-    EXPECT_EQ(528, o.y);
-    EXPECT_EQ(48, o.sx);
-    EXPECT_EQ(48, o.sy);
-    EXPECT_EQ(1376, o.anArg[0]);
-    EXPECT_EQ(1056, o.anArg[1]);
-    EXPECT_EQ(48, o.anArg[2]);
-    EXPECT_EQ(1, o.anArg[3]);
-    EXPECT_EQ(0, o.nFlags);
+    EXPECT_EQ(DOP_CIRCLE, rec.m_vOp[0].nKind);
+    EXPECT_EQ(scr.Slot(66), rec.m_vOp[0].lpDst);
+    EXPECT_EQ(scr.Slot(67), rec.m_vOp[0].lpSrc);
+    // Through the game's backend the disc is the drawing library's, row by row: the hole's
+    // pixels copied opaque over the dark ones, 95 rows about the mask's centre.
+    SetDrawBackend(nullptr);
+    vFills.clear();
+    ASSERT_TRUE(BuildSightMask(66, 67, 48, 1));
+    std::vector<sDDDrawRecord> vRows;
+    for (const sDDDrawRecord& r : vFills)
+        if (r.nKind == sDDDrawRecord::BLT && r.lpDst == scr.Slot(66)) vRows.push_back(r);
+    ASSERT_EQ(95u, vRows.size());
+    struct sRow {
+        int y, x, w, sx, sy;
+    } rows[] = {{528, 688 - 47, 94, 1, 48}, {528 - 47, 688 - 9, 18, 39, 1}, {528 + 47, 688 - 9, 18, 39, 95}};
+    for (const sRow& k : rows) {
+        SCOPED_TRACE(testing::Message() << "row " << k.y);
+        const sDDDrawRecord* p = nullptr;
+        for (const sDDDrawRecord& r : vRows)
+            if (r.y == k.y) p = &r;
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(k.x, p->x);
+        EXPECT_EQ(k.w, p->w);
+        EXPECT_EQ(1, p->h);
+        EXPECT_EQ(k.sx, p->sx);
+        EXPECT_EQ(k.sy, p->sy);
+        EXPECT_EQ(scr.Slot(67), p->lpSrc);
+        EXPECT_EQ(0, p->nFlags);
+    }
+    SetDrawBackend(&rec);
     // A radius of 0 leaves it dark everywhere.
     vFills.clear();
     rec.Clear();
