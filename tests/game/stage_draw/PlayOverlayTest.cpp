@@ -113,12 +113,12 @@ TEST_F(PlayOverlay, TheSightMaskIsRebuiltWhenAStatusOperationOrCodeChangesTheSig
     };
     setSight(5);
     EXPECT_EQ(1280 + 160, scr.Slot(66)->nWidth);
-    ASSERT_EQ(1u, rec.Of(DOP_FX_CIRCLE).size());
-    EXPECT_EQ(80, rec.Of(DOP_FX_CIRCLE)[0].anArg[2]);
+    ASSERT_EQ(1u, rec.Of(DOP_CIRCLE).size());
+    EXPECT_EQ(80, rec.Of(DOP_CIRCLE)[0].anArg[0]);
     // A radius of 0: the mask is dark all over, and still drawn.
     setSight(0);
     EXPECT_EQ(1280, scr.Slot(66)->nWidth);
-    EXPECT_TRUE(rec.Of(DOP_FX_CIRCLE).empty());
+    EXPECT_TRUE(rec.Of(DOP_CIRCLE).empty());
     DrawFrame();
     EXPECT_EQ(1u, rec.From(DOP_BLT, scr.Slot(66)).size());
     // The code command "my.sight = 2": 32 pixels.
