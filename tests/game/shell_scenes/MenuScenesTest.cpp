@@ -606,10 +606,13 @@ TEST_F(MenuScenes, AFreeStageClearedTwiceRanksEachRoundOnItsOwnBesideTheSavedEnt
         EXPECT_EQ(2, g_Session.m_nLives);
         EXPECT_EQ(0, g_Session.m_nTotalScore);
         EXPECT_EQ(0, g_Session.m_nTotalClearTime);
-        // Along the ground, one running jump over the spikes, on to the goal item.
+        // Along the ground, shooting the enemies out of the way, one running jump over the
+        // spikes, on to the goal item.
         for (int f = 0; f < 2400 && pStage->m_nState == STAGE_PLAY; f++) {
             m_Keys.m_setDown = {VK_RIGHT};
-            if (f >= 185 && f < 195) m_Keys.m_setDown.insert('Z');
+            const sRunKeys k = SampleClearRunKeys(f);
+            if (k.wButton & KEY_B1) m_Keys.m_setDown.insert('Z');
+            if (k.wButton & KEY_B2) m_Keys.m_setDown.insert('X');
             Step();
         }
         m_Keys.m_setDown.clear();
