@@ -642,10 +642,11 @@ TEST_F(StageSceneRun, TheDefaultGameLosesItsThreeLivesAndShowsTheGameOver)
         nDeaths++;
     }
     ASSERT_EQ(STAGE_GAMEOVER, State());
-    // Each death costs one of the lives shown, down to none; the game over follows the death
-    // with none left.
-    EXPECT_GE(nDeaths, START_LIVES);
-    EXPECT_LE(nDeaths, START_LIVES + 1);
+    // The run takes its first life at the start: two are shown, each death costs one of them,
+    // and the third death, with none left, is the game over.
+    EXPECT_EQ(START_LIVES, nDeaths);
+    ASSERT_FALSE(vLivesShown.empty());
+    EXPECT_EQ(START_LIVES - 1, vLivesShown.front());
     for (size_t i = 1; i < vLivesShown.size(); i++) EXPECT_EQ(vLivesShown[i - 1] - 1, vLivesShown[i]);
     EXPECT_EQ(0, vLivesShown.back());
     EXPECT_GT(nHurt, 0) << "the walker hurt the hero on the way";
