@@ -113,6 +113,16 @@ protected:
         }
         return m_nPlayFrames;
     }
+    // The game-over word (the system picture's cell at (0, 96)) in one drawn frame.
+    int GameOverWordsDrawn()
+    {
+        rec.Clear();
+        Frame();
+        int nWords = 0;
+        for (const sDrawOp& op : rec.From(DOP_BLT, scr.Slot(52)))
+            if (op.sx == 0 && op.sy == 96 && op.x == 248 && op.y == 224) nWords++;
+        return nWords;
+    }
     // Decide pressed anew until the clear leaves for the fade-out.
     void DecideOnClear()
     {
@@ -600,12 +610,7 @@ TEST_F(StageSceneRun, ADeathWithNoLifeLeftEndsInGameOver)
     int n = 0;
     while (State() == STAGE_PLAY && n++ < 900) Frame(KEY_RIGHT, 0);
     ASSERT_EQ(STAGE_GAMEOVER, State());
-    rec.Clear();
-    Frame();
-    int nWords = 0;
-    for (const sDrawOp& op : rec.From(DOP_BLT, scr.Slot(52)))
-        if (op.sx == 0 && op.sy == 96 && op.x == 248 && op.y == 224) nWords++;
-    EXPECT_EQ(1, nWords);  // the game-over word
+    EXPECT_EQ(1, GameOverWordsDrawn());
     // A held decide button counts: the title follows.
     Frame(0, KEY_B1);
     EXPECT_EQ(STAGE_FADEOUT, State());
@@ -650,12 +655,7 @@ TEST_F(StageSceneRun, TheDefaultGameLosesItsThreeLivesAndShowsTheGameOver)
     for (size_t i = 1; i < vLivesShown.size(); i++) EXPECT_EQ(vLivesShown[i - 1] - 1, vLivesShown[i]);
     EXPECT_EQ(0, vLivesShown.back());
     EXPECT_GT(nHurt, 0) << "the walker hurt the hero on the way";
-    rec.Clear();
-    Frame();
-    int nWords = 0;
-    for (const sDrawOp& op : rec.From(DOP_BLT, scr.Slot(52)))
-        if (op.sx == 0 && op.sy == 96 && op.x == 248 && op.y == 224) nWords++;
-    EXPECT_EQ(1, nWords);  // the game-over word
+    EXPECT_EQ(1, GameOverWordsDrawn());
     Frame(0, KEY_B1);
     EXPECT_EQ(STAGE_FADEOUT, State());
     EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNext);
