@@ -104,8 +104,12 @@ int CreateD3DFromImage(DDSURFACEDATA* lpSD, sDDBmpImage img, const char* pszFile
         lpSD->nHeight = lpSD->nTexHeight = img.nHeight;
         return 0;
     }
-    // A picture of its own is stored already turned over in its cells.
-    DDMirrorImageCells(img, nMirrorW, nMirrorH);
+    // A picture of its own is stored already turned over in its cells. Left to right, the
+    // library's mirror draw turns the cells over from a plain copy once the texture exists; a
+    // picture also turned top to bottom (which that draw does not do) is turned over here.
+    const bool bDrawMirror = nMirrorW > 0 && nMirrorH == 0;
+    const sDDBmpImage imgPlain = bDrawMirror ? img : sDDBmpImage();
+    if (!bDrawMirror) DDMirrorImageCells(img, nMirrorW, nMirrorH);
     int nTexW = img.nWidth, nTexH = img.nHeight;
     DDFitTextureSize(nTexW, nTexH);
     if (!DDCheckTextureSize(nTexW, nTexH))
@@ -159,6 +163,17 @@ int CreateD3DFromImage(DDSURFACEDATA* lpSD, sDDBmpImage img, const char* pszFile
     lpSD->nHeight = img.nHeight;
     lpSD->nTexWidth = (int)pDT->desc.Width;
     lpSD->nTexHeight = (int)pDT->desc.Height;
+    if (bDrawMirror) {
+        DDSURFACEDATA sdPlain;
+        const int nPlain = CreateD3DFromImage(&sdPlain, imgPlain, pszFile, bTransmit, nD3DMemType, nullptr, 0, 0,
+                                              FALSE);
+        const BYTE bMirrored = nPlain == 0 && DDCreateMirror(lpSD, &sdPlain, nMirrorW, nMirrorH);
+        DDReleaseSurface(&sdPlain);
+        if (!bMirrored) {
+            LogError("CreateMirror Err");
+            return 1;
+        }
+    }
     if (!bRecreate) lstDTTarget.push_back(lpSD);
     return 0;
 }
