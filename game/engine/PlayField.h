@@ -5,6 +5,7 @@
 #include "game/engine/ScrollAxis.h"
 #include "game/engine/FlowState.h"
 #include "model/palette/PaletteEntry.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,13 @@ public:
         m_pCurActor = nullptr;
         m_pCurFlow = nullptr;
         m_pCurCmd = nullptr;
+    }
+    // The drawing that shows this field keeps a mask of the hero's sight: a command that changes
+    // an actor's sight tells it here (nothing is told while no drawing is attached).
+    std::function<void(const cGameActor&)> m_fnSightChanged;
+    void SightChanged(const cGameActor& a)
+    {
+        if (m_fnSightChanged) m_fnSightChanged(a);
     }
     // The flows installed for actors, by the flows they were installed from: actors made from
     // equal flows share one copy (see cGameActor::Flows). Null when none is kept.

@@ -1,6 +1,6 @@
 #include "game/engine/ShotPass.h"
 #include "game/engine/ShotList.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 
 namespace {
