@@ -26,7 +26,7 @@ void StepShots(cStageScene& scene)
         s.ApplyGravity();
         s.AccelY();
         s.AccelX();
-        if ((scene.m_nStep == 1 && s.m_bShot && OutsideVanishArea(s)) || s.HitsBlock()) {
+        if ((scene.m_nStep == 1 && OutsideVanishArea(s)) || s.HitsBlock()) {
             it = EraseShot(scene, it);
             continue;
         }
