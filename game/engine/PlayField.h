@@ -33,6 +33,8 @@ class cPlayField {
 public:
     cPlayField();
     virtual ~cPlayField();
+    cPlayField(const cPlayField&) = delete;
+    cPlayField& operator=(const cPlayField&) = delete;
 
     // Grid index of a play-grid cell (border included).
     int CellIndex(int nCol, int nRow) const { return (nRow << m_AxisX.m_nShift) + nCol; }
@@ -106,11 +108,17 @@ public:
     // The data version of the replay file being played back; 0 in a live play. Plays recorded
     // by old versions are repeated with the rules they were recorded under.
     int m_nReplayVersion = 0;
-    std::vector<cPlayCell> m_vGrid;
+    // The cells: the field's own, or the stage's block cells for the stage scene's field.
+    std::vector<cPlayCell>& m_vGrid;
     std::vector<tCellHit> m_vCellHit;  // one per grid cell
     int m_nGridRows;
 
+protected:
+    // A field whose cells are held elsewhere (the stage's block cells).
+    explicit cPlayField(std::vector<cPlayCell>& vGrid);
+
 private:
+    std::vector<cPlayCell> m_vOwnGrid;
     struct sSharedFlows {
         tFlowList m_vSource;
         std::shared_ptr<tFlowList> m_pFlows;
