@@ -1,8 +1,8 @@
 // The player's data and play-state globals in their order of construction. Each row is
 // followed by a note at ORDER + 1 that records the row as built; the rows of the model carry
-// their order at their own definitions. Rows still to come, each defined here at its order
-// when its class exists: the player vector, block cells, character and item lists
-// (ORDER_PLAYERS .. ORDER_ITEM_LIST).
+// their order at their own definitions, and the runtime object lists (the player vector, the
+// block cells, the character and item lists, ORDER_PLAYERS .. ORDER_ITEM_LIST) theirs in
+// game/engine/PlayObjects.cpp.
 #include "game/data/PlayGlobals.h"
 #include "game/data/AnimeTables.h"
 #include "game/data/EffectStates.h"
@@ -19,13 +19,15 @@
 sConstructionNote g_aConstructionNote[CONSTRUCTION_NOTE_MAX];
 int g_nConstructionNotes = 0;
 
+void NoteConstruction(const char* pszName, bool bBuilt)
+{
+    if (g_nConstructionNotes < CONSTRUCTION_NOTE_MAX)
+        g_aConstructionNote[g_nConstructionNotes++] = sConstructionNote{pszName, bBuilt ? 1 : 0};
+}
+
 namespace {
 struct sNote {
-    sNote(const char* pszName, bool bBuilt)
-    {
-        if (g_nConstructionNotes < CONSTRUCTION_NOTE_MAX)
-            g_aConstructionNote[g_nConstructionNotes++] = sConstructionNote{pszName, bBuilt ? 1 : 0};
-    }
+    sNote(const char* pszName, bool bBuilt) { NoteConstruction(pszName, bBuilt); }
 };
 }
 

@@ -32,3 +32,6 @@ struct sConstructionNote {
 const int CONSTRUCTION_NOTE_MAX = 64;
 extern sConstructionNote g_aConstructionNote[CONSTRUCTION_NOTE_MAX];
 extern int g_nConstructionNotes;
+// Notes a row as constructed; the rows defined above this folder (the runtime object lists of
+// the engine) note themselves through it.
+void NoteConstruction(const char* pszName, bool bBuilt);

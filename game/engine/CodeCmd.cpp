@@ -1,4 +1,3 @@
-#include "game/shell/stage/StageResources.h"
 #include "game/engine/CodeCmd.h"
 #include "common/util/Container.h"
 #include "game/data/PlayGlobals.h"
@@ -166,7 +165,7 @@ bool cPlayExprValues::Set(const sExprRef& ref, int nValue)
         if (a->m_nControl != 0) return false;
         c.m_cSightRange = (signed char)nValue;
         a->m_nSightPx = SightToPixels(nValue);
-        RebuildSightMaskOf(*a);
+        PlayField().SightChanged(*a);
         break;
     case EXPR_ST_POWER: c.m_nBodyPower = nValue; break;
     case EXPR_ST_IMP: c.m_cBodyImpact = (signed char)nValue; break;

@@ -10,7 +10,7 @@
 #include "game/engine/Search.h"
 #include "game/engine/ShotList.h"
 #include "game/engine/Values.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/flow/EdCmd.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"

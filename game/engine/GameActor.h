@@ -5,8 +5,8 @@
 #include "game/engine/FlowState.h"
 #include "game/engine/GameObj.h"
 #include "game/engine/PlayField.h"
-#include "game/shell/stage/AnimLayer.h"
-#include "game/shell/stage/CharaEffect.h"
+#include "game/engine/AnimLayer.h"
+#include "game/engine/CharaEffect.h"
 #include "model/palette/PaletteEntry.h"
 #include <cstdint>
 #include <list>

@@ -4,7 +4,7 @@
 #include "game/engine/FlowState.h"
 #include "game/engine/KeyConds.h"
 #include "game/engine/PlayHooks.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include <cmath>
 #include "model/stage/OpenStage.h"
 #include "model/database/AnimeRecords.h"

@@ -2,8 +2,8 @@
 // the view follows it unless the view scrolls by itself.
 #pragma once
 #include "game/engine/GameActor.h"
-#include "game/shell/input/PadRecord.h"
-#include "game/shell/stage/BoxView.h"
+#include "game/data/PadRecord.h"
+#include "game/engine/BoxView.h"
 #include <list>
 
 class cGamePlayer : public cGameActor {

@@ -7,7 +7,7 @@
 #include "game/engine/GamePlayer.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/Shot.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/database/Database.h"
 #include "model/stage/OpenStage.h"
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Key conditions of flows: sequences of key states matched against the first player's key
 // histories (32 runs per direction state and per action key, run 0 the current one).
 #pragma once
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include <vector>
 
 class cEdKeyCond;

@@ -3,7 +3,7 @@
 #include "game/engine/GamePlayer.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/Search.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/flow/EdCmd.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"

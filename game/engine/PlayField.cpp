@@ -15,7 +15,9 @@ cPlayField& EmptyPlayField()
 
 void SetPlayField(cPlayField* pField) { g_pPlayField = pField; }
 
-cPlayField::cPlayField() : m_nGridRows(0)
+cPlayField::cPlayField() : cPlayField(m_vOwnGrid) {}
+
+cPlayField::cPlayField(std::vector<cPlayCell>& vGrid) : m_vGrid(vGrid), m_nGridRows(0)
 {
     m_AxisY.m_nAxis = 1;
     m_AxisY.m_nViewSize = 480;

@@ -5,6 +5,7 @@
 #include "game/engine/ScrollAxis.h"
 #include "game/engine/FlowState.h"
 #include "model/palette/PaletteEntry.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ class cPlayField {
 public:
     cPlayField();
     virtual ~cPlayField();
+    cPlayField(const cPlayField&) = delete;
+    cPlayField& operator=(const cPlayField&) = delete;
 
     // Grid index of a play-grid cell (border included).
     int CellIndex(int nCol, int nRow) const { return (nRow << m_AxisX.m_nShift) + nCol; }
@@ -87,6 +90,13 @@ public:
         m_pCurFlow = nullptr;
         m_pCurCmd = nullptr;
     }
+    // The drawing that shows this field keeps a mask of the hero's sight: a command that changes
+    // an actor's sight tells it here (nothing is told while no drawing is attached).
+    std::function<void(const cGameActor&)> m_fnSightChanged;
+    void SightChanged(const cGameActor& a)
+    {
+        if (m_fnSightChanged) m_fnSightChanged(a);
+    }
     // The flows installed for actors, by the flows they were installed from: actors made from
     // equal flows share one copy (see cGameActor::Flows). Null when none is kept.
     std::shared_ptr<tFlowList> FindSharedFlows(const tFlowList& vSource) const;
@@ -98,11 +108,17 @@ public:
     // The data version of the replay file being played back; 0 in a live play. Plays recorded
     // by old versions are repeated with the rules they were recorded under.
     int m_nReplayVersion = 0;
-    std::vector<cPlayCell> m_vGrid;
+    // The cells: the field's own, or the stage's block cells for the stage scene's field.
+    std::vector<cPlayCell>& m_vGrid;
     std::vector<tCellHit> m_vCellHit;  // one per grid cell
     int m_nGridRows;
 
+protected:
+    // A field whose cells are held elsewhere (the stage's block cells).
+    explicit cPlayField(std::vector<cPlayCell>& vGrid);
+
 private:
+    std::vector<cPlayCell> m_vOwnGrid;
     struct sSharedFlows {
         tFlowList m_vSource;
         std::shared_ptr<tFlowList> m_pFlows;

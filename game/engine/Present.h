@@ -4,8 +4,8 @@
 // created, replaced, erased or waited for.
 #pragma once
 #include "common/wnd/AnimePlayer.h"
-#include "game/shell/stage/ScreenColor.h"
-#include "game/shell/stage/ScreenFx.h"
+#include "game/engine/ScreenColor.h"
+#include "game/engine/ScreenFx.h"
 #include <list>
 #include <memory>
 #include <string>

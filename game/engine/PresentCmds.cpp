@@ -12,7 +12,7 @@
 #include "game/graphics/DrawState.h"
 #include "game/graphics/DDLib.h"
 #include "game/graphics/SysInfoDisplay.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/database/Database.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"

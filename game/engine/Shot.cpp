@@ -2,7 +2,7 @@
 #include "common/util/Container.h"
 #include "game/engine/GameActor.h"
 #include "game/engine/Search.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/database/Database.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"

@@ -4,7 +4,7 @@
 #include "game/engine/PlayHooks.h"
 #include "game/engine/ShotList.h"
 #include "game/engine/ShotSummon.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include <algorithm>
 
 namespace {

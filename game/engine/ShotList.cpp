@@ -1,7 +1,7 @@
 #include "game/engine/ShotList.h"
 #include "common/util/Container.h"
 #include "game/engine/GameActor.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include <algorithm>
 
 cGameShot& AddShot(cStageScene& scene, const cGameShot& shot)

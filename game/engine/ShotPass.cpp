@@ -1,6 +1,6 @@
 #include "game/engine/ShotPass.h"
 #include "game/engine/ShotList.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 
 namespace {
@@ -26,7 +26,7 @@ void StepShots(cStageScene& scene)
         s.ApplyGravity();
         s.AccelY();
         s.AccelX();
-        if ((scene.m_nStep == 1 && s.m_bShot && OutsideVanishArea(s)) || s.HitsBlock()) {
+        if ((scene.m_nStep == 1 && OutsideVanishArea(s)) || s.HitsBlock()) {
             it = EraseShot(scene, it);
             continue;
         }

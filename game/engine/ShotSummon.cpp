@@ -1,6 +1,6 @@
 #include "game/engine/ShotSummon.h"
 #include "game/engine/GameActor.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/palette/PaletteLists.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "game/engine/GamePlayer.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/Values.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/flow/EdCmd.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"

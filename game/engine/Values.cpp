@@ -6,7 +6,6 @@
 #include "game/engine/PlayField.h"
 #include "game/engine/PlayRandom.h"
 #include "game/engine/Search.h"
-#include "game/shell/stage/StageResources.h"
 #include "model/flow/EdCmd.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
@@ -529,7 +528,7 @@ void ExecStatusOp(cGameActor& self, const cEdCmd& cmd, cFlowState* pFlow)
         break;
     case ST_SIGHT:
         a->m_nSightPx = SightToPixels(nNew);
-        RebuildSightMaskOf(*a);
+        PlayField().SightChanged(*a);
         break;
     case ST_STOP_EASE: a->m_dDecel = StopEaseToDecel(nNew); break;
     default: break;

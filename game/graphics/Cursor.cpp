@@ -1,5 +1,5 @@
 #include "game/graphics/Cursor.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 
 cCursor g_Cursor;
 

@@ -1,5 +1,5 @@
 #include "game/shell/MainWnd.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "common/log/Log.h"
 #include "common/util/Container.h"
 #include "common/util/FileDialog.h"

@@ -1,6 +1,6 @@
 #include "game/shell/MapRules.h"
 #include "game/data/WorldLookup.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include <cstdlib>
 
 bool CompareMapVar(int nVar, int nValue, int nOp)

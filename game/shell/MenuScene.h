@@ -5,7 +5,7 @@
 #pragma once
 #include "game/graphics/DDTypes.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include <vector>
 
 // Menu keys: button 1 decides, button 2 cancels.

@@ -2,7 +2,7 @@
 // pictures a scene loads and gives back, the System texts and their framed word lists.
 #pragma once
 #include "game/graphics/DDTypes.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include <string>
 
 // Pad 0 (a record of zeros when the player has none).

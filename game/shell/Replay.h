@@ -9,7 +9,7 @@
 #pragma once
 #include "game/data/SaveData.h"
 #include "game/data/ShellRecords.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "model/stage/Stage.h"
 #include <windows.h>
 #include <cstdint>

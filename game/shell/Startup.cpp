@@ -30,7 +30,7 @@
 #include "game/shell/ScreenMode.h"
 #include "game/shell/StartDlg.h"
 #include "game/shell/input/KeyConfig.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "model/database/Database.h"
 #include "model/flow/ParamTable.h"
 #include "model/system/EdSystem.h"

@@ -2,15 +2,27 @@
 // floors of blocks, and one with 500 shots in flight, each played headless for a fixed number
 // of frames at collision level 10 with a fixed seed. One line per case:
 //     bench <case> <objects> <median ms per frame> <max ms per frame>
-// and the frame rate the slowest frame of the case would still hold. Case names given on the
+// and the frame rate the slowest frame of the case would still hold. The replay case records
+// the clearing run of the default project's sample stage into a replay file, reads it back and
+// plays it from the file as fast as it goes:
+//     bench replay <frames> <median ms per frame> <max ms per frame>
+//     speed replay <times faster than real time>
+// Case names given on the
 // command line run those cases alone; --sample=FILE samples the frames of each case into
 // FILE.<case> (see Sampler.h).
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
+#include "game/data/PlayGlobals.h"
+#include "game/data/PlayStage.h"
+#include "game/data/StageLoad.h"
 #include "game/engine/FlowRunner.h"
 #include "game/engine/ShotList.h"
+#include "game/shell/Replay.h"
 #include "tests/bench/Sampler.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "tests/game/stage_draw/SampleRun.h"
+#include "tests/support/TestSupport.h"
+#include "tools/defaultproject/SampleStage.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +96,93 @@ double NowMs()
     return (double)t.QuadPart * 1000.0 / (double)f.QuadPart;
 }
 
+// The median and the largest of the frame times.
+void Summarise(std::vector<double> v, double& dMedian, double& dMax)
+{
+    std::sort(v.begin(), v.end());
+    dMedian = v.empty() ? 0 : v[v.size() / 2];
+    dMax = v.empty() ? 0 : v.back();
+}
+
+struct sReplayResult {
+    int nFrames;
+    double dMedian, dMax, dTotal;
+};
+
+// The sample stage's clearing run, recorded as the player records a play and written to its
+// replay file; then the file is read back as the replay list opens it and its frames are played
+// on a fresh set-up, each frame's key words taken from the replay.
+sReplayResult RunReplayCase(const std::string& strSample)
+{
+    cPlayFixture fx;
+    cChangeDir cd(fx.m_Dir.Path());
+    CreateDirectoryA("user_data", nullptr);
+    CreateDirectoryA("user_data\\rplk", nullptr);
+    cEdStage st;
+    BuildSampleStage(st);
+    sReplayResult res = {0, 0, 0, 0};
+    if (!st.SaveToFile("Sample.stgk_980") || LoadStageFile("Sample.stgk_980", 0, &g_StageStart, &g_PlayerChara) != 1) {
+        fprintf(stderr, "the sample stage could not be written and read\n");
+        return res;
+    }
+    const uint32_t nSeed = 20261215;
+    const int MAX_FRAMES = 3600;
+    {
+        RestoreStageStart(g_Stage, g_StageStart);
+        BeginReplayRecording(nSeed);
+        cPlayDriver d;
+        if (!d.Setup(nSeed)) return res;
+        SetPlayHooks(nullptr);
+        std::vector<std::pair<unsigned short, unsigned short>> vKeys;
+        for (int n = 0; n < MAX_FRAMES; n++) vKeys.push_back({SampleClearRunKeys(n).wDir, SampleClearRunKeys(n).wButton});
+        d.Script(vKeys);
+        for (int n = 0; n < MAX_FRAMES; n++) {
+            int r = d.RunFrames(1);
+            AddReplayFrame(g_ReplayRecord, PlayerInput(0));
+            if (r) {
+                g_ReplayRecord.m_bClear = r == PLAY_CLEAR;
+                break;
+            }
+        }
+    }
+    const char* pszFile = "user_data\\rplk\\Sample.rplk_980";
+    if (!WriteReplayFile(g_ReplayRecord, pszFile, g_Stage, g_StageStart, g_SessionStart)) {
+        fprintf(stderr, "the replay could not be written\n");
+        return res;
+    }
+    g_ReplayRecord.Clear();
+    if (!LoadReplay(g_ReplayRecord, pszFile, g_Stage, g_StageStart, g_SessionStart)) {
+        fprintf(stderr, "the replay could not be read back\n");
+        return res;
+    }
+    SetFileAttributesA(pszFile, FILE_ATTRIBUTE_NORMAL);
+    const uint32_t nPlaySeed = BeginReplayPlayback();
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys;
+    cPadRecord pad;
+    while (GetReplayFrame(g_ReplayRecord, pad) == 0) vKeys.push_back({pad.m_wDir, pad.m_wButton});
+    RestoreStageStart(g_Stage, g_StageStart);
+    cPlayDriver d;
+    if (!d.Setup(nPlaySeed)) return res;
+    SetPlayHooks(nullptr);
+    d.Script(vKeys);
+    std::vector<double> vMs;
+    cSampler sampler;
+    if (!strSample.empty() && !sampler.Start(strSample.c_str())) fprintf(stderr, "cannot write %s\n", strSample.c_str());
+    const double tStart = NowMs();
+    for (size_t n = 0; n < vKeys.size(); n++) {
+        double t0 = NowMs();
+        int r = d.RunFrames(1);
+        vMs.push_back(NowMs() - t0);
+        if (r) break;
+    }
+    res.dTotal = NowMs() - tStart;
+    sampler.Stop();
+    g_ReplayRecord.Clear();
+    res.nFrames = (int)vMs.size();
+    Summarise(vMs, res.dMedian, res.dMax);
+    return res;
+}
+
 // nCharas walking characters (each shooting every few seconds when bShoot), and nShots hero
 // shots kept in flight.
 sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames, const std::string& strSample)
@@ -144,9 +243,9 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames, const std::st
         if (r) break;
     }
     sampler.Stop();
-    std::vector<double> v = vMs;
-    std::sort(v.begin(), v.end());
-    return {v.empty() ? 0 : v[v.size() / 2], v.empty() ? 0 : v.back(), nObjects};
+    sResult res = {0, 0, nObjects};
+    Summarise(vMs, res.dMedian, res.dMax);
+    return res;
 }
 
 }  // namespace
@@ -166,6 +265,7 @@ int main(int argc, char** argv)
         {"walk1000", 1000, true, 0, 300},
         {"walk5000", 5000, true, 0, 120},
         {"shots500", 1000, false, 500, 300},
+        {"replay", 0, false, 0, 0},
     };
     std::string strSample;
     for (int i = 1; i < argc; i++)
@@ -179,6 +279,15 @@ int main(int argc, char** argv)
             bChosen = bChosen || strcmp(argv[i], c.pszName) == 0;
         }
         if (bNamed && !bChosen) continue;
+        if (strcmp(c.pszName, "replay") == 0) {
+            sReplayResult r = RunReplayCase(strSample.empty() ? strSample : strSample + ".replay");
+            printf("bench replay %d %.3f %.3f\n", r.nFrames, r.dMedian, r.dMax);
+            // Real time: the frames at the stage's frame rate.
+            const double dReal = r.nFrames * 1000.0 / StageFrameRate();
+            printf("speed replay %d\n", r.dTotal > 0 ? (int)(dReal / r.dTotal) : 0);
+            fflush(stdout);
+            continue;
+        }
         sResult r = RunCase(c.nCharas, c.bShoot, c.nShots, c.nFrames,
                             strSample.empty() ? strSample : strSample + "." + c.pszName);
         printf("bench %s %u %.3f %.3f\n", c.pszName, (unsigned)r.nObjects, r.dMedian, r.dMax);

@@ -2,7 +2,7 @@
 // keys, or everything through the key table.
 #pragma once
 #include "game/shell/input/KeyConfig.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include <windows.h>
 #include <vector>
 

@@ -3,9 +3,13 @@
 // The actor's own drawing operations are members of cGameActor, defined in ActorDraw.cpp.
 #pragma once
 #include "game/graphics/DDLib.h"
-#include "game/shell/stage/BoxView.h"
+#include "game/engine/BoxView.h"
 
 class cGameObj;
+
+// Draws the box at (x, y): its colour steps through four shades, one every 8 frames, unless
+// the palette itself animates (8 bits with the System's colour animation).
+void DrawBoxView(DDSURFACEDATA* lpTarget, cBoxView& box, int x, int y);
 
 class cChipSrc {
 public:

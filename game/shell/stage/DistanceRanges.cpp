@@ -3,7 +3,7 @@
 #include "game/engine/Search.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/system/EdSystem.h"
 
 int g_nRangeBlink = 0;

@@ -5,7 +5,7 @@
 #include "game/engine/PlayRandom.h"
 #include "game/engine/PresentCmds.h"
 #include "game/engine/Values.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StageResources.h"
 #include "model/database/Database.h"

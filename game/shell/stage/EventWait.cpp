@@ -16,10 +16,10 @@
 #include "game/shell/RankingDraw.h"
 #include "game/shell/Replay.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/StagePlayScene.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/system/EdSystem.h"
 #include <mmsystem.h>
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StageResources.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The hero's own drawing: the actor with its displayed boxes, and the mask that darkens what
 // lies outside its sight.
 #include "game/engine/GamePlayer.h"
+#include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/DrawBackend.h"
 #include <algorithm>
 

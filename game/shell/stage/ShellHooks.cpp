@@ -8,7 +8,7 @@
 #include "game/shell/stage/EventWait.h"
 #include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/SoundRequests.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 
 cShellPlayHooks g_ShellPlayHooks;
 

@@ -1,7 +1,7 @@
 #include "game/shell/stage/StageBanner.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StageDraw.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 
 namespace {

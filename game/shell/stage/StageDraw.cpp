@@ -9,9 +9,10 @@
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/EffectRuntime.h"
 #include "game/shell/stage/MessageWindow.h"
-#include "game/shell/stage/ScreenFx.h"
+#include "game/shell/stage/ScreenFxDraw.h"
+#include "game/shell/stage/ScreenTint.h"
 #include "game/shell/stage/StageResources.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <cmath>
@@ -32,7 +33,10 @@ cStageDraw::cStageDraw(cStageScene& scene)
     : m_Scene(scene), m_nState(2), m_bStatusShow(1), m_bHideForMenu(0), m_bNoCharaBatch(0), m_nFrameCounter(0),
       m_bRebuildShotSheets(false), m_bHeroVanished(false), m_bPlayFile(0), m_bDirectStart(0), m_bEditorStarted(0)
 {
+    m_Scene.m_fnSightChanged = [](const cGameActor& a) { RebuildSightMaskOf(a); };
 }
+
+cStageDraw::~cStageDraw() { m_Scene.m_fnSightChanged = nullptr; }
 
 std::string BottomText(int bPlayFile, int bDirectStart, int bEditorStarted)
 {
@@ -299,7 +303,7 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
     DrawBackLayers(t, false);
     if (!bInPlay && m_nState == 3 && m_bHideForMenu) {
         DrawBackLayers(t, true);
-        m_Scene.m_Present.m_ScreenColor.Draw(bFrozen);
+        DrawScreenTint(m_Scene.m_Present.m_ScreenColor, bFrozen);
         return;
     }
     const double vx = m_Scene.m_AxisX.m_dPos, vy = m_Scene.m_AxisY.m_dPos;
@@ -322,5 +326,5 @@ void cStageDraw::DrawStage(bool bInPlay, bool bFrozen, bool bWarnSound, bool bBo
         if (!s.empty()) DrawFontText(1, t, BottomTextX(s), 456, s);
     }
     StepPaletteAnimation();
-    m_Scene.m_Present.m_ScreenColor.Draw(bFrozen);
+    DrawScreenTint(m_Scene.m_Present.m_ScreenColor, bFrozen);
 }

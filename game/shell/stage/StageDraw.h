@@ -18,6 +18,9 @@ int BackTileStart(double dViewPos, int nBorder, double dRate, double dOffset, in
 class cStageDraw {
 public:
     explicit cStageDraw(cStageScene& scene);
+    ~cStageDraw();
+    cStageDraw(const cStageDraw&) = delete;
+    cStageDraw& operator=(const cStageDraw&) = delete;
 
     // One frame into the back buffer: in play, frozen (nothing advances), warning sound allowed,
     // bottom text wanted.

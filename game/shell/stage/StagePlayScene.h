@@ -8,7 +8,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/stage/StageBanner.h"
 #include "game/shell/stage/StageDraw.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "game/shell/stage/StageSetup.h"
 #include "model/system/SysRecords.h"
 #include <memory>

@@ -11,9 +11,9 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/StageNames.h"
 #include "game/shell/stage/ActorDraw.h"
-#include "game/shell/stage/CarryOver.h"
+#include "game/engine/CarryOver.h"
 #include "game/shell/stage/StageResources.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <mmsystem.h>

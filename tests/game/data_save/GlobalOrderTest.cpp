@@ -2,6 +2,7 @@
 // one is in before the game's initialisation has read anything.
 #include "tests/game/data_save/SaveTestSupport.h"
 #include "game/data/PlayGlobals.h"
+#include "game/engine/PlayObjects.h"
 #include "model/database/Database.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -9,13 +10,14 @@
 #include "model/world/World.h"
 #include <gtest/gtest.h>
 
-// Rows still to come (the runtime object lists) join this list at their places.
+// The runtime object lists are rows of the engine's, in their places between the replay records
+// and the stage.
 TEST(PlayGlobals, ConstructedInTheirOrder)
 {
     const char* const apszOrder[] = {
         "g_BgmManager", "g_CommonPalette", "g_System", "g_Database", "AnimePatternTable",
         "EffectPatternTable", "g_vCharaEffectState", "g_vScreenEffectState", "g_vCharaEffectStateRev",
-        "g_vScreenEffectStateRev", "g_ReplayRecord", "g_Stage", "g_StageStart", "g_PlayerChara", "g_World",
+        "g_vScreenEffectStateRev", "g_ReplayRecord", "g_vPlayer", "g_vBlockCell", "g_lChara", "g_lItem", "g_Stage", "g_StageStart", "g_PlayerChara", "g_World",
         "g_Session", "g_FreeListState", "g_ReplayListState", "g_OptionData", "g_SaveSlots", "g_RankingFile",
         "g_strCommandLine",
     };
@@ -48,6 +50,10 @@ TEST(PlayGlobals, StartingState)
     EXPECT_EQ(2, g_ReplayRecordPrev.ValueFieldCount());
     EXPECT_TRUE(g_strCommandLine.empty());
     EXPECT_EQ(-1, g_BgmManager.GetCurrentSlot());
+    EXPECT_TRUE(g_vPlayer.empty());
+    EXPECT_TRUE(g_vBlockCell.empty());
+    EXPECT_TRUE(g_lChara.empty());
+    EXPECT_TRUE(g_lItem.empty());
 
     // The model's rows built by their own constructors, not left half-made by the order.
     cEdSystem sys;

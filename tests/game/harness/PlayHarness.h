@@ -12,7 +12,7 @@
 #include "game/data/Ranking.h"
 #include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/EventWait.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "tests/support/TestSupport.h"
 #include <functional>

@@ -1,6 +1,6 @@
 // Key words after polling: numbered directions, key repeat, one press, the word rings, the
 // key histories and the state that the event wait sets aside.
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "game/engine/GamePlayer.h"
 #include "game/engine/Present.h"
 #include "game/shell/Replay.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "game/shell/stage/EventWait.h"
 #include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/StageResources.h"

@@ -7,7 +7,7 @@
 #include "game/graphics/Font.h"
 #include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/StageResources.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "tests/game/graphics/DeviceTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>

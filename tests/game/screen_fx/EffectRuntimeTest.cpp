@@ -4,7 +4,7 @@
 #include "game/data/EffectStates.h"
 #include "game/data/PlayerDatabase.h"
 #include "game/engine/PlayRandom.h"
-#include "game/shell/stage/CharaEffect.h"
+#include "game/engine/CharaEffect.h"
 #include "game/shell/stage/EffectRuntime.h"
 #include "game/shell/stage/ShellHooks.h"
 #include "game/shell/stage/StageResources.h"

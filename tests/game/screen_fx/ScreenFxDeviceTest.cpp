@@ -4,7 +4,7 @@
 #include "game/data/EffectStates.h"
 #include "game/data/PlayerDatabase.h"
 #include "game/graphics/DDLib.h"
-#include "game/shell/stage/ScreenFx.h"
+#include "game/shell/stage/ScreenFxDraw.h"
 #include "model/database/Database.h"
 #include "tests/game/graphics/DeviceTestSupport.h"
 #include "tests/support/TestSupport.h"

@@ -4,7 +4,7 @@
 // and the effect joined to the stage's frame.
 #include "game/data/EffectStates.h"
 #include "game/data/PlayerDatabase.h"
-#include "game/shell/stage/ScreenFx.h"
+#include "game/shell/stage/ScreenFxDraw.h"
 #include "game/shell/stage/StageDraw.h"
 #include "model/database/Database.h"
 #include "tests/game/harness/PlayHarness.h"

@@ -17,7 +17,7 @@
 #include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
 #include "game/shell/input/InputSource.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"

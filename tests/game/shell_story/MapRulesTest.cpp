@@ -2,7 +2,7 @@
 // table), the squares that stop the hero, one step of walking, and the challenge list.
 #include "game/shell/ChallengeList.h"
 #include "game/shell/MapRules.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "model/system/EdSystem.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "game/shell/StageSelectScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "tests/game/shell_story/StoryFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "game/data/StageLoad.h"
 #include "game/graphics/Cursor.h"
 #include "game/shell/GameState.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include <fstream>

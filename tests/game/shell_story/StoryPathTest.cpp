@@ -15,7 +15,7 @@
 #include "game/shell/StageNames.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "tests/game/shell_story/StoryFixture.h"
 #include "tools/defaultproject/StoryWorld.h"

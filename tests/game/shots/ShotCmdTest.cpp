@@ -378,3 +378,42 @@ TEST_F(ShotPass, FallingShotTakesGravityAndSwordEndsWithItsOwner)
 }
 
 }  // namespace
+
+namespace {
+
+// A sword is erased outside its side's vanish area in the frame's first step, as a shot is: an
+// enemy's sword swung off the screen beyond the enemies' shot area goes, while its owner (whose
+// own area is switched off) stays.
+TEST(ShotArea, ASwordOutsideItsVanishAreaIsErasedAsAShotIs)
+{
+    cPlayFixture fx(60, 15);
+    fx.PlaceChara(1, 13, cPlayFixture::MakeHero());
+    fx.PlaceBlockRow(0, 59, 14, cPlayFixture::MakeBlock());
+    fx.PlaceChara(50, 13, cPlayFixture::MakeChara());
+    fx.WriteAndReload();
+    for (int k = 0; k < VANISH_KIND_COUNT; k++) g_Stage.m_aVanish[k].SetValues(0, 0, 0, 0, 4, 4, 4, 4);
+    g_Stage.m_aVanish[VANISH_ENEMY_SHOT].SetValues(0, 1, 0, 0, 0, 0, 0, 0);
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cEdSwordType t;
+    t.SetDefault();
+    t.m_vPos.resize(1);
+    t.m_vPos[0].SetDefault();
+    t.m_vPos[0].m_nWidth = 20;
+    t.m_vPos[0].m_nHeight = 20;
+    t.m_vPos[0].m_nTime = 100;
+    g_Database.m_vSwordType.push_back(t);
+    cEdShot r;
+    r.SetDefault();
+    r.m_cMoveType = (signed char)(g_Database.m_vSwordType.size() - 1);
+    r.m_cPierceBlock = 1;
+    cGameChara& enemy = d.FirstChara();
+    BuildSword(d.Scene(), enemy, r);
+    ASSERT_EQ(1u, d.Scene().m_lShot.size());
+    d.RunFrames(1);
+    EXPECT_TRUE(d.Scene().m_lShot.empty());
+    EXPECT_EQ(1u, d.Scene().m_lChara.size());
+    g_Database.m_vSwordType.pop_back();
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 // right all along, X every half second (the shots clear the walker, the jumper and the bat out
 // of the way) and one running jump over the spikes.
 #pragma once
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 
 struct sRunKeys {
     unsigned short wDir, wButton;

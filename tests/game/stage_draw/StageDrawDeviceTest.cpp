@@ -3,7 +3,7 @@
 // colour and the sight mask's round hole.
 #include "game/graphics/DDLib.h"
 #include "game/shell/stage/DrawBackend.h"
-#include "game/shell/stage/ScreenColor.h"
+#include "game/shell/stage/ScreenTint.h"
 #include "game/shell/stage/StageDraw.h"
 #include "game/shell/stage/StageResources.h"
 #include "model/system/EdSystem.h"
@@ -170,7 +170,7 @@ TEST_P(StageDrawDevice, TheScreenColourTintsTheScreenInDirect3D)
     cScreenColor full;
     const int anFull[8] = {255, 0, 0, 100, 0, 0, 0, 0};
     full.Set(anFull);
-    full.Draw(false);
+    DrawScreenTint(full, false);
     cPixels px;
     ASSERT_TRUE(px.Read(&sdBackBuffer));
     if (!DDIsDirect3D()) {
@@ -185,7 +185,7 @@ TEST_P(StageDrawDevice, TheScreenColourTintsTheScreenInDirect3D)
     cScreenColor half;
     const int anHalf[8] = {255, 0, 0, 50, 0, 0, 0, 0};
     half.Set(anHalf);
-    half.Draw(false);
+    DrawScreenTint(half, false);
     DDSetBackRedirect(FALSE);
     ASSERT_TRUE(px.Read(&sdBackBuffer));
     EXPECT_TRUE(Near(0xFF8080, px.At(10, 470), 3)) << std::hex << px.At(10, 470);

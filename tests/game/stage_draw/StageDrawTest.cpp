@@ -2,7 +2,7 @@
 // time digits and their warning, background tiling, blocks at their cells and the hero; and
 // the set-up rules of the play field that the drawing relies on.
 #include "game/data/PlayGlobals.h"
-#include "game/shell/stage/ScreenColor.h"
+#include "game/shell/stage/ScreenTint.h"
 #include "game/shell/stage/StageBanner.h"
 #include "game/shell/stage/StageDraw.h"
 #include "model/system/EdSystem.h"
@@ -383,7 +383,7 @@ TEST(ScreenColor, ThePaletteScreenBlendsItsPaletteAndTakesItBackAfterAFlash)
     cScreenColor flash;
     const int p[8] = {0, 0, 0, 100, SCREENCOLOR_CHANGE, 1, 1, 1};
     flash.Set(p);
-    for (int i = 0; i < 7; i++) flash.Draw(false);
+    for (int i = 0; i < 7; i++) DrawScreenTint(flash, false);
     std::vector<sDrawOp> v = rec.Of(DOP_SCREEN_COLOR);
     ASSERT_EQ(7u, v.size());
     EXPECT_EQ(0, v[5].anArg[1]);

@@ -5,7 +5,7 @@
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
 #include "game/shell/GameState.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tools/defaultproject/SampleStage.h"

@@ -14,7 +14,7 @@
 #include "common/util/Path.h"
 #include "game/shell/Replay.h"
 #include "game/graphics/Cursor.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "game/shell/stage/ShellHooks.h"
 #include "game/shell/stage/StageMenu.h"
 #include "game/shell/stage/StagePlayScene.h"

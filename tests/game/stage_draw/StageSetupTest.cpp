@@ -6,7 +6,7 @@
 #include "game/data/StageLoad.h"
 #include "game/data/Stock.h"
 #include "game/engine/Session.h"
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include "model/flow/CmdKinds.h"
 #include "model/system/EdSystem.h"
 #include "game/shell/SceneManager.h"

@@ -1,7 +1,6 @@
-#include "game/shell/stage/ScreenColor.h"
+#include "game/engine/ScreenColor.h"
 #include "common/gfx/DDState.h"
 #include "game/graphics/DrawState.h"
-#include "game/shell/stage/DrawBackend.h"
 
 cScreenColor::cScreenColor()
     : m_bTintOn(0), m_cRed(0), m_cGreen(0), m_cBlue(0), m_nStrength(0), m_nMode(0), m_nDuration(0), m_bFlash(0),
@@ -83,30 +82,4 @@ bool cScreenColor::Step(bool bFrozen, int& nAlpha, int& r, int& g, int& b)
     if (!bFrozen && !bFinished) m_nCounter++;
     m_nAlpha = nAlpha;
     return true;
-}
-
-void cScreenColor::Draw(bool bFrozen)
-{
-    if (!m_bActive) return;
-    if (DDIsDirectDraw()) {
-        // Off the palette mode the DirectDraw screen has no tint; at 8 bits the palette is blended.
-        if (nDDBpp != 8) {
-            m_bActive = 0;
-            return;
-        }
-        if (bFrozen) return;
-    }
-    // The last frame of a flash gives the palette screen its own colours back.
-    const bool bFlashEnd = m_bFlash && m_nCounter >= m_nDuration;
-    int a, r, g, b;
-    if (!Step(bFrozen, a, r, g, b)) return;
-    sDrawOp o;
-    o.nKind = DOP_SCREEN_COLOR;
-    o.lpDst = &sdBackBuffer;
-    o.w = 640;
-    o.h = 480;
-    o.anArg[0] = a;
-    o.anArg[1] = bFlashEnd ? 1 : 0;
-    o.dwColor = (DWORD)r << 16 | (DWORD)g << 8 | (DWORD)b;
-    DrawBackend().Draw(o);
 }

@@ -8,6 +8,7 @@
 #include "game/engine/GameItem.h"
 #include "game/engine/GamePlayer.h"
 #include "game/engine/PlayField.h"
+#include "game/engine/PlayObjects.h"
 #include "game/engine/Present.h"
 #include "game/engine/Shot.h"
 #include <cstdint>
@@ -16,8 +17,6 @@
 #include <vector>
 
 class cEdShot;
-
-typedef std::list<cGameItem> tItemList;
 
 // Result codes of the passes of a frame. A frame reports PLAY_MENU when the pause key asks
 // for the in-stage menu (the frame then runs nothing else).
@@ -185,9 +184,11 @@ public:
     // Removes every shot (before the actors they point at go).
     void ClearShots();
 
-    std::vector<cGamePlayer> m_vPlayer;
-    tCharaList m_lChara;
-    tItemList m_lItem;
+    // The runtime object lists (the rows of the ordered globals): the scene that plays holds
+    // them; they are emptied at its set-up and when it ends.
+    std::vector<cGamePlayer>& m_vPlayer = g_vPlayer;
+    tCharaList& m_lChara = g_lChara;
+    tItemList& m_lItem = g_lItem;
     // The shots and swords, and per faction (0..7) pointers to that faction's shots.
     tShotList m_lShot;
     std::vector<std::vector<cGameShot*>> m_vFactionShot;

@@ -8,7 +8,7 @@
 #include "game/data/PaletteAccess.h"
 #include "game/engine/PlayHooks.h"
 #include "game/engine/ShotList.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>

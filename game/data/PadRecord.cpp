@@ -1,4 +1,4 @@
-#include "game/shell/input/PadRecord.h"
+#include "game/data/PadRecord.h"
 #include <climits>
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Block characters as moving platforms: other actors cannot pass through them, stand on them
 // and are carried, hit their heads on them and can be crushed by them.
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <cmath>

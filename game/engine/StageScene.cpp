@@ -1,4 +1,4 @@
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
@@ -12,8 +12,8 @@
 #include "game/engine/StatusCmds.h"
 #include "game/engine/ShotList.h"
 #include "game/graphics/FrameTiming.h"
-#include "game/shell/input/PadRecord.h"
-#include "game/shell/stage/CarryOver.h"
+#include "game/data/PadRecord.h"
+#include "game/engine/CarryOver.h"
 #include "game/engine/Values.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -23,7 +23,7 @@
 cStageScene* g_pStageScene = nullptr;
 
 cStageScene::cStageScene()
-    : m_nNextCharaId(0), m_nNextItemId(0), m_nNextShotId(0), m_nEndRequest(0),
+    : cPlayField(g_vBlockCell), m_nNextCharaId(0), m_nNextItemId(0), m_nNextShotId(0), m_nEndRequest(0),
       m_bEventSkip(0), m_bEraseChara(0), m_bEraseBlockChara(0), m_bEraseItem(0), m_nStep(0),
       m_nStepCount(0), m_nFrame(0), m_nSeed(0), m_nResult(0), m_bEndFrame(0)
 {
@@ -37,11 +37,16 @@ cStageScene::cStageScene()
 cStageScene::~cStageScene()
 {
     // The actors unlink each other as they go; the lists go before the field they refer to.
+    // The lists and the cells are the play's: a scene replaced by a newer one before it ends
+    // leaves them to that one.
     ClearShots();
-    m_lChara.clear();
-    m_lItem.clear();
-    m_vPlayer.clear();
-    if (g_pStageScene == this) g_pStageScene = nullptr;
+    if (g_pStageScene == this) {
+        m_lChara.clear();
+        m_lItem.clear();
+        m_vPlayer.clear();
+        std::vector<cPlayCell>().swap(m_vGrid);
+        g_pStageScene = nullptr;
+    }
     SetPlayField(nullptr);
 }
 

@@ -5,7 +5,7 @@
 #include "game/engine/PlayHooks.h"
 #include "game/engine/PresentCmds.h"
 #include "game/graphics/FrameTiming.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/shell/stage/CharaEffect.h"
+#include "game/engine/CharaEffect.h"
 #include "common/util/Container.h"
 #include "game/data/EffectStates.h"
 #include <cmath>

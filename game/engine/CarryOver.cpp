@@ -1,8 +1,8 @@
-#include "game/shell/stage/CarryOver.h"
+#include "game/engine/CarryOver.h"
 #include "game/data/PlayStage.h"
 #include "game/data/Stock.h"
 #include "game/engine/GamePlayer.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include <algorithm>
 
 void StoreCarryOver(const cStageScene& scene, cCarryOver& stock, int nLives, int nMusic)

@@ -1,4 +1,4 @@
-#include "game/shell/stage/AnimLayer.h"
+#include "game/engine/AnimLayer.h"
 #include "common/util/Container.h"
 #include "game/data/AnimeTables.h"
 #include <climits>

@@ -2,7 +2,7 @@
 // the hero kept inside a view that scrolls by itself. Every test returns 0, 1 (stage clear) or
 // 2 (the actor dies).
 #include "game/engine/PlayHooks.h"
-#include "game/shell/stage/StageScene.h"
+#include "game/engine/StageScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include <algorithm>

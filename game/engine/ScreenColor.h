@@ -13,8 +13,6 @@ public:
     void Set(const int* pnParam);
     // The alpha of this frame (0..255); advances unless frozen. false when nothing is drawn.
     bool Step(bool bFrozen, int& nAlpha, int& r, int& g, int& b);
-    // Draws this frame's tint over the screen.
-    void Draw(bool bFrozen);
 
     int m_bTintOn;
     unsigned char m_cRed, m_cGreen, m_cBlue;
