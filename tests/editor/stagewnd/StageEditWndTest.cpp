@@ -117,6 +117,24 @@ protected:
     {
         return SendMessageA(m_pWnd->m_hToolBar, TB_ISBUTTONCHECKED, (WPARAM)nId, 0) != 0;
     }
+    // Ctrl and a key as the keyboard gives them, to the window in front.
+    void TypeCtrlKey(cStageEditWnd& w, WORD wKey)
+    {
+        SetForegroundWindow(w.m_hWnd);
+        SetActiveWindow(w.m_hWnd);
+        SetFocus(w.m_hWnd);
+        Pump(30);
+        INPUT in[4] = {};
+        for (INPUT& i : in) i.type = INPUT_KEYBOARD;
+        in[0].ki.wVk = VK_CONTROL;
+        in[1].ki.wVk = wKey;
+        in[2].ki.wVk = wKey;
+        in[2].ki.dwFlags = KEYEVENTF_KEYUP;
+        in[3].ki.wVk = VK_CONTROL;
+        in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(4, in, sizeof(INPUT));
+        Pump(100);
+    }
     static cEdBlock Block(int n)
     {
         cEdBlock b;
@@ -242,10 +260,9 @@ TEST_F(StageEditWndTest, AClearAnsweredNoRecordsNoStepAndYesIsUndoneOverAllThree
     EXPECT_TRUE(MenuEnabled(ID_EDIT_UNDO));
     EXPECT_TRUE(ButtonEnabled(ID_EDIT_UNDO));
     EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
-    // Ctrl+Z through the window's accelerators brings all three layers back.
-    SetForegroundWindow(w.m_hWnd);
-    SetFocus(w.m_hWnd);
-    Command(ID_ACC_UNDO);
+    // Ctrl+Z, typed, reaches the command through the window's accelerators and brings all
+    // three layers back.
+    TypeCtrlKey(w, 'Z');
     EXPECT_EQ(6u, Placed());
     EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
     EXPECT_TRUE(MenuEnabled(ID_EDIT_REDO));
