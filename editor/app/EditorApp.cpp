@@ -21,7 +21,7 @@
 #include "model/database/SoundPreview.h"
 #include "model/flow/FlowLabels.h"
 #include "model/flow/ParamTable.h"
-#include "model/stage/StageEditState.h"
+#include "editor/app/EditSession.h"
 #include "model/stage/ValInfo.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -32,9 +32,7 @@
 
 int g_bActive = 0;
 BYTE g_bInitialised = 0;
-cStageEditWnd* g_lpStageEditWnd = nullptr;
 int g_bRestoreFocus = 0;
-int g_bTestPlayRunning = 0;
 HINSTANCE g_hEditorInst = nullptr;
 cWndManager g_WndManager;
 cBgmManager g_BgmManager;
@@ -164,7 +162,7 @@ void ExitApp()
 {
     timeEndPeriod(1);
     if (g_bInitialised && !g_bFatal) {
-        g_EditConfig.m_strLastStage = g_StageEditState.m_strStagePath;
+        g_EditConfig.m_strLastStage = g_EditSession.m_strStagePath;
         if (!SaveEditConfig()) LogLine("「e_data\\EditConfig.dat」の保存に失敗…");
         if (!SaveListFile(g_CommonVarList, g_PathNames[PATH_GVALINFO])) LogLine("「data\\GValInfo.dat」の保存に失敗…");
     }

@@ -5,9 +5,10 @@
 #include "common/wnd/WndManager.h"
 #include "editor/app/EditorApp.h"
 #include "editor/app/StageEditWnd.h"
-#include "model/stage/StageEditState.h"
+#include "editor/app/EditSession.h"
+#include "model/stage/OpenStage.h"
 #include "model/stage/StageLoad.h"
-#include "resources/editor/EditorIds.h"
+#include "resources/editor/StageEditIds.h"
 
 const char* const EDITOR_WND_CLASS = "Korvane_Editor";
 const char* const EDITOR_TITLE = "コルヴァン";
@@ -90,7 +91,7 @@ LRESULT cMainFrame::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 void cMainFrame::OnDeactivate()
 {
-    if (m_nFrontWnd == 0 && m_lpStageEditWnd->m_bInitDone && m_lpStageEditWnd->m_bMinimized) {
+    if (m_nFrontWnd == 0 && m_lpStageEditWnd->m_bReady && m_lpStageEditWnd->m_bMinimized) {
         m_lpStageEditWnd->HideToolWindows();
         ShowWindow(m_hWnd, SW_MINIMIZE);
     }
@@ -100,7 +101,7 @@ void cMainFrame::RestoreEditor()
 {
     ShowWindow(m_hWnd, SW_RESTORE);
     g_bRestoreFocus = 1;
-    if (m_nFrontWnd == 0 && m_lpStageEditWnd && m_lpStageEditWnd->m_bInitDone && m_lpStageEditWnd->m_bMinimized) {
+    if (m_nFrontWnd == 0 && m_lpStageEditWnd && m_lpStageEditWnd->m_bReady && m_lpStageEditWnd->m_bMinimized) {
         m_lpStageEditWnd->ShowToolWindows();
         m_lpStageEditWnd->m_bMinimized = 0;
     }
@@ -109,6 +110,9 @@ void cMainFrame::RestoreEditor()
 void cMainFrame::OnCopyData(const COPYDATASTRUCT* pData)
 {
     if (!pData || pData->dwData != COPYDATA_PLAYER_ENDED) return;
+    // The undo buffers were freed for the test play.
+    if (!g_EditSession.m_strStagePath.empty())
+        g_EditSession.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
     if (m_lpStageEditWnd && m_lpStageEditWnd->m_hWnd) SetActiveWindow(m_lpStageEditWnd->m_hWnd);
     g_bTestPlayRunning = 0;
 }
@@ -116,7 +120,7 @@ void cMainFrame::OnCopyData(const COPYDATASTRUCT* pData)
 void cMainFrame::CreateStageEditor()
 {
     delete m_lpStageEditWnd;
-    m_lpStageEditWnd = new cStageEditWnd(IDD_STAGEEDIT, this, 1, m_pWndManager);
+    m_lpStageEditWnd = new cStageEditWnd(IDD_STAGE_EDIT, this, 1, m_pWndManager);
     m_lpStageEditWnd->Create(0, 1);
 }
 
@@ -127,7 +131,7 @@ void cMainFrame::RebuildStageEditor(int)
     m_lpStageEditWnd = nullptr;
     g_lpStageEditWnd = nullptr;
     // Unsaved changes survive the rebuild, so that closing the editor still asks about them.
-    cStageEditState& st = g_StageEditState;
+    cEditSession& st = g_EditSession;
     const std::string strPath = st.m_strStagePath;
     const int bOpen = st.m_bStageOpen, bStageModified = st.m_bStageModified, bCommonModified = st.m_bCommonModified;
     st.Reset();

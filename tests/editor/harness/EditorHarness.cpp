@@ -11,7 +11,8 @@
 #include "editor/app/MainFrame.h"
 #include "editor/app/SheetSize.h"
 #include "model/stage/OpenStage.h"
-#include "model/stage/StageEditState.h"
+#include "editor/app/EditSession.h"
+#include "editor/app/StageEditWnd.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include <cstring>
 
@@ -38,7 +39,7 @@ void ResetEditorGlobals()
 {
     g_EditConfig.SetDefault();
     g_SheetSize = cSheetSizeRecord();
-    g_StageEditState.Reset();
+    g_EditSession.Reset();
     g_dSheetRateX = g_dSheetRateY = 1.0;
     g_bActive = 0;
     g_bRestoreFocus = 0;
