@@ -133,12 +133,12 @@ int cEditorHarness::BoxSink(HWND hOwner, const char* pszText, const char* pszCap
     p->m_vBoxes.push_back(sCapturedBox{hOwner, pszText ? pszText : "", strCaption, uType});
     auto it = p->m_mBoxAnswers.find(strCaption);
     if (it != p->m_mBoxAnswers.end() && !it->second.empty()) {
-        const int nAnswer = it->second.front();
-        // The last answer of a caption stays for every later box of it.
-        if (it->second.size() > 1) it->second.pop_front();
-        return nAnswer;
+        // The last answer of a caption stays for its later boxes until another is scripted.
+        p->m_mLastAnswer[strCaption] = it->second.front();
+        it->second.pop_front();
     }
-    return p->m_nDefaultAnswer;
+    auto itLast = p->m_mLastAnswer.find(strCaption);
+    return itLast != p->m_mLastAnswer.end() ? itLast->second : p->m_nDefaultAnswer;
 }
 
 void cEditorHarness::AnswerDialog(const std::string& strCaption, int nButtonId) { m_mDialogAnswers[strCaption] = nButtonId; }
