@@ -57,6 +57,7 @@ protected:
         Close();
         if (IsWindow(m_hFrame)) DestroyWindow(m_hFrame);
         g_hMainWnd = nullptr;
+        DeleteFileA("data\\CommonPalette.cpltk");
         g_EditSession.m_Undo.Clear();
         g_EditSession.Reset();
         g_Stage.Reset();
@@ -405,5 +406,37 @@ TEST_F(StageEditWndTest, PaletteKindsFromMenuButtonsAndSpace)
     Command(ID_ACC_SPACE);
     EXPECT_EQ(LIST_BLOCK, g_EditSession.m_nKind);
     (void)w;
+}
+}
+
+namespace {
+TEST_F(StageEditWndTest, TheViewStartsWithThePlayerNearItsMiddle)
+{
+    OpenSample();
+    cEdChara player;
+    player.m_sGraphicNo = 1;
+    player.m_cControl = 0;
+    g_Stage.m_vCellChara.Set(g_Stage.CellIndex(50, 20), player);
+    cStageEditWnd& w = Make();
+    EXPECT_EQ(40, w.m_nLeft);
+    EXPECT_EQ(13, w.m_nTop);
+    EXPECT_EQ(40, w.m_HScroll.m_Ctrl.GetPos());
+    EXPECT_EQ(13, w.m_VScroll.m_Ctrl.GetPos());
+}
+
+// The commands that open another window hand the editor back enabled and shown when that
+// window closes (or, while it cannot open, at once).
+TEST_F(StageEditWndTest, WindowCommandsLeaveTheEditorEnabledAndShown)
+{
+    OpenSample();
+    cStageEditWnd& w = Make();
+    cBoxCapture boxes(IDCANCEL);
+    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_DATABASE,
+                     ID_WORLD_MAP, ID_SYSTEM, ID_PRJ_OPTION, ID_BMP_CONVERT, ID_FILE_SAVE, ID_FILE_SAVE_NEW}) {
+        Command(nCmd);
+        EXPECT_TRUE(IsWindowEnabled(w.m_hWnd)) << nCmd;
+        EXPECT_TRUE(IsWindowVisible(w.m_hWnd)) << nCmd;
+    }
+    EXPECT_EQ(0, (int)g_bFatal);
 }
 }
