@@ -192,6 +192,13 @@ bool IdleProc()
     std::list<cWnd*> lWnd = g_WndManager.m_lWnd;
     for (cWnd* pWnd : lWnd)
         if (g_WndManager.IsListed(pWnd)) pWnd->OnIdle();
+    // The palettes are drawn again each step, so that what the view changed shows in them.
+    if (!g_lpStageEditWnd) return true;
+    for (int nTool : {TOOLWND_STAGE_BLOCK, TOOLWND_COMMON_BLOCK, TOOLWND_STAGE_CHARA, TOOLWND_COMMON_CHARA,
+                      TOOLWND_STAGE_ITEM, TOOLWND_COMMON_ITEM}) {
+        cDlgWnd* pPalette = g_lpStageEditWnd->m_apToolWnd[nTool];
+        if (pPalette && pPalette->m_hWnd) pPalette->Paint();
+    }
     return true;
 }
 
