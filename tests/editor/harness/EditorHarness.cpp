@@ -14,6 +14,7 @@
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "tools/defaultproject/DefaultProject.h"
+#include <cstdio>
 #include <cstring>
 
 const char* const FRAME_CLASS = "Korvane_Editor";
@@ -87,6 +88,10 @@ bool cEditorHarness::Start()
     ResetEditorGlobals();
     m_nExitCode = 0;
     m_bRunning = StartEditor(GetModuleHandleA(nullptr), &m_nExitCode);
+    // A start that ended is often the test's point; what it said is on the console for the one
+    // that was not.
+    if (!m_bRunning)
+        for (const sCapturedBox& b : m_vBoxes) fprintf(stderr, "start ended after box [%s] %s\n", b.strCaption.c_str(), b.strText.c_str());
     return m_bRunning;
 }
 
