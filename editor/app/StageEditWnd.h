@@ -83,6 +83,7 @@ public:
     int m_nLeft;
     int m_nTop;
     int m_bMinimized;
+    int m_bInitDone;  // set at the end of OnInit
 
 private:
     void OnDataWindowClosed();
@@ -98,7 +99,8 @@ private:
     void SetButtonState(int nId, bool bEnable, bool bChecked = false);
     bool SaveCommonPalette();
     void DeleteOwnedWindows();
-    bool IsToolShown(int nTool) const;
+    static bool IsToolShown(int nTool);
+    static void SetToolShown(int nTool, bool bShown);
     void ShowKindWindows(int nKind);
     HMENU m_hMenu;
 };
