@@ -186,6 +186,11 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_MOUSEWHEEL:
         OnWheel(wParam);
         break;
+    case WM_DRAWITEM:
+        // The view draws nothing of its own: its picture is ours.
+        if (wParam != IDC_STAGEEDIT_VIEW) return result;
+        Paint();
+        return TRUE;
     case WM_KEYDOWN:
         if (wParam == VK_F5) SendMessageA(hWnd, WM_COMMAND, ID_ACC_TESTPLAY, 0);
         else if (wParam == VK_F7) SendMessageA(hWnd, WM_COMMAND, ID_ACC_TESTPLAY_GAME, 0);
