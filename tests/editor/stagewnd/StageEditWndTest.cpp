@@ -81,6 +81,14 @@ TEST_F(StageEditorTest, TheWindowOfTheSampleStage)
     GetClientRect(Wnd().m_View.m_Ctrl.m_hWnd, &rcView);
     EXPECT_EQ(640, rcView.right);
     EXPECT_EQ(480, rcView.bottom);
+    // What reaches the screen there is the window's own picture (black: the cells are drawn
+    // by the stage view's drawing), not the static's face.
+    InvalidateRect(Wnd().m_View.m_Ctrl.m_hWnd, nullptr, TRUE);
+    Ed().Pump(50);
+    HDC hDC = GetDC(Wnd().m_View.m_Ctrl.m_hWnd);
+    EXPECT_EQ(RGB(0, 0, 0), GetPixel(hDC, 320, 240));
+    EXPECT_EQ(RGB(0, 0, 0), GetPixel(hDC, 5, 470));
+    ReleaseDC(Wnd().m_View.m_Ctrl.m_hWnd, hDC);
     EXPECT_TRUE(GetMenu(Hwnd()) != nullptr);
     EXPECT_TRUE(IsWindowVisible(Wnd().m_hToolBar));
     EXPECT_TRUE(IsWindowVisible(Wnd().m_hStatusBar));
