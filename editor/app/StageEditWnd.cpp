@@ -245,14 +245,14 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_ACC_NEW:
         if (!ConfirmSave()) return;
         m_pWndManager->EnableAll(FALSE);
-        if (RunNewStageDlg(this)) AfterStageReplaced();
+        if (RunNewStageDlg(this)) AfterStageReplaced(0);
         m_pWndManager->EnableAll(TRUE);
         break;
     case ID_FILE_OPEN:
     case ID_ACC_OPEN:
         if (!ConfirmSave()) return;
         m_pWndManager->EnableAll(FALSE);
-        if (OpenStage()) AfterStageReplaced();
+        if (OpenStage()) AfterStageReplaced(0);
         m_pWndManager->EnableAll(TRUE);
         break;
     case ID_FILE_CLOSE: {
@@ -261,11 +261,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         es.m_bStageOpen = 0;
         es.m_strStagePath.clear();
         g_Stage.Reset();
-        es.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
-        UpdateUndoButtons();
-        UpdateUndoMenu();
-        PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
-        es.m_bStageModified = 0;
+        AfterStageReplaced(0);
         break;
     }
     case ID_FILE_SAVE:
@@ -366,22 +362,14 @@ void cStageEditWnd::RunStageCommand(int nCmd)
     switch (nCmd) {
     case ID_STAGE_SETTINGS:
         if (!bStage) return;
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenStageSettingWnd(this);
         break;
     case ID_LOAD_STAGE_PALETTE:
         if (!bStage) return;
         m_pWndManager->EnableAll(FALSE);
-        if (LoadStagePaletteFile()) {
-            m_pWndManager->EnableAll(TRUE);
-            es.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
-            UpdateUndoButtons();
-            UpdateUndoMenu();
-            // The imported palette changed the stage: closing asks to save it.
-            es.m_bStageModified = 1;
-            PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
-        }
+        // The imported palette changed the stage: closing asks to save it.
+        if (LoadStagePaletteFile()) AfterStageReplaced(1);
         m_pWndManager->EnableAll(TRUE);
         break;
     case ID_SAVE_STAGE_PALETTE:
@@ -395,21 +383,18 @@ void cStageEditWnd::RunStageCommand(int nCmd)
         RunStageOptionDlg(this);
         break;
     case ID_DATABASE:
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenDatabaseWnd(this);
         break;
     case ID_WORLD_MAP:
         OpenWorldMapWnd(this);
         break;
     case ID_SYSTEM:
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenSystemSettingWnd(this);
         break;
     case ID_PRJ_OPTION:
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenPrjOptionWnd(this);
         break;
     case ID_BMP_CONVERT:
@@ -418,9 +403,16 @@ void cStageEditWnd::RunStageCommand(int nCmd)
     }
 }
 
-// A new, opened or closed stage: its undo history, then the frame builds the stage editor
-// anew for it.
-void cStageEditWnd::AfterStageReplaced()
+// While a window that stands in for the editor is open, the others are hidden and disabled.
+void cStageEditWnd::HideOthers()
+{
+    m_pWndManager->ShowAll(FALSE);
+    m_pWndManager->EnableAll(FALSE);
+}
+
+// A new, opened or closed stage, or a stage palette loaded: the stage's undo history, then
+// the frame builds the stage editor anew for it.
+void cStageEditWnd::AfterStageReplaced(int bModified)
 {
     cEditSession& es = g_EditSession;
     m_pWndManager->EnableAll(TRUE);
@@ -428,7 +420,7 @@ void cStageEditWnd::AfterStageReplaced()
     UpdateUndoButtons();
     UpdateUndoMenu();
     PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
-    es.m_bStageModified = 0;
+    es.m_bStageModified = bModified;
 }
 
 void cStageEditWnd::CommandUndo(bool bRedo)

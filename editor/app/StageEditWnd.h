@@ -87,7 +87,8 @@ public:
 
 private:
     void OnDataWindowClosed();
-    void AfterStageReplaced();
+    void AfterStageReplaced(int bModified);
+    void HideOthers();
     void RunStageCommand(int nCmd);
     void ClearLayers(const char* pszText, int nFlags);
     void ToggleToolWindows(int nMenuId, int nFirst, int nLast, int nStep);

@@ -53,6 +53,14 @@ protected:
     bool MenuChecked(int nId) { return (cEditorHarness::MenuState(Hwnd(), (UINT)nId) & MF_CHECKED) != 0; }
     bool ButtonEnabled(int nId) { return SendMessageA(Wnd().m_hToolBar, TB_ISBUTTONENABLED, (WPARAM)nId, 0) != 0; }
     bool ButtonChecked(int nId) { return SendMessageA(Wnd().m_hToolBar, TB_ISBUTTONCHECKED, (WPARAM)nId, 0) != 0; }
+    // The view between the bars is 640 x 480: 20 x 15 cells.
+    void ExpectViewOf640x480()
+    {
+        RECT rcView;
+        GetClientRect(Wnd().m_View.m_Ctrl.m_hWnd, &rcView);
+        EXPECT_EQ(640, rcView.right);
+        EXPECT_EQ(480, rcView.bottom);
+    }
     size_t Placed() const
     {
         return g_Stage.m_vCellBlock.HeldCount() + g_Stage.m_vCellChara.HeldCount() + g_Stage.m_vCellItem.HeldCount();
@@ -76,11 +84,7 @@ TEST_F(StageEditorTest, TheWindowOfTheSampleStage)
     GetWindowRect(Hwnd(), &rc);
     EXPECT_EQ(50, rc.left);
     EXPECT_EQ(50, rc.top);
-    // The view between the bars is 640 x 480: 20 x 15 cells.
-    RECT rcView;
-    GetClientRect(Wnd().m_View.m_Ctrl.m_hWnd, &rcView);
-    EXPECT_EQ(640, rcView.right);
-    EXPECT_EQ(480, rcView.bottom);
+    ExpectViewOf640x480();
     // What reaches the screen there is the window's own picture (black: the cells are drawn
     // by the stage view's drawing), not the static's face.
     InvalidateRect(Wnd().m_View.m_Ctrl.m_hWnd, nullptr, TRUE);
@@ -113,10 +117,7 @@ TEST_F(StageEditorTest, TheWindowOpensWhereItWasLastClosed)
     GetWindowRect(Hwnd(), &rc);
     EXPECT_EQ(120, rc.left);
     EXPECT_EQ(90, rc.top);
-    RECT rcView;
-    GetClientRect(Wnd().m_View.m_Ctrl.m_hWnd, &rcView);
-    EXPECT_EQ(640, rcView.right);
-    EXPECT_EQ(480, rcView.bottom);
+    ExpectViewOf640x480();
 }
 
 TEST_F(StageEditorTest, MenuItemsAndButtonsFollowWhetherAStageIsOpen)
