@@ -22,6 +22,7 @@
 #include "model/flow/FlowLabels.h"
 #include "model/flow/ParamTable.h"
 #include "editor/app/EditSession.h"
+#include "model/stage/OpenStage.h"
 #include "model/stage/ValInfo.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -32,7 +33,9 @@
 
 int g_bActive = 0;
 BYTE g_bInitialised = 0;
+cStageEditWnd* g_lpStageEditWnd = nullptr;
 int g_bRestoreFocus = 0;
+int g_bTestPlayRunning = 0;
 HINSTANCE g_hEditorInst = nullptr;
 cWndManager g_WndManager;
 cBgmManager g_BgmManager;

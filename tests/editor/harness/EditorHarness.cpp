@@ -41,6 +41,7 @@ void ResetEditorGlobals()
     g_EditConfig.SetDefault();
     g_SheetSize = cSheetSizeRecord();
     g_EditSession.Reset();
+    g_EditSession.m_Undo.Clear();
     g_dSheetRateX = g_dSheetRateY = 1.0;
     g_bActive = 0;
     g_bRestoreFocus = 0;
