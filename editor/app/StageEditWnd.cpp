@@ -94,8 +94,8 @@ void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)
     SetToolButton(aStd[1], STD_FILEOPEN, ID_FILE_OPEN, TBSTATE_ENABLED, TBSTYLE_BUTTON, "開く");
     SetToolButton(aStd[2], STD_FILESAVE, ID_FILE_SAVE, TBSTATE_ENABLED, TBSTYLE_BUTTON, "上書き保存");
     SetToolButton(aStd[3], 0, 0, 0, TBSTYLE_SEP, "");
-    SetToolButton(aStd[4], STD_UNDO, ID_EDIT_UNDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "元に戻す");
-    SetToolButton(aStd[5], STD_REDOW, ID_EDIT_REDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "やり直し");
+    SetToolButton(aStd[4], STD_UNDO, ID_STAGE_UNDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "元に戻す");
+    SetToolButton(aStd[5], STD_REDOW, ID_STAGE_REDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "やり直し");
     SetToolButton(aStd[6], 0, 0, 0, TBSTYLE_SEP, "");
     SetToolButton(aKind[0], 0, ID_BTN_KIND_BLOCK, TBSTATE_ENABLED, TBSTYLE_CHECKGROUP, "ブロックパレット");
     SetToolButton(aKind[1], 1, ID_BTN_KIND_CHARA, TBSTATE_ENABLED, TBSTYLE_CHECKGROUP, "キャラパレット");
@@ -278,11 +278,11 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_SAVE_COMMON:
         SaveCommonPalette();
         break;
-    case ID_EDIT_UNDO:
+    case ID_STAGE_UNDO:
     case ID_ACC_UNDO:
         CommandUndo(false);
         break;
-    case ID_EDIT_REDO:
+    case ID_STAGE_REDO:
     case ID_ACC_REDO:
         CommandUndo(true);
         break;
@@ -650,14 +650,14 @@ void cStageEditWnd::UpdateKindButtons()
 
 void cStageEditWnd::UpdateUndoMenu()
 {
-    SetMenuItemEnabled(ID_EDIT_UNDO, g_EditSession.m_Undo.UndoDepth() > 0);
-    SetMenuItemEnabled(ID_EDIT_REDO, g_EditSession.m_Undo.RedoDepth() > 0);
+    SetMenuItemEnabled(ID_STAGE_UNDO, g_EditSession.m_Undo.UndoDepth() > 0);
+    SetMenuItemEnabled(ID_STAGE_REDO, g_EditSession.m_Undo.RedoDepth() > 0);
 }
 
 void cStageEditWnd::UpdateUndoButtons()
 {
-    SetButtonState(ID_EDIT_UNDO, g_EditSession.m_Undo.UndoDepth() > 0);
-    SetButtonState(ID_EDIT_REDO, g_EditSession.m_Undo.RedoDepth() > 0);
+    SetButtonState(ID_STAGE_UNDO, g_EditSession.m_Undo.UndoDepth() > 0);
+    SetButtonState(ID_STAGE_REDO, g_EditSession.m_Undo.RedoDepth() > 0);
 }
 
 // --- routines of the windows that close --------------------------------------------------------

@@ -130,13 +130,13 @@ TEST_F(StageEditorTest, MenuItemsAndButtonsFollowWhetherAStageIsOpen)
                  {ID_KIND_CHARA, false, true},     {ID_CLEAR_ITEMS, false, true},    {ID_CLEAR_ALL, true, true},
                  {ID_VIEW_COMMON, true, true},     {ID_STAGE_SETTINGS, false, true}, {ID_STAGE_OPTION, false, true},
                  {ID_DATABASE, true, true},        {ID_TESTPLAY, false, true},       {ID_TESTPLAY_GAME, true, true},
-                 {ID_BMP_CONVERT, true, true},     {ID_EDIT_UNDO, false, false},     {ID_EDIT_REDO, false, false}};
+                 {ID_BMP_CONVERT, true, true},     {ID_STAGE_UNDO, false, false},     {ID_STAGE_REDO, false, false}};
     struct sButton {
         int nId;
         bool bWithout, bWith;
     } buttons[] = {{ID_FILE_NEW, true, true},          {ID_FILE_OPEN, true, true},        {ID_FILE_SAVE, false, true},
                    {ID_BTN_KIND_BLOCK, false, true},   {ID_BTN_KIND_ITEM, false, true},   {ID_BTN_TESTPLAY, false, true},
-                   {ID_BTN_TESTPLAY_GAME, true, true}, {ID_EDIT_UNDO, false, false}};
+                   {ID_BTN_TESTPLAY_GAME, true, true}, {ID_STAGE_UNDO, false, false}};
     for (int bStage = 0; bStage < 2; bStage++) {
         Start(bStage != 0);
         for (const sItem& it : items) EXPECT_EQ(bStage ? it.bWith : it.bWithout, MenuEnabled(it.nId)) << it.nId;
@@ -194,15 +194,15 @@ TEST_F(StageEditorTest, AClearAnsweredNoRecordsNoStepAndYesIsUndoneOverAllThreeL
     EXPECT_EQ("全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？", Ed().Boxes()[0].strText);
     EXPECT_EQ(nBlocks + nCharas + nItems, Placed());
     EXPECT_EQ(0, g_EditSession.m_Undo.UndoDepth());
-    EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(MenuEnabled(ID_STAGE_UNDO));
     EXPECT_EQ(0, g_EditSession.m_bStageModified);
 
     Command(ID_CLEAR_ALL);
     EXPECT_EQ(0u, Placed());
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
-    EXPECT_TRUE(MenuEnabled(ID_EDIT_UNDO));
-    EXPECT_TRUE(ButtonEnabled(ID_EDIT_UNDO));
-    EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
+    EXPECT_TRUE(MenuEnabled(ID_STAGE_UNDO));
+    EXPECT_TRUE(ButtonEnabled(ID_STAGE_UNDO));
+    EXPECT_FALSE(MenuEnabled(ID_STAGE_REDO));
     // Ctrl+Z, through the editor's loop and the window's accelerators, brings all three
     // layers back; Ctrl+Y takes them away again.
     SetForegroundWindow(Hwnd());
@@ -211,17 +211,17 @@ TEST_F(StageEditorTest, AClearAnsweredNoRecordsNoStepAndYesIsUndoneOverAllThreeL
     EXPECT_EQ(nBlocks, Held(0));
     EXPECT_EQ(nCharas, Held(1));
     EXPECT_EQ(nItems, Held(2));
-    EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
-    EXPECT_TRUE(ButtonEnabled(ID_EDIT_REDO));
+    EXPECT_FALSE(MenuEnabled(ID_STAGE_UNDO));
+    EXPECT_TRUE(ButtonEnabled(ID_STAGE_REDO));
     Ed().PressKey(Hwnd(), 'Y', KEYMOD_CTRL);
     EXPECT_EQ(0u, Placed());
     // Clearing only the items keeps the blocks and characters.
-    Command(ID_EDIT_UNDO);
+    Command(ID_STAGE_UNDO);
     Command(ID_CLEAR_ITEMS);
     EXPECT_EQ(nBlocks, Held(0));
     EXPECT_EQ(nCharas, Held(1));
     EXPECT_EQ(0u, Held(2));
-    Command(ID_EDIT_UNDO);
+    Command(ID_STAGE_UNDO);
     EXPECT_EQ(nItems, Held(2));
 }
 
