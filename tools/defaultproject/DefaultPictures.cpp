@@ -1,6 +1,7 @@
 #include "tools/defaultproject/DefaultPictures.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -310,6 +311,63 @@ cPixelArt Character1()
     for (int n = 0; n < 5; n++) DrawSlime(a, n * 32, 64, n);
     for (int n = 0; n < 2; n++) DrawBat(a, n * 32, 96, n);
     for (int n = 0; n < 20; n++) DrawLift(a, n * 32, 128);
+    return a;
+}
+
+// The other seven character sheets: the editor loads all eight (the player only the sheets
+// its characters use). Each holds the hero on its rows 1 to 4 in a tint of its own, and its
+// number, so that a sheet chosen in the editor is told at a glance.
+cPixelArt CharacterSheet(int nSheet)
+{
+    const sColors& c = C();
+    const int anTint[] = {c.red, c.green, c.blue, c.orange, c.purple, c.cyan, c.pink};
+    cPixelArt a(640, 480);
+    for (int nRow = 1; nRow <= 4; nRow++)
+        for (int n = 0; n < 10; n++) DrawHero(a, n * 32, nRow * 32, n);
+    for (int x = 0; x < 320; x++)
+        for (int y = 32; y < 160; y++)
+            if (a.Get(x, y) == c.tunic) a.Put(x, y, anTint[(nSheet - 2) % 7]);
+    char szNumber[4];
+    snprintf(szNumber, sizeof(szNumber), "%d", nSheet);
+    a.ShadowText(8, 8, szNumber, 2, c.white, c.ink);
+    return a;
+}
+cPixelArt Character2() { return CharacterSheet(2); }
+cPixelArt Character3() { return CharacterSheet(3); }
+cPixelArt Character4() { return CharacterSheet(4); }
+cPixelArt Character5() { return CharacterSheet(5); }
+cPixelArt Character6() { return CharacterSheet(6); }
+cPixelArt Character7() { return CharacterSheet(7); }
+cPixelArt Character8() { return CharacterSheet(8); }
+
+// ---- the editor's tool bar pictures: 16 x 15 an image, on the button face --------------------
+
+cPixelArt ToolBarPalette()
+{
+    // Block, character and item palettes.
+    const sColors& c = C();
+    cPixelArt a(48, 15, c.lightGrey);
+    a.Rect(1, 1, 14, 13, c.brown);
+    a.Rect(1, 5, 14, 1, c.darkBrown), a.Rect(1, 9, 14, 1, c.darkBrown);
+    a.Rect(7, 1, 1, 4, c.darkBrown), a.Rect(4, 6, 1, 3, c.darkBrown), a.Rect(10, 6, 1, 3, c.darkBrown);
+    a.Rect(7, 10, 1, 4, c.darkBrown);
+    a.Ellipse(24, 5, 4, 4, c.skin), a.Rect(21, 1, 7, 3, c.hair);
+    a.Put(22, 5, c.ink), a.Put(25, 5, c.ink);
+    a.Rect(20, 10, 8, 5, c.tunic);
+    a.Ellipse(40, 7, 6, 6, c.gold), a.Ellipse(40, 7, 4, 4, c.yellow), a.Rect(39, 4, 2, 7, c.gold);
+    return a;
+}
+
+cPixelArt ToolBarTestPlay()
+{
+    // A test play of the stage, and of the whole game.
+    const sColors& c = C();
+    cPixelArt a(32, 15, c.lightGrey);
+    for (int j = 0; j < 6; j++) a.Rect(4 + j, 2 + j, 1, 11 - 2 * j, c.darkGreen), a.Rect(5 + j, 2 + j, 1, 11 - 2 * j, c.green);
+    for (int j = 0; j < 5; j++) {
+        a.Rect(17 + j, 3 + j, 1, 9 - 2 * j, c.green);
+        a.Rect(23 + j, 3 + j, 1, 9 - 2 * j, c.green);
+    }
     return a;
 }
 
@@ -855,6 +913,13 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\Debug.bmp", 32, 32, Debug},
     {"bmp\\Block.bmp", 32, 32, Block},
     {"bmp\\Character1.bmp", 32, 32, Character1},
+    {"bmp\\Character2.bmp", 32, 32, Character2},
+    {"bmp\\Character3.bmp", 32, 32, Character3},
+    {"bmp\\Character4.bmp", 32, 32, Character4},
+    {"bmp\\Character5.bmp", 32, 32, Character5},
+    {"bmp\\Character6.bmp", 32, 32, Character6},
+    {"bmp\\Character7.bmp", 32, 32, Character7},
+    {"bmp\\Character8.bmp", 32, 32, Character8},
     {"bmp\\Shot.bmp", 16, 16, Shot},
     {"bmp\\Item.bmp", 64, 32, Item},
     {"bmp\\Item_Mini.bmp", 32, 16, ItemMini},
@@ -870,6 +935,8 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\WorldMapChip.bmp", 32, 32, WorldMapChip},
     {"bmp\\WorldEvent.bmp", 32, 32, WorldEvent},
     {"bmp\\Sky.bmp", 320, 480, Sky},
+    {"e_bmp\\ToolBar_Palette.bmp", 16, 15, ToolBarPalette},
+    {"e_bmp\\ToolBar_TestPlay.bmp", 16, 15, ToolBarTestPlay},
 };
 const int DEFAULT_PICTURE_COUNT = (int)(sizeof(g_DefaultPictures) / sizeof(g_DefaultPictures[0]));
 
