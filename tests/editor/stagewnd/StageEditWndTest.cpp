@@ -27,8 +27,9 @@ protected:
         m_pEd.reset();
         m_pCwd.reset();
     }
-    // Starts the editor with the sample stage open (as the stage last edited) or none.
-    void Start(bool bStage)
+    // Starts the editor with the sample stage open (as the stage last edited) or none; with
+    // nFreeMemory, the free physical memory the editor measures.
+    void Start(bool bStage, unsigned long long nFreeMemory = 0)
     {
         m_pEd.reset();
         if (!m_pCwd) m_pCwd.reset(new cChangeDir(m_Dir.Path()));
@@ -40,6 +41,7 @@ protected:
         config.m_strLastStage = bStage ? SAMPLE : "";
         ASSERT_EQ(1, config.SaveToFile("e_data\\EditConfig.dat"));
         m_pEd.reset(new cEditorHarness());
+        if (nFreeMemory) m_pEd->SetFreeMemory(nFreeMemory);
         ASSERT_TRUE(m_pEd->Start());
         m_pEd->Pump(100);
         ASSERT_TRUE(g_lpStageEditWnd != nullptr);
@@ -223,6 +225,25 @@ TEST_F(StageEditorTest, AClearAnsweredNoRecordsNoStepAndYesIsUndoneOverAllThreeL
     EXPECT_EQ(0u, Held(2));
     Command(ID_STAGE_UNDO);
     EXPECT_EQ(nItems, Held(2));
+}
+
+// Too little free memory for the stage's undo steps: the editor lowers the stage's count to
+// what fits and undoes that many steps.
+TEST_F(StageEditorTest, LowFreeMemoryLowersTheOpenStagesUndoCount)
+{
+    Start(true);
+    const int nPitch = g_Stage.m_nPitch, nHeight = g_Stage.m_nHeight, nCount = g_Stage.m_nUndoCount;
+    ASSERT_GE(nCount, 1);
+    Ed().Stop();
+    const unsigned long long nSnap = cUndoHistory::SnapshotBytes(nPitch, nHeight);
+    // One byte short of the stage's count: one step fewer fits.
+    Start(true, nSnap + 2 * nSnap * (unsigned long long)nCount - 1);
+    EXPECT_EQ(nCount - 1, g_Stage.m_nUndoCount);
+    Ed().AnswerBox("データクリアの確認", IDYES);
+    for (int i = 0; i <= nCount; i++) Command(ID_CLEAR_ALL);
+    EXPECT_EQ(nCount - 1, g_EditSession.m_Undo.UndoDepth());
+    EXPECT_EQ(nCount > 1, MenuEnabled(ID_STAGE_UNDO));
+    EXPECT_EQ(0, (int)g_bFatal);
 }
 
 TEST_F(StageEditorTest, ClosingWithNothingChangedAsksNothingAndEndsTheEditor)
