@@ -1,4 +1,5 @@
 #include "editor/flow/CondDlg.h"
+#include "editor/flow/EditWndProc.h"
 #include "resources/editor/ConditionIds.h"
 
 cCondDlg::cCondDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx, cWndManager* pManager,
@@ -31,12 +32,5 @@ void cCondDlg::OnCommand(WPARAM wParam, LPARAM lParam) { BaseCommand(wParam, lPa
 
 LRESULT cCondDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    if (!r) return 0;
-    Paint();
-    return 1;
+    return EditWndProc(*this, hWnd, uMsg, wParam, lParam);
 }

@@ -8,6 +8,7 @@
 #include "editor/flow/StateCondDlgs.h"
 #include "editor/flow/StatusCondDlg.h"
 #include "editor/flow/VarCondDlgs.h"
+#include "editor/flow/EditWndProc.h"
 #include "resources/editor/ConditionIds.h"
 #include <new>
 
@@ -72,14 +73,7 @@ void cCondKindWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT cCondKindWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    if (!r) return 0;
-    Paint();
-    return 1;
+    return EditWndProc(*this, hWnd, uMsg, wParam, lParam);
 }
 
 void cCondKindWnd::Paint()

@@ -33,6 +33,12 @@ protected:
     }
 };
 
+// Rows expected of conditions, checked together.
+struct sCases {
+    std::vector<std::pair<cCond, std::string>> v;
+    void add(const cCond& c, const char* psz) { v.push_back({c, psz}); }
+};
+
 cCond Make(int nKind)
 {
     cCond c;
@@ -44,12 +50,8 @@ cCond Make(int nKind)
 TEST_F(CondTextTest, EveryKindReadsAsItsRow)
 {
     g_lpCharaEditWnd = reinterpret_cast<cCharaDataWnd*>(s_aWnd);
-    struct sCase {
-        cCond c;
-        const char* pszText;
-    };
-    std::vector<sCase> vCases;
-    auto add = [&](cCond c, const char* psz) { vCases.push_back({c, psz}); };
+    sCases cases;
+    auto add = [&](const cCond& c, const char* psz) { cases.add(c, psz); };
     cCond c = Make(COND_COMMON_VAR);
     c.m_sVarNo = 3, c.m_nValue = 10, c.m_cCompare = 2;
     add(c, "コモン変数条件 ： 「003 所持金」 が 10 以上");
@@ -93,7 +95,7 @@ TEST_F(CondTextTest, EveryKindReadsAsItsRow)
     c.m_cTarget = 0, c.m_cDirection = 0, c.m_nValue = 5;
     add(c, "距離条件 ： 主人公 が 横 5 以内");
     add(Make(0), "");
-    for (const sCase& k : vCases) EXPECT_EQ(k.pszText, Text(k.c));
+    for (const auto& k : cases.v) EXPECT_EQ(k.second, Text(k.first));
 }
 
 TEST_F(CondTextTest, TheBlockWindowSpeaksOfTheHero)
@@ -109,12 +111,8 @@ TEST_F(CondTextTest, TheBlockWindowSpeaksOfTheHero)
 TEST_F(CondTextTest, NumbersOutsideTheirTablesShowThePlaceholder)
 {
     g_lpCharaEditWnd = reinterpret_cast<cCharaDataWnd*>(s_aWnd);
-    struct sCase {
-        cCond c;
-        const char* pszText;
-    };
-    std::vector<sCase> vCases;
-    auto add = [&](cCond c, const char* psz) { vCases.push_back({c, psz}); };
+    sCases cases;
+    auto add = [&](const cCond& c, const char* psz) { cases.add(c, psz); };
     cCond c = Make(COND_COMMON_VAR);
     c.m_sVarNo = 1000, c.m_cCompare = 8;
     add(c, "コモン変数条件 ： 「1000 ？」 が 0 ？");
@@ -147,7 +145,7 @@ TEST_F(CondTextTest, NumbersOutsideTheirTablesShowThePlaceholder)
     c = Make(COND_DISTANCE);
     c.m_cTarget = 5, c.m_cDirection = 7, c.m_cCompare = 2;
     add(c, "距離条件 ： ？ が ？ 0 ？");
-    for (const sCase& k : vCases) EXPECT_EQ(k.pszText, Text(k.c));
+    for (const auto& k : cases.v) EXPECT_EQ(k.second, Text(k.first));
 }
 
 TEST_F(CondTextTest, WithoutADataWindowTargetsShowThePlaceholder)
