@@ -6,6 +6,7 @@ cCondDlg::cCondDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext&
                    cCtrl* pAnchor, int bCenter)
     : cDlgWnd(wTemplate, pParent, nKind, pManager, pAnchor, bCenter), m_Context(ctx)
 {
+    SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 cCondDlg::~cCondDlg() {}

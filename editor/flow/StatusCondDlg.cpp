@@ -149,7 +149,11 @@ void cStatusCondDlg::OnCtrlChange()
 {
     FollowTarget(IDC_STCOND_STATUS, IDC_STCOND_TARGET);
     FollowTarget(IDC_STCOND_STATUS2, IDC_STCOND_TARGET2);
-    ApplyEnables(StatusCondRules(ReadControls()), {});
+    const sStatusCondIn in = ReadControls();
+    ApplyEnables(StatusCondRules(in), {});
+    // A status side takes the ranges and the percentage of the status its lists now show.
+    if (in.nSubject == 0) OnStatusChange(IDC_STCOND_STATUS);
+    if (in.nOperand == 2) OnStatusChange(IDC_STCOND_STATUS2);
     UpdateLeftVar();
     UpdateRightVar();
 }

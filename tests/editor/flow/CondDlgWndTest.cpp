@@ -214,8 +214,14 @@ TEST_F(CondWndTest, TheStatusConditionFollowsItsStatus)
                                EXPECT_TRUE(IsItemEnabled(h, IDC_STCOND_COORD));
                                EXPECT_FALSE(IsItemEnabled(h, IDC_STCOND_GIANT)) << "X never";
                                ChooseCombo(h, IDC_STCOND_STATUS, 5);
-                               // The system's statuses.
+                               // The system's statuses: HP's place is the horizontal scroll
+                               // speed, which takes no percentage.
+                               ChooseCombo(h, IDC_STCOND_STATUS, 1);
+                               SendDlgItemMessageA(h, IDC_STCOND_PERCENT, BM_SETCHECK, BST_CHECKED, 0);
                                ChooseCombo(h, IDC_STCOND_TARGET, 5);
+                               EXPECT_EQ("横スクロール速度", Sel(h, IDC_STCOND_STATUS));
+                               EXPECT_FALSE(IsItemEnabled(h, IDC_STCOND_PERCENT));
+                               EXPECT_EQ(0, Checked(h, IDC_STCOND_PERCENT));
                                EXPECT_EQ("横スクロール速度", ComboLabels(h, IDC_STCOND_STATUS)[1]);
                                ChooseCombo(h, IDC_STCOND_STATUS, 1);
                                TypeInto(h, IDC_STCOND_VALUE, "1000");
