@@ -5,21 +5,10 @@
 #include "common/util/ProjectPaths.h"
 #include <string>
 
-namespace {
-// The folder named by a path table entry, without its final separator.
-std::string FolderName(int nPath)
-{
-    char sz[MAX_PATH];
-    lstrcpynA(sz, g_PathNames[nPath], MAX_PATH);
-    RemoveTrailingBackslash(sz);
-    return sz;
-}
-}
-
 int CreateDefaultData(HWND hWnd)
 {
-    const std::string strData = FolderName(PATH_DATA);
-    const std::string strDefault = FolderName(PATH_DEFAULT);
+    const std::string strData = PathTableFolder(PATH_DATA);
+    const std::string strDefault = PathTableFolder(PATH_DEFAULT);
     if (FolderExists(strData.c_str())) return 1;
     if (!FolderExists(strDefault.c_str())) return 0;
     if (ShowMessageBox(hWnd, "データが存在しません！デフォルトデータを作成しますか？\n", "デフォルトデータ作成の確認",

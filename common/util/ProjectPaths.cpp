@@ -1,4 +1,6 @@
 #include "common/util/ProjectPaths.h"
+#include "common/util/Path.h"
+#include <windows.h>
 
 const char* const g_PathNames[PATH_NAME_COUNT] = {
     "data\\",
@@ -69,3 +71,11 @@ const char* const g_ProjectFolders[22] = {
 };
 
 const char* const g_EditorFolders[2] = {"e_data", "e_bmp"};
+
+std::string PathTableFolder(int nPath)
+{
+    char sz[MAX_PATH];
+    lstrcpynA(sz, g_PathNames[nPath], MAX_PATH);
+    RemoveTrailingBackslash(sz);
+    return sz;
+}

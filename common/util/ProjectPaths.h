@@ -1,5 +1,6 @@
 // The one table of project paths, relative to the project folder; both programs index it alike.
 #pragma once
+#include <string>
 
 enum ePathName {
     PATH_DATA = 0,
@@ -65,6 +66,10 @@ enum eFormatName { FORMAT_CPLTK = 0, FORMAT_STGK = 1, FORMAT_PLTK = 2, FORMAT_RP
 
 extern const char* const g_PathNames[PATH_NAME_COUNT];
 extern const char* const g_FormatNames[FORMAT_NAME_COUNT];
+
+// The folder a path table entry names (an entry that ends in a separator), without that
+// separator: the form the folder functions take.
+std::string PathTableFolder(int nPath);
 
 // The folders both programs create at start, in this order, and the editor's own.
 extern const char* const g_ProjectFolders[22];

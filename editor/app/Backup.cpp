@@ -10,27 +10,18 @@
 #include <string>
 
 namespace {
-// The folder of a path table entry without its final separator.
-std::string FolderOf(int nPath)
-{
-    char sz[MAX_PATH];
-    lstrcpynA(sz, g_PathNames[nPath], MAX_PATH);
-    RemoveTrailingBackslash(sz);
-    return sz;
-}
-
 bool BackupFolder(HWND hOwner, int nDest, int nSrc)
 {
-    if (g_bFatal || !FolderExists(FolderOf(nSrc).c_str())) return false;
+    if (g_bFatal || !FolderExists(PathTableFolder(nSrc).c_str())) return false;
     // The copy is made beside the old backup and replaces it only when it is whole, so a
     // failed backup never costs the previous one.
-    return CopyFolder(hOwner, FolderOf(nDest).c_str(), FolderOf(nSrc).c_str()) != 0;
+    return CopyFolder(hOwner, PathTableFolder(nDest).c_str(), PathTableFolder(nSrc).c_str()) != 0;
 }
 }
 
 bool BackupDataFolder(HWND hOwner)
 {
-    if (g_bFatal || !FolderExists(FolderOf(PATH_DATA).c_str())) return false;
+    if (g_bFatal || !FolderExists(PathTableFolder(PATH_DATA).c_str())) return false;
     ShowWaitBoxOver(g_lpStageEditWnd, &g_WndManager, "エディットデータをバックアップしています...", "バックアップ",
                     g_lpStageEditWnd, 1, 1);
     const bool bOk = BackupFolder(hOwner, PATH_DATA_BACKUP, PATH_DATA);

@@ -22,6 +22,7 @@
 #include "model/flow/FlowLabels.h"
 #include "model/flow/ParamTable.h"
 #include "editor/app/EditSession.h"
+#include "model/stage/OpenStage.h"
 #include "model/stage/ValInfo.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -32,7 +33,9 @@
 
 int g_bActive = 0;
 BYTE g_bInitialised = 0;
+cStageEditWnd* g_lpStageEditWnd = nullptr;
 int g_bRestoreFocus = 0;
+int g_bTestPlayRunning = 0;
 HINSTANCE g_hEditorInst = nullptr;
 cWndManager g_WndManager;
 cBgmManager g_BgmManager;
@@ -192,6 +195,13 @@ bool IdleProc()
     std::list<cWnd*> lWnd = g_WndManager.m_lWnd;
     for (cWnd* pWnd : lWnd)
         if (g_WndManager.IsListed(pWnd)) pWnd->OnIdle();
+    // The palettes are drawn again each step, so that what the view changed shows in them.
+    if (!g_lpStageEditWnd) return true;
+    for (int nTool : {TOOLWND_STAGE_BLOCK, TOOLWND_COMMON_BLOCK, TOOLWND_STAGE_CHARA, TOOLWND_COMMON_CHARA,
+                      TOOLWND_STAGE_ITEM, TOOLWND_COMMON_ITEM}) {
+        cDlgWnd* pPalette = g_lpStageEditWnd->m_apToolWnd[nTool];
+        if (pPalette && pPalette->m_hWnd) pPalette->Paint();
+    }
     return true;
 }
 

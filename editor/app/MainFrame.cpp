@@ -120,7 +120,7 @@ void cMainFrame::OnCopyData(const COPYDATASTRUCT* pData)
 void cMainFrame::CreateStageEditor()
 {
     delete m_lpStageEditWnd;
-    m_lpStageEditWnd = new cStageEditWnd(IDD_STAGE_EDIT, this, 1, m_pWndManager);
+    m_lpStageEditWnd = new cStageEditWnd(IDD_STAGEEDIT, this, 1, m_pWndManager);
     m_lpStageEditWnd->Create(0, 1);
 }
 

@@ -83,10 +83,12 @@ public:
     int m_nLeft;
     int m_nTop;
     int m_bMinimized;
+    int m_bInitDone;  // set at the end of OnInit
 
 private:
     void OnDataWindowClosed();
-    void AfterStageReplaced();
+    void AfterStageReplaced(int bModified);
+    void HideOthers();
     void RunStageCommand(int nCmd);
     void ClearLayers(const char* pszText, int nFlags);
     void ToggleToolWindows(int nMenuId, int nFirst, int nLast, int nStep);
@@ -98,7 +100,8 @@ private:
     void SetButtonState(int nId, bool bEnable, bool bChecked = false);
     bool SaveCommonPalette();
     void DeleteOwnedWindows();
-    bool IsToolShown(int nTool) const;
+    static bool IsToolShown(int nTool);
+    static void SetToolShown(int nTool, bool bShown);
     void ShowKindWindows(int nKind);
     HMENU m_hMenu;
 };

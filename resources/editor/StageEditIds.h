@@ -1,11 +1,10 @@
 // Resource numbers of the stage editor window: its template, menu, accelerators and commands.
 #pragma once
+// The template (IDD_STAGEEDIT), its view (IDC_STAGEEDIT_VIEW), the menu (IDR_STAGEEDIT_MENU)
+// and the small icon (IDI_EDITOR) are numbered with the editor's other resources.
+#include "resources/editor/EditorIds.h"
 
-#define IDD_STAGE_EDIT 104
 #define IDR_STAGE_ACCEL 105
-#define IDI_STAGE_EDIT_SMALL 103
-#define IDM_STAGE_MENU 128
-#define IDC_STAGE_VIEW 1006
 #define IDC_STAGE_HSCROLL 1008
 #define IDC_STAGE_VSCROLL 1009
 #define IDC_STAGE_STATUS 1
@@ -27,8 +26,8 @@
 #define ID_BTN_KIND_BLOCK 40048
 #define ID_BTN_KIND_CHARA 40049
 #define ID_BTN_KIND_ITEM 40050
-#define ID_EDIT_UNDO 40052
-#define ID_EDIT_REDO 40053
+#define ID_STAGE_UNDO 40052
+#define ID_STAGE_REDO 40053
 #define ID_KIND_BLOCK 40054
 #define ID_KIND_CHARA 40055
 #define ID_KIND_ITEM 40056

@@ -340,6 +340,37 @@ cPixelArt Character6() { return CharacterSheet(6); }
 cPixelArt Character7() { return CharacterSheet(7); }
 cPixelArt Character8() { return CharacterSheet(8); }
 
+// ---- the editor's tool bar pictures: 16 x 15 an image, on the button face --------------------
+
+cPixelArt ToolBarPalette()
+{
+    // Block, character and item palettes.
+    const sColors& c = C();
+    cPixelArt a(48, 15, c.lightGrey);
+    a.Rect(1, 1, 14, 13, c.brown);
+    a.Rect(1, 5, 14, 1, c.darkBrown), a.Rect(1, 9, 14, 1, c.darkBrown);
+    a.Rect(7, 1, 1, 4, c.darkBrown), a.Rect(4, 6, 1, 3, c.darkBrown), a.Rect(10, 6, 1, 3, c.darkBrown);
+    a.Rect(7, 10, 1, 4, c.darkBrown);
+    a.Ellipse(24, 5, 4, 4, c.skin), a.Rect(21, 1, 7, 3, c.hair);
+    a.Put(22, 5, c.ink), a.Put(25, 5, c.ink);
+    a.Rect(20, 10, 8, 5, c.tunic);
+    a.Ellipse(40, 7, 6, 6, c.gold), a.Ellipse(40, 7, 4, 4, c.yellow), a.Rect(39, 4, 2, 7, c.gold);
+    return a;
+}
+
+cPixelArt ToolBarTestPlay()
+{
+    // A test play of the stage, and of the whole game.
+    const sColors& c = C();
+    cPixelArt a(32, 15, c.lightGrey);
+    for (int j = 0; j < 6; j++) a.Rect(4 + j, 2 + j, 1, 11 - 2 * j, c.darkGreen), a.Rect(5 + j, 2 + j, 1, 11 - 2 * j, c.green);
+    for (int j = 0; j < 5; j++) {
+        a.Rect(17 + j, 3 + j, 1, 9 - 2 * j, c.green);
+        a.Rect(23 + j, 3 + j, 1, 9 - 2 * j, c.green);
+    }
+    return a;
+}
+
 // ---- shots, items, marks ----------------------------------------------------------------
 
 void DrawShot(cPixelArt& a, int n, int x, int y, int nFrame)
@@ -904,6 +935,8 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\WorldMapChip.bmp", 32, 32, WorldMapChip},
     {"bmp\\WorldEvent.bmp", 32, 32, WorldEvent},
     {"bmp\\Sky.bmp", 320, 480, Sky},
+    {"e_bmp\\ToolBar_Palette.bmp", 16, 15, ToolBarPalette},
+    {"e_bmp\\ToolBar_TestPlay.bmp", 16, 15, ToolBarTestPlay},
 };
 const int DEFAULT_PICTURE_COUNT = (int)(sizeof(g_DefaultPictures) / sizeof(g_DefaultPictures[0]));
 

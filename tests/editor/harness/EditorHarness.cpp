@@ -14,6 +14,7 @@
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "tools/defaultproject/DefaultProject.h"
+#include <cstdio>
 #include <cstring>
 
 const char* const FRAME_CLASS = "Korvane_Editor";
@@ -40,6 +41,7 @@ void ResetEditorGlobals()
     g_EditConfig.SetDefault();
     g_SheetSize = cSheetSizeRecord();
     g_EditSession.Reset();
+    g_EditSession.m_Undo.Clear();
     g_dSheetRateX = g_dSheetRateY = 1.0;
     g_bActive = 0;
     g_bRestoreFocus = 0;
@@ -87,6 +89,10 @@ bool cEditorHarness::Start()
     ResetEditorGlobals();
     m_nExitCode = 0;
     m_bRunning = StartEditor(GetModuleHandleA(nullptr), &m_nExitCode);
+    // A start that ended is often the test's point; what it said is on the console for the one
+    // that was not.
+    if (!m_bRunning)
+        for (const sCapturedBox& b : m_vBoxes) fprintf(stderr, "start ended after box [%s] %s\n", b.strCaption.c_str(), b.strText.c_str());
     return m_bRunning;
 }
 
@@ -133,12 +139,12 @@ int cEditorHarness::BoxSink(HWND hOwner, const char* pszText, const char* pszCap
     p->m_vBoxes.push_back(sCapturedBox{hOwner, pszText ? pszText : "", strCaption, uType});
     auto it = p->m_mBoxAnswers.find(strCaption);
     if (it != p->m_mBoxAnswers.end() && !it->second.empty()) {
-        const int nAnswer = it->second.front();
-        // The last answer of a caption stays for every later box of it.
-        if (it->second.size() > 1) it->second.pop_front();
-        return nAnswer;
+        // The last answer of a caption stays for its later boxes until another is scripted.
+        p->m_mLastAnswer[strCaption] = it->second.front();
+        it->second.pop_front();
     }
-    return p->m_nDefaultAnswer;
+    auto itLast = p->m_mLastAnswer.find(strCaption);
+    return itLast != p->m_mLastAnswer.end() ? itLast->second : p->m_nDefaultAnswer;
 }
 
 void cEditorHarness::AnswerDialog(const std::string& strCaption, int nButtonId) { m_mDialogAnswers[strCaption] = nButtonId; }

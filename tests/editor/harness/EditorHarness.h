@@ -46,7 +46,8 @@ public:
     // Ends a running editor as a destroyed frame window does (no questions).
     void Stop();
 
-    // --- message boxes: answered by caption, in the order scripted, and recorded ----------
+    // --- message boxes: answered by caption, in the order scripted (the last answer stays for
+    // later boxes of the caption), and recorded -----------------------------------------------
     void AnswerBox(const std::string& strCaption, int nAnswer);
     // The answer of a box that no script entry names (IDCANCEL unless set).
     void SetDefaultBoxAnswer(int nAnswer) { m_nDefaultAnswer = nAnswer; }
@@ -102,6 +103,7 @@ private:
     int m_nExitCode = 0;
     int m_nDefaultAnswer = IDCANCEL;
     std::map<std::string, std::deque<int>> m_mBoxAnswers;
+    std::map<std::string, int> m_mLastAnswer;
     std::vector<sCapturedBox> m_vBoxes;
     std::map<std::string, int> m_mDialogAnswers;
     std::vector<std::string> m_vDialogs;

@@ -24,7 +24,7 @@ TEST(StageEditRules, MenuItemsAndButtonsThatNeedAStage)
 {
     const int anAlways[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_SAVE_COMMON, ID_DATABASE, ID_WORLD_MAP,
                             ID_SYSTEM, ID_PRJ_OPTION, ID_TESTPLAY_GAME, ID_BMP_CONVERT};
-    const int anStage[] = {ID_FILE_CLOSE, ID_FILE_SAVE_NEW, ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO,
+    const int anStage[] = {ID_FILE_CLOSE, ID_FILE_SAVE_NEW, ID_FILE_SAVE, ID_STAGE_UNDO, ID_STAGE_REDO,
                            ID_KIND_BLOCK, ID_KIND_CHARA, ID_KIND_ITEM, ID_CLEAR_BLOCKS, ID_CLEAR_CHARAS,
                            ID_CLEAR_ITEMS, ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE,
                            ID_STAGE_OPTION, ID_TESTPLAY};
@@ -34,7 +34,7 @@ TEST(StageEditRules, MenuItemsAndButtonsThatNeedAStage)
     for (int n : anUntouched) EXPECT_EQ(MENURULE_UNTOUCHED, StageMenuRule(n)) << n;
 
     const int anButtonAlways[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_BTN_TESTPLAY_GAME};
-    const int anButtonStage[] = {ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO, ID_BTN_KIND_BLOCK,
+    const int anButtonStage[] = {ID_FILE_SAVE, ID_STAGE_UNDO, ID_STAGE_REDO, ID_BTN_KIND_BLOCK,
                                  ID_BTN_KIND_CHARA, ID_BTN_KIND_ITEM, ID_BTN_TESTPLAY};
     for (int n : anButtonAlways) {
         EXPECT_TRUE(StageToolButtonEnabled(n, false)) << n;
