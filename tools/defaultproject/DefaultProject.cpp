@@ -16,7 +16,7 @@
 namespace {
 
 // The folders the files go to, parents first.
-const char* const s_apszFolders[] = {"default", "default\\database", "default\\stgk", "bmp", "bmp\\plt", "bmp\\hbt", "wave", "wave\\system"};
+const char* const s_apszFolders[] = {"default", "default\\database", "default\\stgk", "bmp", "bmp\\plt", "bmp\\hbt", "wave", "wave\\system", "e_bmp"};
 
 bool MakeFolders()
 {
