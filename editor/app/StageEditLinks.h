@@ -1,0 +1,48 @@
+// What the stage editor window asks of the rest of the editor: its place and the tool
+// windows' show flags in the editor configuration, the frame's front window, the stage file
+// commands and test play, and the windows its commands open.
+#pragma once
+#include <windows.h>
+
+class cStageEditWnd;
+
+// The editor configuration (e_data\EditConfig.dat): the stage editor's place (its first
+// window-place record; 50, 50 and a 640 x 480 view when it holds none) and the show flags of
+// the tool windows (eToolWnd).
+POINT StageEditPlace();
+SIZE StageEditSize();
+void StoreStageEditPlace(int x, int y, int nWidth, int nHeight);
+bool IsToolWindowShown(int nTool);
+void SetToolShown(int nTool, bool bShown);
+void SaveEditConfigNow();
+// Which of the editor's windows the frame brings to the front: 0 the stage editor, 1 the
+// world map.
+void SetFrontWindow(int nWnd);
+
+// Stage files and test play.
+int OpenStage();
+// bOverwrite 1: over the open stage's file when it has the current extension, otherwise a
+// file is asked for; 0: always asked for. True when the stage was saved or needed no save.
+int SaveStage(int bOverwrite);
+int LoadStagePaletteFile();
+int SaveStagePaletteFile();
+void StartTestPlay(int bWholeGame);
+// Frees the undo history for the player and shows the undo states.
+void FreeUndoForTestPlay();
+
+// The windows the commands open, made anew each time and owned by the stage editor.
+int RunNewStageDlg(cStageEditWnd* pOwner);
+void OpenStageSettingWnd(cStageEditWnd* pOwner);
+void RunStageOptionDlg(cStageEditWnd* pOwner);
+void OpenDatabaseWnd(cStageEditWnd* pOwner);
+void OpenWorldMapWnd(cStageEditWnd* pOwner);
+void OpenSystemSettingWnd(cStageEditWnd* pOwner);
+void OpenPrjOptionWnd(cStageEditWnd* pOwner);
+void RunBmpConvertWnd(cStageEditWnd* pOwner);
+// The six palette windows and the group info window.
+void CreatePaletteWindows(cStageEditWnd* pOwner);
+// The palette windows recompute their scroll ranges after the stage changed size.
+void UpdatePaletteScrolls(cStageEditWnd* pOwner);
+// After a palette entry's data window closed: the first pen entry of the kind becomes a copy
+// of the edited entry, with the inheritance a picked entry gets.
+void TakeEditedEntryIntoPen();

@@ -1,0 +1,104 @@
+// The stage editor window: the window the user works in, with menu 128, the tool bar, the
+// status bar, both scroll bars and the stage view filling the client area. It owns the
+// palette windows, the group info window and every window it opens; other windows call it
+// back when they close.
+#pragma once
+#include "common/wnd/DlgWnd.h"
+
+class cStageEditWnd;
+// The stage editor window while it exists (the frame makes it anew on every rebuild).
+extern cStageEditWnd* g_lpStageEditWnd;
+
+// The tool windows in their fixed order: the six palettes, then the group info window.
+enum eToolWnd {
+    TOOLWND_COMMON_BLOCK = 0,
+    TOOLWND_COMMON_CHARA = 1,
+    TOOLWND_COMMON_ITEM = 2,
+    TOOLWND_STAGE_BLOCK = 3,
+    TOOLWND_STAGE_CHARA = 4,
+    TOOLWND_STAGE_ITEM = 5,
+    TOOLWND_GROUP = 6,
+    TOOLWND_COUNT = 7
+};
+
+class cStageEditWnd : public cDlgWnd {
+public:
+    cStageEditWnd(WORD wTemplate, cWnd* pParent, int bModeless, cWndManager* pManager);
+    ~cStageEditWnd() override;
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void Paint() override;
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+
+    // The tool windows: made at start and by every rebuild.
+    void CreateToolWindows();
+    void ShowToolWindows();
+    void HideToolWindows();
+    void MinimizeEditor();
+    void ShowBlockWindows();
+    void ShowCharaWindows();
+    void ShowItemWindows();
+    void RedrawPalettes();
+
+    // Menu and tool bar states.
+    void EnableMenus();
+    void EnableToolButtons();
+    void CheckViewMenu();
+    void UpdateKindMenu();
+    void UpdateKindButtons();
+    void UpdateUndoMenu();
+    void UpdateUndoButtons();
+    void UpdateTitle();
+
+    // A snapshot of the layers in nFlags (UNDO_LAYER_*) before they change.
+    void SaveUndo(int nFlags);
+    void SaveUndoKind(int nKind);
+
+    // The save questions of the stage and of the common palette; false when the user cancels
+    // or a save the user asked for failed (nothing may be lost by going on).
+    bool ConfirmSave();
+
+    // Called by the windows this one opened when they close.
+    void OnBlockDataClosed();
+    void OnCharaDataClosed();
+    void OnItemDataClosed();
+    void OnStageSettingsClosed();
+    void RestoreToolWindows();
+    void RefreshAllPalettes();
+    void RefreshAfterSettings();
+    void RefreshStagePalette();
+
+    // The tool windows in eToolWnd order (null until made) and the windows opened from here.
+    cDlgWnd* m_apToolWnd[TOOLWND_COUNT];
+    cDlgWnd* m_pNewStageDlg;
+    cDlgWnd* m_pWorldMapWnd;
+    cDlgWnd* m_pStageSettingWnd;
+    cDlgWnd* m_pStageOptionDlg;
+    cDlgWnd* m_pDatabaseWnd;
+    cDlgWnd* m_pSystemSettingWnd;
+    cDlgWnd* m_pPrjOptionWnd;
+    cDlgWnd* m_pBmpConvertWnd;
+    // The view's first column and row (cells), mirrored by the bars.
+    int m_nLeft;
+    int m_nTop;
+    int m_bMinimized;
+
+private:
+    void OnDataWindowClosed();
+    void AfterStageReplaced();
+    void RunStageCommand(int nCmd);
+    void ClearLayers(const char* pszText, int nFlags);
+    void ToggleToolWindows(int nMenuId, int nFirst, int nLast, int nStep);
+    void OnWheel(WPARAM wParam);
+    void OnSizeView();
+    void ScrollToPlayer();
+    void CommandUndo(bool bRedo);
+    void SetMenuItemEnabled(int nId, bool bEnable);
+    void SetButtonState(int nId, bool bEnable, bool bChecked = false);
+    bool SaveCommonPalette();
+    void DeleteOwnedWindows();
+    bool IsToolShown(int nTool) const;
+    void ShowKindWindows(int nKind);
+    HMENU m_hMenu;
+};
