@@ -1,5 +1,5 @@
 #include "editor/app/palette/DataMoveDlg.h"
-#include "editor/app/palette/PaletteCmdIds.h"
+#include "resources/editor/PaletteIds.h"
 
 const std::string g_strDataMoveOpLabels[4] = {"移動", "コピー＆挿入", "削除", ""};
 

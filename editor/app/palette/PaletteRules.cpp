@@ -1,6 +1,6 @@
 #include "editor/app/palette/PaletteRules.h"
 #include "common/util/Container.h"
-#include "editor/app/palette/PaletteCmdIds.h"
+#include "resources/editor/PaletteIds.h"
 #include "model/palette/Inherit.h"
 #include "model/system/PrjOption.h"
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The data move dialog on its template: the sentence's controls, the destination's enabling,
 // OK on a stage palette list and Cancel.
 #include "editor/app/palette/DataMoveDlg.h"
-#include "editor/app/palette/PaletteCmdIds.h"
+#include "resources/editor/PaletteIds.h"
 #include "tests/common/wnd/WndTestSupport.h"
 #include "tests/editor/app/EditorRulesState.h"
 

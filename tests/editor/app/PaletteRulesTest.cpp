@@ -1,7 +1,7 @@
 // The palette windows' rules: picking, the pen a pick gives with its inheritance, the popup's
 // offers, cut, copy, paste and insert with the clipboard following its source, delete and the
 // number of entries.
-#include "editor/app/palette/PaletteCmdIds.h"
+#include "resources/editor/PaletteIds.h"
 #include "editor/app/palette/PaletteRules.h"
 #include "model/palette/Inherit.h"
 #include "tests/editor/app/EditorRulesState.h"

@@ -7,7 +7,7 @@
 #define IDD_CHARA_GROUP 271
 #define IDR_PALETTE_MENU 168
 #define IDR_PALETTE_POPUP 179
-#define IDR_STAGE_ACCEL 105
+#define IDR_PALETTE_ACCEL 105  // the stage editor's table
 
 // The palette view's picture item and its vertical scroll bar.
 #define IDC_PALETTE_VIEW 1006
@@ -36,15 +36,6 @@
 #define CMD_PLT_INSERT_COPIED 40147
 #define CMD_PLT_APPEND_COPIED 40151
 #define CMD_PLT_APPEND_NEW 40152
-
-// The stage editor's commands that the tool windows pass on (accelerator table 105).
-#define CMD_STAGE_NEW_KEY 40003
-#define CMD_STAGE_OPEN_KEY 40004
-#define CMD_STAGE_SAVE_KEY 40005
-#define CMD_STAGE_TEST_KEY 40006
-#define CMD_STAGE_REDO_KEY 40010
-#define CMD_STAGE_UNDO_KEY 40011
-#define CMD_STAGE_TEST_ALL_KEY 40133
 
 // The data move dialog.
 #define IDC_MOVE_OK 1000
