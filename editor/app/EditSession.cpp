@@ -1,4 +1,5 @@
 #include "editor/app/EditSession.h"
+#include "editor/app/palette/PaletteWnd.h"
 #include "editor/app/StageEditWnd.h"
 
 cEditSession g_EditSession;
@@ -90,6 +91,7 @@ void cEditSession::ApplyPaletteKind(int nKind)
         }
         SetPenTool(m_nPenTool);
         SetRightClickMode(m_nRightClickMode);
+        ShowPaletteButtons();
     }
     ClearClipboard();
 }

@@ -3,6 +3,7 @@
 // palette windows, the group info window and every window it opens; other windows call it
 // back when they close.
 #pragma once
+#include "common/util/Misc.h"
 #include "common/wnd/DlgWnd.h"
 
 class cStageEditWnd;
@@ -69,6 +70,28 @@ public:
     void RefreshAfterSettings();
     void RefreshStagePalette();
 
+    // The stage view (its drawing, the mouse, the five pen tools and the range picked with the
+    // right button).
+    void OnIdle() override;
+    void UpdateMouseCell(int px, int py);
+    void OnViewMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void PenNormal(UINT uMsg);
+    void PenLine(UINT uMsg);
+    void PenRect(UINT uMsg);
+    void PenFill(UINT uMsg);
+    void PenEditParams(UINT uMsg);
+    void RangeTool(UINT uMsg);
+    void PlacePenEntry(int nCell, int nPenIndex);
+    void SaveUndoForAction();
+    void TakeRangeIntoPen();
+    void ClearRange();
+    void TurnRangeCharacters();
+    void CopyCellToClipboard(int x, int y);
+    void OpenCellData();
+    // D, Q and R while a range is being picked; true when the key was one of them.
+    bool OnRangeKey(WPARAM wKey);
+    void PaintView();
+
     // The tool windows in eToolWnd order (null until made) and the windows opened from here.
     cDlgWnd* m_apToolWnd[TOOLWND_COUNT];
     cDlgWnd* m_pNewStageDlg;
@@ -83,6 +106,12 @@ public:
     int m_nLeft;
     int m_nTop;
     int m_bMinimized;
+    // The cell under the mouse: its column and row, and its corner in the view.
+    cRecStack m_MouseCell;
+    // The handlers of the five pen tools, by the pen tool.
+    void (cStageEditWnd::*m_apfnTool[5])(UINT uMsg);
+    // The left button as the last mouse message had it (the line's preview follows it).
+    int m_bLeftDown;
 
 private:
     void OnDataWindowClosed();
