@@ -327,9 +327,14 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_BTN_TESTPLAY_GAME:
         StartTestPlay(1);
         break;
+    case ID_ACC_SPACE:
+        // Space steps through the palette kinds, as the menu and the tool bar choose them.
+        if (!es.m_bStageOpen) break;
+        es.NextPaletteKind();
+        break;
     default:
-        // The list keys of table 105 (cut, copy, paste, insert, delete, range, Space) have no
-        // meaning here.
+        // The list keys of table 105 (cut, copy, paste, insert, delete, range) have no meaning
+        // here.
         return;
     }
     if (m_hWnd) Paint();

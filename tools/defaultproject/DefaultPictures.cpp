@@ -1,5 +1,4 @@
 #include "tools/defaultproject/DefaultPictures.h"
-#include "tools/defaultproject/ToolBarPictures.h"
 #include <algorithm>
 #include <cmath>
 
@@ -871,8 +870,6 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\WorldMapChip.bmp", 32, 32, WorldMapChip},
     {"bmp\\WorldEvent.bmp", 32, 32, WorldEvent},
     {"bmp\\Sky.bmp", 320, 480, Sky},
-    {"e_bmp\\ToolBar_Pen.bmp", 16, 15, ToolBarPen},
-    {"e_bmp\\ToolBar_PltEdit.bmp", 16, 15, ToolBarPltEdit},
 };
 const int DEFAULT_PICTURE_COUNT = (int)(sizeof(g_DefaultPictures) / sizeof(g_DefaultPictures[0]));
 
