@@ -295,6 +295,8 @@ void cStageEditWnd::PaintView()
     if (m_hStatusBar) {
         char sz[64];
         snprintf(sz, sizeof(sz), "座標 (%d,%d)", m.nCol, m.nRow);
+        // The coordinates are the bar's simple-mode text, which shows only in simple mode.
+        if (!SendMessageA(m_hStatusBar, SB_ISSIMPLE, 0, 0)) SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
         SendMessageA(m_hStatusBar, SB_SETTEXTA, 255, (LPARAM)sz);
     }
 }

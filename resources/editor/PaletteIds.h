@@ -11,6 +11,7 @@
 
 // The palette view's picture item and its vertical scroll bar.
 #define IDC_PALETTE_VIEW 1006
+#define IDC_PALETTE_VSCROLL 1009
 #define IDC_PALETTE_TOOLBAR 122
 #define IDC_PALETTE_STATUS 1
 
