@@ -9,6 +9,8 @@
 #include <cstring>
 
 namespace {
+FileDialogSink s_pfnSink = nullptr;
+
 UINT_PTR CALLBACK EmptyHook(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 // Over a full-screen picture the dialogs need a hook to be seen; in palette mode entry 0 is
@@ -47,6 +49,13 @@ void FillDialogRecord(OPENFILENAMEA& ofn, HWND hOwner, char* pszBuf, DWORD nMaxF
 }
 }
 
+FileDialogSink SetFileDialogSink(FileDialogSink pfnSink)
+{
+    FileDialogSink pfnOld = s_pfnSink;
+    s_pfnSink = pfnSink;
+    return pfnOld;
+}
+
 void SplitMultiSelection(const char* pBuf, std::vector<std::string>& vOut)
 {
     const char* pFirst = pBuf;
@@ -69,6 +78,12 @@ int OpenFileDialog(HWND hOwner, char* pszBuf, int nBufSize, const char* pszInitD
     memset(pszBuf, 0, (size_t)nBufSize);
     OPENFILENAMEA ofn;
     DWORD dwFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    if (s_pfnSink) {
+        sFileDialogRequest req = {FILEDLG_OPEN, hOwner, pszTitle, pszInitDir, pszFilter, pszDefExt};
+        if (!s_pfnSink(req, pszBuf, nBufSize - 1)) return 0;
+        if (pvOut) pvOut->push_back(pszBuf);
+        return 1;
+    }
     if (bMulti) dwFlags |= OFN_ALLOWMULTISELECT;
     // One byte is kept back for the second terminator of a multiple selection.
     FillDialogRecord(ofn, hOwner, pszBuf, (DWORD)(nBufSize - 1), pszInitDir, pszTitle, pszFilter, pszDefExt, dwFlags);
@@ -85,6 +100,10 @@ int SaveFileDialog(HWND hOwner, char* pszBuf, const char* pszInitDir, const char
 {
     if (!bKeep) memset(pszBuf, 0, MAX_PATH);
     pszBuf[MAX_PATH - 1] = 0;
+    if (s_pfnSink) {
+        sFileDialogRequest req = {FILEDLG_SAVE, hOwner, pszTitle, pszInitDir, pszFilter, pszDefExt};
+        return s_pfnSink(req, pszBuf, MAX_PATH) ? 1 : 0;
+    }
     OPENFILENAMEA ofn;
     FillDialogRecord(ofn, hOwner, pszBuf, MAX_PATH, pszInitDir, pszTitle, pszFilter, pszDefExt,
                      OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT |
@@ -133,6 +152,10 @@ int CALLBACK BrowseCallback(HWND hWnd, UINT uMsg, LPARAM lParam, LPARAM lpData)
 int BrowseFolder(HWND hOwner, char* pszOut, const char* pszStart, const char* pszTitle)
 {
     memset(pszOut, 0, MAX_PATH);
+    if (s_pfnSink) {
+        sFileDialogRequest req = {FILEDLG_FOLDER, hOwner, pszTitle, pszStart, nullptr, nullptr};
+        return s_pfnSink(req, pszOut, MAX_PATH) ? 1 : 0;
+    }
     char szStart[MAX_PATH];
     lstrcpynA(szStart, pszStart ? pszStart : "", MAX_PATH);
     MakeAbsolutePath(szStart);

@@ -4,6 +4,22 @@
 #include <string>
 #include <vector>
 
+// What a program asks of the system's file and folder dialogs.
+enum eFileDialogKind { FILEDLG_OPEN = 0, FILEDLG_SAVE = 1, FILEDLG_FOLDER = 2 };
+struct sFileDialogRequest {
+    int nKind;  // eFileDialogKind
+    HWND hOwner;
+    const char* pszTitle;
+    const char* pszInitDir;  // the start folder
+    const char* pszFilter;
+    const char* pszDefExt;
+};
+// Replaces the system's dialogs (tests answer them from a script): the sink writes the chosen
+// path into the buffer (nBufSize bytes) and returns 1, or returns 0 for a cancel. Returns the
+// sink it replaces; null restores the system's dialogs.
+typedef int (*FileDialogSink)(const sFileDialogRequest& req, char* pszBuf, int nBufSize);
+FileDialogSink SetFileDialogSink(FileDialogSink pfnSink);
+
 // The chosen path in the buffer (cleared first); with a list, each chosen file appended.
 int OpenFileDialog(HWND hOwner, char* pszBuf, int nBufSize, const char* pszInitDir, const char* pszTitle,
                    const char* pszFilter, const char* pszDefExt, BOOL bMulti, std::vector<std::string>* pvOut);

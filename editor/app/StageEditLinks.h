@@ -5,6 +5,7 @@
 #include <windows.h>
 
 class cStageEditWnd;
+class cWndPlaceRecord;
 
 // The editor configuration (e_data\EditConfig.dat): the stage editor's place (its first
 // window-place record; 50, 50 and a 640 x 480 view when it holds none) and the show flags of
@@ -14,6 +15,8 @@ SIZE StageEditSize();
 void StoreStageEditPlace(int x, int y, int nWidth, int nHeight);
 bool IsToolWindowShown(int nTool);
 void SetToolShown(int nTool, bool bShown);
+// The window-place record of a tool window (eToolWnd), null for another number.
+cWndPlaceRecord* ToolWindowPlace(int nTool);
 void SaveEditConfigNow();
 // Which of the editor's windows the frame brings to the front: 0 the stage editor, 1 the
 // world map.

@@ -8,7 +8,7 @@
 #include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
 #include "common/util/Timing.h"
-#include "game/data/DefaultData.h"
+#include "common/util/DefaultData.h"
 #include "game/data/FontDefs.h"
 #include "game/data/PaletteAccess.h"
 #include "game/data/PlayGlobals.h"
@@ -263,11 +263,6 @@ bool OpenStartFile()
     g_SceneManager.m_nPrevious = SCENE_TITLE;
     g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_STAGE;
     return true;
-}
-
-void CreateProjectFolders()
-{
-    for (const char* pszFolder : g_ProjectFolders) CreateDirectoryA(pszFolder, nullptr);
 }
 
 bool ResolveSecondInstance(DWORD nGraceMs)

@@ -19,9 +19,6 @@ void TakeStartArguments(const char* pszCmdLine, int nCmdShow);
 // comes up.
 bool OpenStartFile();
 
-// The 22 folders of a project; existing ones stay, failures are passed over.
-void CreateProjectFolders();
-
 // A second start: the mutex "ゲーム" already existed. Asks whether to end the running game;
 // Yes asks its window (class "Korvane") to close and waits, then ends it by force only when it
 // has not ended within nGraceMs. True when this start may go on.

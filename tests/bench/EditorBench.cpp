@@ -8,7 +8,7 @@
 #include "common/record/RecordFile.h"
 #include "common/wnd/BmpSettings.h"
 #include "editor/app/EditSession.h"
-#include "editor/app/view/EditorPictures.h"
+#include "editor/app/EditorPictures.h"
 #include "editor/app/view/ViewPaint.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
@@ -65,10 +65,10 @@ bool WriteStage(const char* pszPath, int nCells)
 void LoadSheets()
 {
     LoadPaletteFromBmp("bmp\\plt\\Palette.bmp");
-    g_bmpEditor[SLOT_BLOCK].Load("bmp\\Block.bmp", 8, 1, 0, 0, 1, 1, 1);
-    g_bmpEditor[SLOT_CHARA_FIRST].Load("bmp\\Character1.bmp", 8, 1, 0, 0, 1, 1, 1);
-    g_bmpEditor[SLOT_ITEM_MINI].Load("bmp\\Item_Mini.bmp", 8, 1, 0, 0, 1, 1, 1);
-    g_bmpEditor[SLOT_MARK].Load("bmp\\Mark.bmp", 8, 1, 0, 0, 1, 1, 1);
+    g_bmpEditor[EBMP_BLOCK].Load("bmp\\Block.bmp", 8, 1, 0, 0, 1, 1, 1);
+    g_bmpEditor[EBMP_CHARA].Load("bmp\\Character1.bmp", 8, 1, 0, 0, 1, 1, 1);
+    g_bmpEditor[EBMP_ITEM_MINI].Load("bmp\\Item_Mini.bmp", 8, 1, 0, 0, 1, 1, 1);
+    g_bmpEditor[EBMP_MARK].Load("bmp\\Mark.bmp", 8, 1, 0, 0, 1, 1, 1);
 }
 
 void RunStageCases(const char* pszName, int nCells)

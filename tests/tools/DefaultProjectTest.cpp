@@ -64,6 +64,7 @@ std::vector<std::string> ProjectFiles()
     v.push_back(HillStagePath());
     v.push_back(ChallengeStagePath());
     v.push_back(PALETTE_BMP_PATH);
+    v.push_back(PALETTE2_BMP_PATH);
     for (int n = 0; n < HBT_VARIANT_COUNT; n++) v.push_back(HbtFilePath(n));
     v.push_back(SYSTEM_INI_PATH);
     for (int i = 0; i < DEFAULT_PICTURE_COUNT; i++) v.push_back(g_DefaultPictures[i].pszPath);

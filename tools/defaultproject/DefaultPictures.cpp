@@ -1,6 +1,7 @@
 #include "tools/defaultproject/DefaultPictures.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -312,6 +313,32 @@ cPixelArt Character1()
     for (int n = 0; n < 20; n++) DrawLift(a, n * 32, 128);
     return a;
 }
+
+// The other seven character sheets: the editor loads all eight (the player only the sheets
+// its characters use). Each holds the hero on its rows 1 to 4 in a tint of its own, and its
+// number, so that a sheet chosen in the editor is told at a glance.
+cPixelArt CharacterSheet(int nSheet)
+{
+    const sColors& c = C();
+    const int anTint[] = {c.red, c.green, c.blue, c.orange, c.purple, c.cyan, c.pink};
+    cPixelArt a(640, 480);
+    for (int nRow = 1; nRow <= 4; nRow++)
+        for (int n = 0; n < 10; n++) DrawHero(a, n * 32, nRow * 32, n);
+    for (int x = 0; x < 320; x++)
+        for (int y = 32; y < 160; y++)
+            if (a.Get(x, y) == c.tunic) a.Put(x, y, anTint[(nSheet - 2) % 7]);
+    char szNumber[4];
+    snprintf(szNumber, sizeof(szNumber), "%d", nSheet);
+    a.ShadowText(8, 8, szNumber, 2, c.white, c.ink);
+    return a;
+}
+cPixelArt Character2() { return CharacterSheet(2); }
+cPixelArt Character3() { return CharacterSheet(3); }
+cPixelArt Character4() { return CharacterSheet(4); }
+cPixelArt Character5() { return CharacterSheet(5); }
+cPixelArt Character6() { return CharacterSheet(6); }
+cPixelArt Character7() { return CharacterSheet(7); }
+cPixelArt Character8() { return CharacterSheet(8); }
 
 // ---- shots, items, marks ----------------------------------------------------------------
 
@@ -855,6 +882,13 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\Debug.bmp", 32, 32, Debug},
     {"bmp\\Block.bmp", 32, 32, Block},
     {"bmp\\Character1.bmp", 32, 32, Character1},
+    {"bmp\\Character2.bmp", 32, 32, Character2},
+    {"bmp\\Character3.bmp", 32, 32, Character3},
+    {"bmp\\Character4.bmp", 32, 32, Character4},
+    {"bmp\\Character5.bmp", 32, 32, Character5},
+    {"bmp\\Character6.bmp", 32, 32, Character6},
+    {"bmp\\Character7.bmp", 32, 32, Character7},
+    {"bmp\\Character8.bmp", 32, 32, Character8},
     {"bmp\\Shot.bmp", 16, 16, Shot},
     {"bmp\\Item.bmp", 64, 32, Item},
     {"bmp\\Item_Mini.bmp", 32, 16, ItemMini},

@@ -92,6 +92,6 @@ int cDefaultProject::Write()
            m_SampleStage.SaveToFile(SampleStagePath().c_str()) &&
            m_HillStage.SaveToFile(HillStagePath().c_str()) &&
            m_ChallengeStage.SaveToFile(ChallengeStagePath().c_str()) &&
-           WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteDefaultBlendTables() && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
+           WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteDefaultPaletteBmp(PALETTE2_BMP_PATH) && WriteDefaultBlendTables() && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
            WriteDefaultPictures() && WriteDefaultSounds() && WriteToolBarPictures();
 }

@@ -1,7 +1,7 @@
 // The project a new game starts from: the folder default\ that both programs copy to data\ when
 // that is missing, with every project file, the stage template and the records as their
-// constructors and defaults make them; beside it bmp\plt\Palette.bmp, the blend tables of
-// bmp\hbt\ and System.ini.
+// constructors and defaults make them; beside it bmp\plt\Palette.bmp and Palette2.bmp, the
+// blend tables of bmp\hbt\ and System.ini.
 #pragma once
 #include "model/database/Database.h"
 #include "model/palette/Palette.h"
@@ -36,6 +36,8 @@ public:
 
 // Beside default\, in the project folder.
 const char* const PALETTE_BMP_PATH = "bmp\\plt\\Palette.bmp";
+// The editor reads a second palette beside it; a new project's is the same.
+const char* const PALETTE2_BMP_PATH = "bmp\\plt\\Palette2.bmp";
 const char* const SYSTEM_INI_PATH = "System.ini";
 
 // The System.ini options of a new project: the System record's, with a window, Direct3D and

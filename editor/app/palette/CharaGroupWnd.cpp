@@ -1,6 +1,9 @@
 #include "editor/app/palette/CharaGroupWnd.h"
 #include "common/log/MessageBox.h"
+#include "editor/app/EditConfig.h"
+#include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
+#include "editor/app/palette/PaletteWnd.h"
 #include "model/stage/OpenStage.h"
 #include "resources/editor/PaletteIds.h"
 #include "resources/editor/StageEditIds.h"
@@ -18,6 +21,11 @@ cCharaGroupWnd::cCharaGroupWnd(cStageEditWnd* pParent, cWndManager* pManager)
     if (pParent && pParent->m_hWnd) GetWindowRect(pParent->m_hWnd, &rc);
     m_nReqX = rc.left + 8;
     m_nReqY = rc.top - 80;
+    const cWndPlaceRecord* pPlace = ToolWindowPlace(TOOLWND_GROUP);
+    if (pPlace && pPlace->m_bValid) {
+        m_nReqX = pPlace->m_nX;
+        m_nReqY = pPlace->m_nY;
+    }
 }
 
 cCharaGroupWnd::~cCharaGroupWnd() { Destroy(); }
@@ -61,6 +69,11 @@ LRESULT cCharaGroupWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_CLOSE: return TRUE;  // the stage editor shows and hides it
+    case WM_DESTROY: {
+        // Its place comes back at the next start.
+        if (StoreToolPlace(TOOLWND_GROUP, hWnd)) SaveEditConfigNow();
+        return r;
+    }
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && m_pStageEdit && m_pStageEdit->m_hWnd)
             SendMessageA(m_pStageEdit->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);

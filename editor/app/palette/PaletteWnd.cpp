@@ -3,7 +3,9 @@
 #include "common/util/Container.h"
 #include "common/wnd/GenericDlg.h"
 #include "common/wnd/WndManager.h"
+#include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
+#include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/palette/DataMoveDlg.h"
 #include "editor/app/view/ChipDraw.h"
@@ -93,6 +95,26 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* pParent, cWndManager* pManager, int bSta
     }
     m_nReqX = rc.right + 8;
     m_nReqY = y;
+    const cWndPlaceRecord* pPlace = ToolWindowPlace(ToolIndex());
+    if (pPlace && pPlace->m_bValid) {
+        m_nReqX = pPlace->m_nX;
+        m_nReqY = pPlace->m_nY;
+    }
+}
+
+int cPaletteWnd::ToolIndex() const { return (m_bStage ? TOOLWND_STAGE_BLOCK : TOOLWND_COMMON_BLOCK) + m_nKind; }
+
+bool StoreToolPlace(int nTool, HWND hWnd)
+{
+    cWndPlaceRecord* pPlace = ToolWindowPlace(nTool);
+    RECT rc;
+    if (!pPlace || !hWnd || !GetWindowRect(hWnd, &rc)) return false;
+    pPlace->m_bValid = 1;
+    pPlace->m_nX = rc.left;
+    pPlace->m_nY = rc.top;
+    pPlace->m_nWidth = rc.right - rc.left;
+    pPlace->m_nHeight = rc.bottom - rc.top;
+    return true;
 }
 
 cPaletteWnd::~cPaletteWnd()
@@ -505,6 +527,7 @@ LRESULT cPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         if (m_VScroll.m_Ctrl.m_hWnd) m_nTopRow = m_VScroll.m_Ctrl.GetPos();
         break;
     case WM_DESTROY:
+        StoreToolPlace(ToolIndex(), hWnd);
         return r;
     default: return r;
     }

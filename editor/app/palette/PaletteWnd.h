@@ -58,6 +58,8 @@ public:
     cStageEditWnd* m_pStageEdit;
 
 private:
+    // The window's number among the stage editor's tool windows, and its place record.
+    int ToolIndex() const;
     void OnPaletteCommand(int nCmd);
     void AfterEntriesChanged(bool bRefreshPen);
     void SetButton(HWND hToolBar, int nCmd, bool bChecked);
@@ -72,6 +74,9 @@ void ShowPaletteButtons();
 // The data window of an entry of kind nKind that g_lpEditBlock, g_lpEditChara or g_lpEditItem
 // names, owned by the palette window (its earlier one of the kind deleted first).
 void OpenEntryDataWindow(cPaletteWnd* pOwner, int nKind);
+
+// A tool window's place (its window rectangle) into its place record, marked valid.
+bool StoreToolPlace(int nTool, HWND hWnd);
 
 // The window's caption: "[コモン]ブロックパレット" .. "[ステージ]アイテムパレット".
 const char* PaletteCaption(int bStage, int nKind);

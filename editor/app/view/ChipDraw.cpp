@@ -1,5 +1,5 @@
 #include "editor/app/view/ChipDraw.h"
-#include "editor/app/view/EditorPictures.h"
+#include "editor/app/EditorPictures.h"
 
 namespace {
 void DrawRequest(cGdiBmp& bmp, int x, int y, const sChipRequest& r)

@@ -1,9 +1,10 @@
 #include "editor/app/view/ChipSource.h"
-#include "editor/app/view/EditorPictures.h"
+#include "editor/app/EditorPictures.h"
 #include "model/database/Database.h"
 
 namespace {
 const int CELL = 32;
+const int CHARA_SHEET_PAIRS = 8;  // slots 2 .. 17
 
 // Floor division and remainder, so that a negative number gives a source outside the sheet
 // rather than a chip of its first column.
@@ -42,10 +43,10 @@ bool GraphicBlit(const sChipRequest& r, const cChipSheets& sheets, sChipBlit& ou
     CellDest(r.bSmall, dx, dy, dw, dh);
     switch (r.nGraphicKind) {
     case 0:  // the block sheet
-        return EditorBlit(sheets, SLOT_BLOCK, CELL * Div(n, 15), CELL * Mod(n, 15), CELL, CELL, dx, dy, dw, dh, out);
+        return EditorBlit(sheets, EBMP_BLOCK, CELL * Div(n, 15), CELL * Mod(n, 15), CELL, CELL, dx, dy, dw, dh, out);
     case 1: {  // the character sheets, 15 rows each, in pairs with their mirrored copies
         const int p = Div(n, 15);
-        if (p < 0 || p >= SLOT_CHARA_SHEETS) return false;
+        if (p < 0 || p >= CHARA_SHEET_PAIRS) return false;
         bool bMirror;
         int nCol = c;
         if (r.nEntryKind == LIST_CHARA) {
@@ -54,15 +55,15 @@ bool GraphicBlit(const sChipRequest& r, const cChipSheets& sheets, sChipBlit& ou
             bMirror = c >= 20;
             if (bMirror) nCol = c - 20;
         }
-        const int nSlot = SLOT_CHARA_FIRST + 2 * p + (bMirror ? 1 : 0);
+        const int nSlot = EBMP_CHARA + 2 * p + (bMirror ? 1 : 0);
         return EditorBlit(sheets, nSlot, CELL * (nCol + r.nShift), CELL * Mod(n, 15), CELL, CELL, dx, dy, dw, dh, out);
     }
     case 2:  // the item sheet; its small form has a sheet of its own, drawn unstretched
         if (r.bSmall)
-            return EditorBlit(sheets, SLOT_ITEM_MINI, CELL * Div(n, 15), 16 * Mod(n, 15), 16, 16, 16, 0, 16, 16, out);
-        return EditorBlit(sheets, SLOT_ITEM, 64 * Div(n, 15), CELL * Mod(n, 15), CELL, CELL, 0, 0, CELL, CELL, out);
+            return EditorBlit(sheets, EBMP_ITEM_MINI, CELL * Div(n, 15), 16 * Mod(n, 15), 16, 16, 16, 0, 16, 16, out);
+        return EditorBlit(sheets, EBMP_ITEM, 64 * Div(n, 15), CELL * Mod(n, 15), CELL, CELL, 0, 0, CELL, CELL, out);
     case GRAPHIC_SHOT: {  // 16 x 16 shots, 30 to a column, centred in the cell
-        const int nSlot = (r.nEntryKind == LIST_CHARA && r.bFaceRight && !r.bSmall) ? SLOT_SHOT_MIRROR : SLOT_SHOT;
+        const int nSlot = (r.nEntryKind == LIST_CHARA && r.bFaceRight && !r.bSmall) ? EBMP_SHOT_MIRRORED : EBMP_SHOT;
         const int sx = CELL * Div(n, 30), sy = 16 * Mod(n, 30);
         if (r.bSmall) return EditorBlit(sheets, nSlot, sx, sy, 16, 16, 20, 4, 8, 8, out);
         return EditorBlit(sheets, nSlot, sx, sy, 16, 16, 8, 8, 16, 16, out);
@@ -112,7 +113,7 @@ int ChipSources(const sChipRequest& r, const cChipSheets& sheets, sChipBlit aOut
         const int m = r.nMarkNo;
         int dx, dy, dw, dh;
         CellDest(r.bSmall, dx, dy, dw, dh);
-        if (EditorBlit(sheets, SLOT_MARK, CELL * Div(m, 15), CELL * Mod(m, 15), CELL, CELL, dx, dy, dw, dh, aOut[nOut]))
+        if (EditorBlit(sheets, EBMP_MARK, CELL * Div(m, 15), CELL * Mod(m, 15), CELL, CELL, dx, dy, dw, dh, aOut[nOut]))
             nOut++;
     }
     return nOut;

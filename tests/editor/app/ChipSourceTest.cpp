@@ -3,7 +3,7 @@
 // drawing read back from a picture.
 #include "common/log/Log.h"
 #include "editor/app/view/ChipDraw.h"
-#include "editor/app/view/EditorPictures.h"
+#include "editor/app/EditorPictures.h"
 #include "tests/editor/app/EditorRulesState.h"
 #include <map>
 
@@ -14,12 +14,12 @@ public:
     void SlotSize(int nSlot, int& w, int& h) const override
     {
         w = h = 0;
-        if (nSlot == SLOT_BLOCK) w = 32 * 20, h = 32 * 15;
-        else if (nSlot >= SLOT_CHARA_FIRST && nSlot < SLOT_ITEM) w = 32 * 20, h = 32 * 15;
-        else if (nSlot == SLOT_ITEM) w = 64 * 8, h = 32 * 15;
-        else if (nSlot == SLOT_ITEM_MINI) w = 32 * 8, h = 16 * 15;
-        else if (nSlot == SLOT_SHOT || nSlot == SLOT_SHOT_MIRROR) w = 32 * 4, h = 16 * 30;
-        else if (nSlot == SLOT_MARK) w = 32 * 4, h = 32 * 15;
+        if (nSlot == EBMP_BLOCK) w = 32 * 20, h = 32 * 15;
+        else if (nSlot >= EBMP_CHARA && nSlot < EBMP_ITEM) w = 32 * 20, h = 32 * 15;
+        else if (nSlot == EBMP_ITEM) w = 64 * 8, h = 32 * 15;
+        else if (nSlot == EBMP_ITEM_MINI) w = 32 * 8, h = 16 * 15;
+        else if (nSlot == EBMP_SHOT || nSlot == EBMP_SHOT_MIRRORED) w = 32 * 4, h = 16 * 30;
+        else if (nSlot == EBMP_MARK) w = 32 * 4, h = 32 * 15;
     }
     bool ExcSize(int nPic, int& w, int& h) const override
     {
@@ -51,23 +51,23 @@ TEST(ChipSourceTest, SourcesOfEveryKind)
     const sChipBlit NONE{};
     // kind, graphic kind, number, column, facing right, shift, mark, mark number, small
     const sChipCase aCases[] = {
-        {"block 16", {LIST_BLOCK, 0, 16, 0, 0, 0, 0, 0, 0}, 1, {0, SLOT_BLOCK, 32, 32, 32, 32, 0, 0, 32, 32}, NONE},
-        {"block 16 small", {LIST_BLOCK, 0, 16, 0, 0, 0, 0, 0, 1}, 1, {0, SLOT_BLOCK, 32, 32, 32, 32, 16, 0, 16, 16}, NONE},
+        {"block 16", {LIST_BLOCK, 0, 16, 0, 0, 0, 0, 0, 0}, 1, {0, EBMP_BLOCK, 32, 32, 32, 32, 0, 0, 32, 32}, NONE},
+        {"block 16 small", {LIST_BLOCK, 0, 16, 0, 0, 0, 0, 0, 1}, 1, {0, EBMP_BLOCK, 32, 32, 32, 32, 16, 0, 16, 16}, NONE},
         {"chara 17 left", {LIST_CHARA, 1, 17, 3, 0, 0, 0, 0, 0}, 1, {0, 4, 96, 64, 32, 32, 0, 0, 32, 32}, NONE},
         {"chara 17 right", {LIST_CHARA, 1, 17, 3, 1, 0, 0, 0, 0}, 1, {0, 5, 96, 64, 32, 32, 0, 0, 32, 32}, NONE},
         {"chara frame shift", {LIST_CHARA, 1, 2, 1, 0, 4, 0, 0, 0}, 1, {0, 2, 160, 64, 32, 32, 0, 0, 32, 32}, NONE},
         {"block entry col 22", {LIST_BLOCK, 1, 1, 22, 0, 0, 0, 0, 0}, 1, {0, 3, 64, 32, 32, 32, 0, 0, 32, 32}, NONE},
         {"item entry col 19", {LIST_ITEM, 1, 1, 19, 0, 0, 0, 0, 0}, 1, {0, 2, 608, 32, 32, 32, 0, 0, 32, 32}, NONE},
-        {"item 16", {LIST_ITEM, 2, 16, 0, 0, 0, 0, 0, 0}, 1, {0, SLOT_ITEM, 64, 32, 32, 32, 0, 0, 32, 32}, NONE},
-        {"item 16 small", {LIST_ITEM, 2, 16, 0, 0, 0, 0, 0, 1}, 1, {0, SLOT_ITEM_MINI, 32, 16, 16, 16, 16, 0, 16, 16}, NONE},
-        {"shot 31", {LIST_ITEM, 3, 31, 0, 0, 0, 0, 0, 0}, 1, {0, SLOT_SHOT, 32, 16, 16, 16, 8, 8, 16, 16}, NONE},
-        {"shot 31 small", {LIST_ITEM, 3, 31, 0, 0, 0, 0, 0, 1}, 1, {0, SLOT_SHOT, 32, 16, 16, 16, 20, 4, 8, 8}, NONE},
-        {"shot chara right", {LIST_CHARA, 3, 31, 0, 1, 0, 0, 0, 0}, 1, {0, SLOT_SHOT_MIRROR, 32, 16, 16, 16, 8, 8, 16, 16}, NONE},
+        {"item 16", {LIST_ITEM, 2, 16, 0, 0, 0, 0, 0, 0}, 1, {0, EBMP_ITEM, 64, 32, 32, 32, 0, 0, 32, 32}, NONE},
+        {"item 16 small", {LIST_ITEM, 2, 16, 0, 0, 0, 0, 0, 1}, 1, {0, EBMP_ITEM_MINI, 32, 16, 16, 16, 16, 0, 16, 16}, NONE},
+        {"shot 31", {LIST_ITEM, 3, 31, 0, 0, 0, 0, 0, 0}, 1, {0, EBMP_SHOT, 32, 16, 16, 16, 8, 8, 16, 16}, NONE},
+        {"shot 31 small", {LIST_ITEM, 3, 31, 0, 0, 0, 0, 0, 1}, 1, {0, EBMP_SHOT, 32, 16, 16, 16, 20, 4, 8, 8}, NONE},
+        {"shot chara right", {LIST_CHARA, 3, 31, 0, 1, 0, 0, 0, 0}, 1, {0, EBMP_SHOT_MIRRORED, 32, 16, 16, 16, 8, 8, 16, 16}, NONE},
         {"special 2 col 5", {LIST_CHARA, 4, 2, 5, 0, 0, 0, 0, 0}, 1, {1, 4, 32, 32, 32, 32, 0, 0, 32, 32}, NONE},
         {"special 2 right", {LIST_CHARA, 4, 2, 5, 1, 0, 0, 0, 0}, 1, {1, 5, 32, 32, 32, 32, 0, 0, 32, 32}, NONE},
-        {"mark 17", {LIST_BLOCK, 0, 0, 0, 0, 0, 1, 17, 0}, 1, {0, SLOT_MARK, 32, 64, 32, 32, 0, 0, 32, 32}, NONE},
-        {"block and mark small", {LIST_BLOCK, 0, 1, 0, 0, 0, 1, 2, 1}, 2, {0, SLOT_BLOCK, 0, 32, 32, 32, 16, 0, 16, 16},
-         {0, SLOT_MARK, 0, 64, 32, 32, 16, 0, 16, 16}},
+        {"mark 17", {LIST_BLOCK, 0, 0, 0, 0, 0, 1, 17, 0}, 1, {0, EBMP_MARK, 32, 64, 32, 32, 0, 0, 32, 32}, NONE},
+        {"block and mark small", {LIST_BLOCK, 0, 1, 0, 0, 0, 1, 2, 1}, 2, {0, EBMP_BLOCK, 0, 32, 32, 32, 16, 0, 16, 16},
+         {0, EBMP_MARK, 0, 64, 32, 32, 16, 0, 16, 16}},
         {"graphic 0", {LIST_BLOCK, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NONE, NONE},
         // Stored numbers the sheets do not hold draw nothing.
         {"special past the list", {LIST_CHARA, 4, 3, 0, 0, 0, 0, 0, 0}, 0, NONE, NONE},
@@ -106,12 +106,12 @@ protected:
         EditorRulesState::SetUp();
         // A block sheet whose chip (column 1, row 1) is white and the rest black, a mark sheet
         // all white, every other slot missing.
-        ASSERT_TRUE(g_bmpEditor[SLOT_BLOCK].Create(64, 64, 32, 0));
-        g_bmpEditor[SLOT_BLOCK].Fill(RGB(0, 0, 0));
+        ASSERT_TRUE(g_bmpEditor[EBMP_BLOCK].Create(64, 64, 32, 0));
+        g_bmpEditor[EBMP_BLOCK].Fill(RGB(0, 0, 0));
         RECT rc{32, 32, 64, 64};
-        FillRect(g_bmpEditor[SLOT_BLOCK].GetDC(), &rc, (HBRUSH)GetStockObject(WHITE_BRUSH));
-        ASSERT_TRUE(g_bmpEditor[SLOT_MARK].Create(32, 32, 32, 0));
-        g_bmpEditor[SLOT_MARK].Fill(RGB(255, 255, 255));
+        FillRect(g_bmpEditor[EBMP_BLOCK].GetDC(), &rc, (HBRUSH)GetStockObject(WHITE_BRUSH));
+        ASSERT_TRUE(g_bmpEditor[EBMP_MARK].Create(32, 32, 32, 0));
+        g_bmpEditor[EBMP_MARK].Fill(RGB(255, 255, 255));
         ASSERT_TRUE(m_Out.Create(64, 32, 32, 0));
         m_Out.Fill(RGB(0, 0, 255));
     }

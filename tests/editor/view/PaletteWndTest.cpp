@@ -1,6 +1,7 @@
 // The six palette windows and the character group window as the stage editor makes them:
 // captions, size and places, picking with the mouse and the pen it gives, the popup's offers,
 // the entry commands, the data move from the menu bar, and the group boxes.
+#include "editor/app/EditConfig.h"
 #include "editor/app/palette/CharaGroupWnd.h"
 #include "model/palette/Inherit.h"
 #include "resources/editor/PaletteIds.h"
@@ -208,6 +209,30 @@ TEST_F(PaletteWndTest, DataMoveFromTheMenuBarKeepsCellsOnTheirNumbers)
     EXPECT_EQ("0,1,4,5,2,3,6,7,8,9", ListNames(g_Stage.m_Palette.m_vBlock));
     EXPECT_EQ(5, BlockAt(1, 1));  // follows the entry now numbered 3
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
+}
+
+// The places of the tool windows come back when the stage editor makes them again, and the
+// group window's place is in the configuration file at once.
+TEST_F(PaletteWndTest, PlacesReturnAfterARestart)
+{
+    Make();
+    cDlgWnd* pGroup = m_pWnd->m_apToolWnd[TOOLWND_GROUP];
+    SetWindowPos(Palette(TOOLWND_STAGE_BLOCK).m_hWnd, nullptr, 123, 234, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(pGroup->m_hWnd, nullptr, 345, 156, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CreateDirectoryA("e_data", nullptr);
+    DeleteFileA("e_data\\EditConfig.dat");
+    Close();
+    EXPECT_TRUE(FileExistsT("e_data\\EditConfig.dat"));
+    g_EditConfig.SetDefault();
+    ASSERT_TRUE(LoadEditConfig());
+    Make();
+    RECT rc;
+    GetWindowRect(m_pWnd->m_apToolWnd[TOOLWND_GROUP]->m_hWnd, &rc);
+    EXPECT_EQ(345, rc.left);
+    EXPECT_EQ(156, rc.top);
+    GetWindowRect(Palette(TOOLWND_STAGE_BLOCK).m_hWnd, &rc);
+    EXPECT_EQ(123, rc.left);
+    EXPECT_EQ(234, rc.top);
 }
 
 TEST_F(PaletteWndTest, GroupWindowPressesTheNumbersInUse)

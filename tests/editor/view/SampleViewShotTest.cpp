@@ -2,7 +2,7 @@
 // (blocks, the hero, items) from the editor's sheets, not a flat colour. The window as it is on
 // the screen is kept beside the test as SampleView.bmp.
 #include "common/wnd/BmpSettings.h"
-#include "editor/app/view/EditorPictures.h"
+#include "editor/app/EditorPictures.h"
 #include "tests/editor/view/StageViewFixture.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
@@ -23,10 +23,10 @@ protected:
             int nSlot;
             const char* pszFile;
             int nMirrorW;
-        } aSheets[] = {{SLOT_BLOCK, "bmp\\Block.bmp", 0},         {SLOT_CHARA_FIRST, "bmp\\Character1.bmp", 0},
-                       {SLOT_CHARA_FIRST + 1, "bmp\\Character1.bmp", 32}, {SLOT_ITEM, "bmp\\Item.bmp", 0},
-                       {SLOT_ITEM_MINI, "bmp\\Item_Mini.bmp", 0}, {SLOT_SHOT, "bmp\\Shot.bmp", 0},
-                       {SLOT_SHOT_MIRROR, "bmp\\Shot.bmp", 16},   {SLOT_MARK, "bmp\\Mark.bmp", 0}};
+        } aSheets[] = {{EBMP_BLOCK, "bmp\\Block.bmp", 0},         {EBMP_CHARA, "bmp\\Character1.bmp", 0},
+                       {EBMP_CHARA + 1, "bmp\\Character1.bmp", 32}, {EBMP_ITEM, "bmp\\Item.bmp", 0},
+                       {EBMP_ITEM_MINI, "bmp\\Item_Mini.bmp", 0}, {EBMP_SHOT, "bmp\\Shot.bmp", 0},
+                       {EBMP_SHOT_MIRRORED, "bmp\\Shot.bmp", 16},   {EBMP_MARK, "bmp\\Mark.bmp", 0}};
         for (const sSheet& s : aSheets) ASSERT_TRUE(g_bmpEditor[s.nSlot].Load(s.pszFile, 8, 1, s.nMirrorW, 0, 1, 1, 1)) << s.pszFile;
     }
     // The window's pixels as the screen shows them, written as a 24-bit BMP.

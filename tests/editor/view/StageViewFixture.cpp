@@ -1,4 +1,5 @@
 #include "tests/editor/view/StageViewFixture.h"
+#include "editor/app/EditConfig.h"
 #include "model/database/Database.h"
 #include "resources/editor/StageEditIds.h"
 #include "tools/defaultproject/ToolBarPictures.h"
@@ -9,6 +10,7 @@ void StageViewTest::SetUp()
     WndTest::SetUp();
     InitCommonControls();
     SetScrollBarIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
+    g_EditConfig.SetDefault();
     g_Database.SetDefault();
     g_CommonPalette.SetDefault();
     g_PrjOption.SetDefault();

@@ -14,6 +14,7 @@
 #include "game/shell/ScreenMode.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/Startup.h"
+#include "common/util/DefaultData.h"
 #include "game/shell/WindowData.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/data/DefaultData.h"
+#include "common/util/DefaultData.h"
 #include "common/log/MessageBox.h"
 #include "common/util/Folder.h"
 #include "common/util/Path.h"
@@ -36,4 +36,9 @@ int CreateDefaultData(HWND hWnd)
         return 0;
     }
     return FolderExists(strData.c_str()) ? 1 : 0;
+}
+
+void CreateProjectFolders()
+{
+    for (const char* pszFolder : g_ProjectFolders) CreateDirectoryA(pszFolder, nullptr);
 }

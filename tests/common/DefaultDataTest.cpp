@@ -1,6 +1,6 @@
 // The first start's copy of default\ into data\.
-#include "tests/game/data_save/SaveTestSupport.h"
-#include "game/data/DefaultData.h"
+#include "common/util/DefaultData.h"
+#include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,8 +18,10 @@ const char* const QUESTION = "データが存在しません！デフォルト�
 const char* const CAPTION = "デフォルトデータ作成の確認";
 }
 
-class DefaultData : public cSaveTest {
+class DefaultData : public testing::Test {
 protected:
+    cTempDir m_Dir;
+    cChangeDir m_Cwd{m_Dir.Path()};
     cCloseCounter m_Owner;
     HWND m_hOwner = m_Owner.Wnd();
 };

@@ -1,0 +1,332 @@
+#include "tests/editor/harness/EditorHarness.h"
+#include "common/log/Log.h"
+#include "common/log/MessageBox.h"
+#include "common/log/SystemInfo.h"
+#include "common/util/FileDialog.h"
+#include "common/util/Folder.h"
+#include "common/util/Timing.h"
+#include "common/wnd/TabHolder.h"
+#include "editor/app/EditConfig.h"
+#include "editor/app/EditorApp.h"
+#include "editor/app/MainFrame.h"
+#include "editor/app/SheetSize.h"
+#include "model/stage/OpenStage.h"
+#include "editor/app/EditSession.h"
+#include "editor/app/StageEditWnd.h"
+#include "tools/defaultproject/DefaultProject.h"
+#include <cstring>
+
+const char* const FRAME_CLASS = "Korvane_Editor";
+const char* const FRAME_TITLE = "コルヴァン";
+
+cEditorHarness* cEditorHarness::s_pActive = nullptr;
+
+namespace {
+// The system report's slow and machine-bound readings, made fixed and quick.
+BOOL ProbeVersion(OSVERSIONINFOA* pInfo) { return GetDefaultSystemProbe().pfnGetVersion(pInfo); }
+void ProbeCpu(sCpuInfo* pInfo)
+{
+    memset(pInfo, 0, sizeof(*pInfo));
+    strcpy(pInfo->szBrand, "Test CPU");
+    strcpy(pInfo->szVendor, "Test");
+}
+double ProbeClock() { return 1.0e9; }
+
+void HarnessWait() { Sleep(1); }
+
+// The records the editor keeps in global objects, as a fresh program has them.
+void ResetEditorGlobals()
+{
+    g_EditConfig.SetDefault();
+    g_SheetSize = cSheetSizeRecord();
+    g_EditSession.Reset();
+    g_dSheetRateX = g_dSheetRateY = 1.0;
+    g_bActive = 0;
+    g_bRestoreFocus = 0;
+    g_bTestPlayRunning = 0;
+    g_MainFrame.m_nFrontWnd = 0;
+}
+} // namespace
+
+bool MakeEditorProject(const std::string& strDir, bool bWithData)
+{
+    cChangeDir cwd(strDir);
+    cDefaultProject project;
+    if (!project.Write()) return false;
+    return !bWithData || CopyFolder(nullptr, "data", "default");
+}
+
+cEditorHarness::cEditorHarness()
+{
+    s_pActive = this;
+    m_pfnOldBox = (void*)SetMessageBoxSink(BoxSink);
+    m_pfnOldFile = (void*)SetFileDialogSink(FileSink);
+    m_hCbt = SetWindowsHookExA(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());
+    sSystemProbe probe = GetDefaultSystemProbe();
+    probe.pfnGetVersion = ProbeVersion;
+    probe.pfnGetCpuIds = ProbeCpu;
+    probe.pfnMeasureCpuClock = ProbeClock;
+    SetSystemProbe(probe);
+    SetEditorWait(HarnessWait);
+}
+
+cEditorHarness::~cEditorHarness()
+{
+    Stop();
+    SetEditorWait(nullptr);
+    SetSystemProbe(GetDefaultSystemProbe());
+    if (m_bClock) SetTimeSource(nullptr);
+    if (m_hCbt) UnhookWindowsHookEx(m_hCbt);
+    SetFileDialogSink((FileDialogSink)m_pfnOldFile);
+    SetMessageBoxSink((MessageBoxSink)m_pfnOldBox);
+    s_pActive = nullptr;
+}
+
+bool cEditorHarness::Start()
+{
+    ResetEditorGlobals();
+    m_nExitCode = 0;
+    m_bRunning = StartEditor(GetModuleHandleA(nullptr), &m_nExitCode);
+    return m_bRunning;
+}
+
+bool cEditorHarness::Pump(int nMs)
+{
+    const DWORD dwEnd = GetTickCount() + (DWORD)nMs;
+    while (m_bRunning) {
+        if (!EditorLoopPass(&m_nExitCode)) m_bRunning = false;
+        if ((int)(GetTickCount() - dwEnd) >= 0) break;
+    }
+    return m_bRunning;
+}
+
+bool cEditorHarness::RunUntilEnd(int nMs)
+{
+    Pump(nMs);
+    return !m_bRunning;
+}
+
+void cEditorHarness::Stop()
+{
+    if (!m_bRunning) return;
+    if (g_MainFrame.m_hWnd) DestroyWindow(g_MainFrame.m_hWnd);
+    else PostQuitMessage(0);
+    RunUntilEnd(5000);
+}
+
+// --- boxes, dialogs, file dialogs ---------------------------------------------------------
+
+void cEditorHarness::AnswerBox(const std::string& strCaption, int nAnswer) { m_mBoxAnswers[strCaption].push_back(nAnswer); }
+
+std::vector<sCapturedBox> cEditorHarness::BoxesTitled(const std::string& strCaption) const
+{
+    std::vector<sCapturedBox> v;
+    for (const sCapturedBox& b : m_vBoxes)
+        if (b.strCaption == strCaption) v.push_back(b);
+    return v;
+}
+
+int cEditorHarness::BoxSink(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType)
+{
+    cEditorHarness* p = s_pActive;
+    const std::string strCaption = pszCaption ? pszCaption : "";
+    p->m_vBoxes.push_back(sCapturedBox{hOwner, pszText ? pszText : "", strCaption, uType});
+    auto it = p->m_mBoxAnswers.find(strCaption);
+    if (it != p->m_mBoxAnswers.end() && !it->second.empty()) {
+        const int nAnswer = it->second.front();
+        // The last answer of a caption stays for every later box of it.
+        if (it->second.size() > 1) it->second.pop_front();
+        return nAnswer;
+    }
+    return p->m_nDefaultAnswer;
+}
+
+void cEditorHarness::AnswerDialog(const std::string& strCaption, int nButtonId) { m_mDialogAnswers[strCaption] = nButtonId; }
+
+LRESULT CALLBACK cEditorHarness::CbtHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    cEditorHarness* p = s_pActive;
+    if (p && nCode == HCBT_ACTIVATE) {
+        HWND hWnd = (HWND)wParam;
+        auto it = p->m_mDialogAnswers.find(Caption(hWnd));
+        if (it != p->m_mDialogAnswers.end()) {
+            p->m_vDialogs.push_back(it->first);
+            const int nId = it->second;
+            PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hWnd, nId));
+        }
+    }
+    return CallNextHookEx(p ? p->m_hCbt : nullptr, nCode, wParam, lParam);
+}
+
+void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(strPath); }
+
+int cEditorHarness::FileSink(const sFileDialogRequest& req, char* pszBuf, int nBufSize)
+{
+    cEditorHarness* p = s_pActive;
+    p->m_vFileDialogs.push_back(
+        sFileDialogCall{req.nKind, req.pszTitle ? req.pszTitle : "", req.pszInitDir ? req.pszInitDir : ""});
+    if (p->m_qFiles.empty()) return 0;
+    const std::string strPath = p->m_qFiles.front();
+    p->m_qFiles.pop_front();
+    if (strPath.empty() || (int)strPath.size() >= nBufSize) return 0;
+    memset(pszBuf, 0, (size_t)nBufSize);
+    memcpy(pszBuf, strPath.c_str(), strPath.size());
+    return 1;
+}
+
+// --- clock and memory ---------------------------------------------------------------------
+
+DWORD cEditorHarness::FakeClock() { return s_pActive ? s_pActive->m_dwClock : 0; }
+
+void cEditorHarness::SetClock(DWORD dwMs)
+{
+    m_dwClock = dwMs;
+    m_bClock = true;
+    SetTimeSource(FakeClock);
+}
+
+void cEditorHarness::FakeMemory(MEMORYSTATUS* pStatus)
+{
+    GetDefaultSystemProbe().pfnGetMemory(pStatus);
+    const unsigned long long n = s_pActive ? s_pActive->m_nFreeMemory : 0;
+    pStatus->dwAvailPhys = (SIZE_T)n;
+}
+
+void cEditorHarness::SetFreeMemory(unsigned long long nBytes)
+{
+    m_nFreeMemory = nBytes;
+    sSystemProbe probe = GetDefaultSystemProbe();
+    probe.pfnGetVersion = ProbeVersion;
+    probe.pfnGetCpuIds = ProbeCpu;
+    probe.pfnMeasureCpuClock = ProbeClock;
+    probe.pfnGetMemory = FakeMemory;
+    SetSystemProbe(probe);
+}
+
+// --- windows and input ----------------------------------------------------------------------
+
+std::string cEditorHarness::Caption(HWND hWnd)
+{
+    char sz[512] = "";
+    GetWindowTextA(hWnd, sz, sizeof(sz));
+    return sz;
+}
+
+HWND cEditorHarness::FindWnd(const char* pszClass, const char* pszCaption)
+{
+    struct sFind {
+        const char* pszClass;
+        const char* pszCaption;
+        HWND hFound;
+    } find = {pszClass, pszCaption, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            sFind* f = reinterpret_cast<sFind*>(lParam);
+            char szClass[256] = "";
+            GetClassNameA(hWnd, szClass, sizeof(szClass));
+            if (f->pszClass && strcmp(szClass, f->pszClass) != 0) return TRUE;
+            if (f->pszCaption && Caption(hWnd) != f->pszCaption) return TRUE;
+            f->hFound = hWnd;
+            return FALSE;
+        },
+        (LPARAM)&find);
+    return find.hFound;
+}
+
+HWND cEditorHarness::StageEditor() const
+{
+    HWND hFound = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            char szClass[64] = "";
+            GetClassNameA(hWnd, szClass, sizeof(szClass));
+            if (strcmp(szClass, "#32770") != 0 || Caption(hWnd).compare(0, strlen(FRAME_TITLE), FRAME_TITLE) != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        },
+        (LPARAM)&hFound);
+    return hFound;
+}
+
+void cEditorHarness::Command(HWND hWnd, WORD nId)
+{
+    PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(nId, 0), 0);
+    Pump(50);
+}
+
+void cEditorHarness::SetModifiers(int nMods, BYTE* pSaved)
+{
+    BYTE aState[256];
+    GetKeyboardState(aState);
+    memcpy(pSaved, aState, 256);
+    if (nMods & KEYMOD_CTRL) aState[VK_CONTROL] = aState[VK_LCONTROL] = 0x80;
+    if (nMods & KEYMOD_SHIFT) aState[VK_SHIFT] = aState[VK_LSHIFT] = 0x80;
+    if (nMods & KEYMOD_ALT) aState[VK_MENU] = aState[VK_LMENU] = 0x80;
+    SetKeyboardState(aState);
+}
+
+void cEditorHarness::PressKey(HWND hWnd, UINT nVirtKey, int nMods)
+{
+    BYTE aSaved[256];
+    SetModifiers(nMods, aSaved);
+    const UINT nScan = MapVirtualKeyA(nVirtKey, 0);
+    PostMessageA(hWnd, WM_KEYDOWN, nVirtKey, (LPARAM)(1 | (nScan << 16)));
+    PostMessageA(hWnd, WM_KEYUP, nVirtKey, (LPARAM)(1 | (nScan << 16) | (1u << 30) | (1u << 31)));
+    Pump(50);
+    SetKeyboardState(aSaved);
+}
+
+void cEditorHarness::Click(HWND hWnd, int x, int y, int nButton, int nMods)
+{
+    BYTE aSaved[256];
+    SetModifiers(nMods, aSaved);
+    WPARAM wKeys = 0;
+    if (nMods & KEYMOD_CTRL) wKeys |= MK_CONTROL;
+    if (nMods & KEYMOD_SHIFT) wKeys |= MK_SHIFT;
+    const LPARAM lPos = MAKELPARAM(x, y);
+    const UINT uDown = nButton == MOUSE_RIGHT ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    const UINT uUp = nButton == MOUSE_RIGHT ? WM_RBUTTONUP : WM_LBUTTONUP;
+    SendMessageA(hWnd, WM_MOUSEMOVE, wKeys, lPos);
+    SendMessageA(hWnd, uDown, wKeys | (nButton == MOUSE_RIGHT ? MK_RBUTTON : MK_LBUTTON), lPos);
+    SendMessageA(hWnd, uUp, wKeys, lPos);
+    Pump(50);
+    SetKeyboardState(aSaved);
+}
+
+// --- controls -------------------------------------------------------------------------------
+
+std::string cEditorHarness::ItemText(HWND hDlg, int nId)
+{
+    char sz[4096] = "";
+    GetDlgItemTextA(hDlg, nId, sz, sizeof(sz));
+    return sz;
+}
+
+int cEditorHarness::ItemChecked(HWND hDlg, int nId) { return (int)SendDlgItemMessageA(hDlg, nId, BM_GETCHECK, 0, 0); }
+
+int cEditorHarness::ComboSel(HWND hDlg, int nId) { return (int)SendDlgItemMessageA(hDlg, nId, CB_GETCURSEL, 0, 0); }
+
+std::vector<std::string> cEditorHarness::ListRows(HWND hDlg, int nId)
+{
+    std::vector<std::string> v;
+    const int n = (int)SendDlgItemMessageA(hDlg, nId, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; i++) {
+        const int nLen = (int)SendDlgItemMessageA(hDlg, nId, LB_GETTEXTLEN, (WPARAM)i, 0);
+        std::string s((size_t)(nLen > 0 ? nLen : 0) + 1, '\0');
+        SendDlgItemMessageA(hDlg, nId, LB_GETTEXT, (WPARAM)i, (LPARAM)&s[0]);
+        s.resize(strlen(s.c_str()));
+        v.push_back(s);
+    }
+    return v;
+}
+
+int cEditorHarness::MenuState(HWND hWnd, UINT nId)
+{
+    HMENU hMenu = GetMenu(hWnd);
+    if (!hMenu) return -1;
+    const UINT n = GetMenuState(hMenu, nId, MF_BYCOMMAND);
+    return n == (UINT)-1 ? -1 : (int)n;
+}

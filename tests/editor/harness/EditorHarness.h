@@ -1,0 +1,118 @@
+// The editor in the test's own process: a project folder written by the default project's
+// writer, the editor started on it as WinMain starts it, its loop run by the test, and every
+// box, dialog and file dialog it shows answered from the test's script. Windows are found by
+// class and caption and driven by the messages a user's keys and mouse send.
+#pragma once
+#include "tests/support/TestSupport.h"
+#include <windows.h>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+// Writes the default project into the folder (default\, bmp\, e_bmp\, wave\, System.ini), as
+// the build's generator writes it; with bWithData, data\ is made from default\ as a user has it
+// after the first start.
+bool MakeEditorProject(const std::string& strDir, bool bWithData);
+// The editor's own class and caption of the frame window.
+extern const char* const FRAME_CLASS;
+extern const char* const FRAME_TITLE;
+
+// Key states held while a key or click is sent.
+enum { KEYMOD_CTRL = 1, KEYMOD_SHIFT = 2, KEYMOD_ALT = 4 };
+enum { MOUSE_LEFT = 0, MOUSE_RIGHT = 1 };
+
+struct sFileDialogCall {
+    int nKind;  // eFileDialogKind
+    std::string strTitle;
+    std::string strInitDir;
+};
+
+class cEditorHarness {
+public:
+    cEditorHarness();
+    ~cEditorHarness();
+
+    // --- the run ----------------------------------------------------------------------------
+    // WinMain up to its loop, in the current folder. True when the editor runs; otherwise it
+    // has ended already (ExitCode).
+    bool Start();
+    bool Running() const { return m_bRunning; }
+    int ExitCode() const { return m_nExitCode; }
+    // Runs the editor's loop (messages and idle steps) for about nMs; false once it has ended.
+    bool Pump(int nMs = 50);
+    // Runs the loop until the editor ends, at most nMs; true when it ended.
+    bool RunUntilEnd(int nMs = 5000);
+    // Ends a running editor as a destroyed frame window does (no questions).
+    void Stop();
+
+    // --- message boxes: answered by caption, in the order scripted, and recorded ----------
+    void AnswerBox(const std::string& strCaption, int nAnswer);
+    // The answer of a box that no script entry names (IDCANCEL unless set).
+    void SetDefaultBoxAnswer(int nAnswer) { m_nDefaultAnswer = nAnswer; }
+    const std::vector<sCapturedBox>& Boxes() const { return m_vBoxes; }
+    // The boxes whose caption is the given one.
+    std::vector<sCapturedBox> BoxesTitled(const std::string& strCaption) const;
+    void ClearBoxes() { m_vBoxes.clear(); }
+
+    // --- dialogs: when a window of the caption is activated, its button is pressed ----------
+    void AnswerDialog(const std::string& strCaption, int nButtonId);
+    // Captions of the dialogs answered so far.
+    const std::vector<std::string>& DialogsAnswered() const { return m_vDialogs; }
+
+    // --- file dialogs: answered from a queue (an empty path cancels), and recorded ---------
+    void QueueFile(const std::string& strPath);
+    const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
+
+    // --- injected clock and memory ----------------------------------------------------------
+    void SetClock(DWORD dwMs);
+    void SetFreeMemory(unsigned long long nBytes);
+
+    // --- windows ----------------------------------------------------------------------------
+    // A top-level window of this thread by class (null: any) and caption (null: any).
+    static HWND FindWnd(const char* pszClass, const char* pszCaption);
+    HWND Frame() const { return FindWnd(FRAME_CLASS, FRAME_TITLE); }
+    // The stage editor window (the editor's dialog whose caption starts "コルヴァン").
+    HWND StageEditor() const;
+    static std::string Caption(HWND hWnd);
+    // Sent the way the user's action delivers them; the loop runs after each.
+    void Command(HWND hWnd, WORD nId);
+    // Posted WM_KEYDOWN and WM_KEYUP with the modifiers held, so that accelerators and
+    // dialog navigation see them as the loop does.
+    void PressKey(HWND hWnd, UINT nVirtKey, int nMods = 0);
+    void Click(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT, int nMods = 0);
+
+    // --- controls read back -----------------------------------------------------------------
+    static std::string ItemText(HWND hDlg, int nId);
+    static int ItemChecked(HWND hDlg, int nId);
+    static int ComboSel(HWND hDlg, int nId);
+    static std::vector<std::string> ListRows(HWND hDlg, int nId);
+    // A menu item's state (MF_GRAYED, MF_CHECKED bits) in the window's menu; -1 when absent.
+    static int MenuState(HWND hWnd, UINT nId);
+
+private:
+    static int BoxSink(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType);
+    static int FileSink(const struct sFileDialogRequest& req, char* pszBuf, int nBufSize);
+    static LRESULT CALLBACK CbtHook(int nCode, WPARAM wParam, LPARAM lParam);
+    static DWORD FakeClock();
+    static void FakeMemory(MEMORYSTATUS* pStatus);
+    static void SetModifiers(int nMods, BYTE* pSaved);
+
+    bool m_bRunning = false;
+    int m_nExitCode = 0;
+    int m_nDefaultAnswer = IDCANCEL;
+    std::map<std::string, std::deque<int>> m_mBoxAnswers;
+    std::vector<sCapturedBox> m_vBoxes;
+    std::map<std::string, int> m_mDialogAnswers;
+    std::vector<std::string> m_vDialogs;
+    std::deque<std::string> m_qFiles;
+    std::vector<sFileDialogCall> m_vFileDialogs;
+    DWORD m_dwClock = 0;
+    bool m_bClock = false;
+    unsigned long long m_nFreeMemory = 0;
+    HHOOK m_hCbt = nullptr;
+    void* m_pfnOldBox = nullptr;
+    void* m_pfnOldFile = nullptr;
+
+    static cEditorHarness* s_pActive;
+};
