@@ -47,21 +47,11 @@ void cCharaGroupWnd::Paint()
     for (int k = 0; k < CHARA_GROUPS; k++) m_vBox[(size_t)k].m_Ctrl.SetCheck(a[(size_t)k] ? BST_CHECKED : BST_UNCHECKED);
 }
 
+// The boxes only show; the stage editor's keys are passed on.
 void cCharaGroupWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlgWnd::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case ID_ACC_NEW:
-    case ID_ACC_OPEN:
-    case ID_ACC_SAVE:
-    case ID_ACC_TESTPLAY:
-    case ID_ACC_REDO:
-    case ID_ACC_UNDO:
-    case ID_ACC_TESTPLAY_GAME:
-        if (m_pStageEdit && m_pStageEdit->m_hWnd) SendMessageA(m_pStageEdit->m_hWnd, WM_COMMAND, LOWORD(wParam), 0);
-        break;
-    default: break;  // the boxes only show
-    }
+    PassStageKey(m_pStageEdit, LOWORD(wParam));
 }
 
 LRESULT cCharaGroupWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

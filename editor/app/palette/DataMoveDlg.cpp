@@ -5,7 +5,7 @@ const std::string g_strDataMoveOpLabels[4] = {"移動", "コピー＆挿入", "�
 
 cDataMoveDlg::cDataMoveDlg(cWnd* pParent, cWndManager* pManager, int nCount, int bStage, int nKind, int nSel, int x,
                            int y)
-    : cDlgWnd(IDD_DATA_MOVE, pParent, WNDKIND_DIALOG, pManager, x, y), m_bStage(bStage), m_nKind(nKind),
+    : cGenericDlg(IDD_DATA_MOVE, pParent, WNDKIND_DIALOG, pManager, x, y), m_bStage(bStage), m_nKind(nKind),
       m_nCount(nCount), m_nFirst(1), m_nLast(1), m_nDest(1), m_nOp(DATAMOVE_MOVE), m_nSelAfter(nSel),
       m_vEdit(3), m_vCombo(1)
 {
@@ -36,25 +36,13 @@ void cDataMoveDlg::EnableDest()
 
 void cDataMoveDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    cDlgWnd::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case IDC_MOVE_OK:
+    if (LOWORD(wParam) == IDC_MOVE_OK) {
+        cDlgWnd::OnCommand(wParam, lParam);
         CtrlsToData();
         m_nSelAfter = RunDataMoveOnKind(m_bStage, m_nKind, sDataMove{m_nFirst, m_nLast, m_nDest, m_nOp}, m_nSelAfter);
         End(IDOK);
         return;
-    case IDC_MOVE_CANCEL: End(0); return;
-    default: break;
     }
-    if (FindCtrlByCommand(wParam)) EnableDest();
-}
-
-LRESULT cDataMoveDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return r ? 1 : 0;
+    cGenericDlg::OnCommand(wParam, lParam);
+    if (m_hWnd && m_bReady && FindCtrlByCommand(wParam)) EnableDest();
 }

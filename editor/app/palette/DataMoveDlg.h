@@ -3,17 +3,16 @@
 #pragma once
 #include "common/ctrl/BindCombo.h"
 #include "common/ctrl/CtrlEditVal.h"
-#include "common/wnd/DlgWnd.h"
+#include "common/wnd/GenericDlg.h"
 #include "editor/app/palette/DataMove.h"
 
-class cDataMoveDlg : public cDlgWnd {
+// Cancel (1001) and the close box end it with 0 as every generic dialog does.
+class cDataMoveDlg : public cGenericDlg {
 public:
     // nSel: the selected entry, which follows the list's new end (m_nSelAfter after OK).
     cDataMoveDlg(cWnd* pParent, cWndManager* pManager, int nCount, int bStage, int nKind, int nSel, int x, int y);
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-    void Paint() override {}
 
     int m_bStage;
     int m_nKind;

@@ -104,6 +104,22 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* pParent, cWndManager* pManager, int bSta
 
 int cPaletteWnd::ToolIndex() const { return (m_bStage ? TOOLWND_STAGE_BLOCK : TOOLWND_COMMON_BLOCK) + m_nKind; }
 
+bool PassStageKey(cStageEditWnd* pStageEdit, int nCmd)
+{
+    switch (nCmd) {
+    case ID_ACC_NEW:
+    case ID_ACC_OPEN:
+    case ID_ACC_SAVE:
+    case ID_ACC_TESTPLAY:
+    case ID_ACC_REDO:
+    case ID_ACC_UNDO:
+    case ID_ACC_TESTPLAY_GAME:
+        if (pStageEdit && pStageEdit->m_hWnd) SendMessageA(pStageEdit->m_hWnd, WM_COMMAND, (WPARAM)nCmd, 0);
+        return true;
+    default: return false;
+    }
+}
+
 bool StoreToolPlace(int nTool, HWND hWnd)
 {
     cWndPlaceRecord* pPlace = ToolWindowPlace(nTool);
@@ -438,16 +454,8 @@ void cPaletteWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     cDlgWnd::OnCommand(wParam, lParam);
     const int nCmd = LOWORD(wParam);
     cEditSession& es = g_EditSession;
+    if (PassStageKey(m_pStageEdit, nCmd)) return;
     switch (nCmd) {
-    case ID_ACC_NEW:
-    case ID_ACC_OPEN:
-    case ID_ACC_SAVE:
-    case ID_ACC_TESTPLAY:
-    case ID_ACC_REDO:
-    case ID_ACC_UNDO:
-    case ID_ACC_TESTPLAY_GAME:
-        if (m_pStageEdit && m_pStageEdit->m_hWnd) SendMessageA(m_pStageEdit->m_hWnd, WM_COMMAND, (WPARAM)nCmd, 0);
-        return;
     case CMD_PEN_NORMAL:
     case CMD_PEN_LINE:
     case CMD_PEN_RECT:

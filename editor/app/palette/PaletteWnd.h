@@ -75,6 +75,9 @@ void ShowPaletteButtons();
 // names, owned by the palette window (its earlier one of the kind deleted first).
 void OpenEntryDataWindow(cPaletteWnd* pOwner, int nKind);
 
+// The keys of the stage editor's accelerator table that a tool window passes on to it as the
+// same command (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+T, Ctrl+Y, Ctrl+Z, Ctrl+G); true for those.
+bool PassStageKey(cStageEditWnd* pStageEdit, int nCmd);
 // A tool window's place (its window rectangle) into its place record, marked valid.
 bool StoreToolPlace(int nTool, HWND hWnd);
 

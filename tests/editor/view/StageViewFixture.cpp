@@ -79,24 +79,6 @@ void StageViewTest::Key(WPARAM wKey)
     SendMessageA(m_pWnd->m_hWnd, WM_KEYDOWN, wKey, 0);
 }
 
-void StageViewTest::TypeCtrlKey(HWND hWnd, WORD wKey)
-{
-    SetForegroundWindow(hWnd);
-    SetActiveWindow(hWnd);
-    SetFocus(hWnd);
-    Pump(30);
-    INPUT in[4] = {};
-    for (INPUT& i : in) i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_CONTROL;
-    in[1].ki.wVk = wKey;
-    in[2].ki.wVk = wKey;
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_CONTROL;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof(INPUT));
-    Pump(100);
-}
-
 StageViewTest::cShift::cShift()
 {
     BYTE ab[256] = {};

@@ -22,8 +22,6 @@ protected:
     void MouseAtCell(UINT uMsg, int x, int y, WPARAM wKeys = 0);
     void MouseAtPixel(UINT uMsg, int px, int py, WPARAM wKeys = 0);
     void Key(WPARAM wKey);
-    // Ctrl and a key typed as the keyboard gives them to the window in front.
-    void TypeCtrlKey(HWND hWnd, WORD wKey);
     // Shift held for GetKeyState while alive.
     struct cShift {
         cShift();

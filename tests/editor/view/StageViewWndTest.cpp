@@ -1,6 +1,6 @@
 // The stage view inside the stage editor window: what it draws on the screen, and the pens,
 // the fill, the range and its keys driven by the mouse and keys the window receives, one undo
-// step per action, Ctrl+Z and Ctrl+Y on the window.
+// step per action (the typed Ctrl+Z and Ctrl+Y are in the run of the editor, EditorRunTest).
 #include "editor/app/view/PenTools.h"
 #include "editor/app/view/ViewPaint.h"
 #include "resources/editor/StageEditIds.h"
@@ -66,7 +66,7 @@ TEST_F(StageViewWndTest, ViewShowsGridGuidesLimitsAndPreview)
     EXPECT_EQ(VIEW_LIMIT_COLOR, ScreenAt(3 * 32 - 1, 100));
 }
 
-TEST_F(StageViewWndTest, NormalPenIsOneUndoStepAndCtrlZUndoesIt)
+TEST_F(StageViewWndTest, NormalPenIsOneUndoStepAndUndoRestoresIt)
 {
     Make();
     BlockPen(1, 1);
@@ -81,10 +81,10 @@ TEST_F(StageViewWndTest, NormalPenIsOneUndoStepAndCtrlZUndoesIt)
     EXPECT_EQ(1, UndoDepth());
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
 
-    TypeCtrlKey(m_pWnd->m_hWnd, 'Z');
+    SendMessageA(m_pWnd->m_hWnd, WM_COMMAND, ID_ACC_UNDO, 0);
     EXPECT_EQ(0, BlockAt(2, 2));
     EXPECT_EQ(0, BlockAt(4, 2));
-    TypeCtrlKey(m_pWnd->m_hWnd, 'Y');
+    SendMessageA(m_pWnd->m_hWnd, WM_COMMAND, ID_ACC_REDO, 0);
     EXPECT_EQ(1, BlockAt(3, 2));
 }
 
