@@ -1,6 +1,7 @@
 // The six palette windows and the character group window as the stage editor makes them:
 // captions, size and places, picking with the mouse and the pen it gives, the popup's offers,
 // the entry commands, the data move from the menu bar, and the group boxes.
+#include "common/wnd/GenericDlgIds.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/palette/CharaGroupWnd.h"
 #include "model/palette/Inherit.h"
@@ -181,6 +182,7 @@ TEST_F(PaletteWndTest, NewStageEntryInheritsFromItsOwnNumber)
 
 // The data move dialog from the menu bar, answered by a script once it is up.
 HWND s_hMoveDlg = nullptr;
+std::string s_strCountShown;
 void CALLBACK AnswerMove(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
     HWND h = FindWindowA(nullptr, "データの移動");
@@ -209,6 +211,54 @@ TEST_F(PaletteWndTest, DataMoveFromTheMenuBarKeepsCellsOnTheirNumbers)
     EXPECT_EQ("0,1,4,5,2,3,6,7,8,9", ListNames(g_Stage.m_Palette.m_vBlock));
     EXPECT_EQ(5, BlockAt(1, 1));  // follows the entry now numbered 3
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
+}
+
+// "データ数の変更" from the menu bar: the value dialog starts at count - 1; 1 leaves entries 0
+// and 1.
+void CALLBACK AnswerCount(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    HWND h = FindWindowA(nullptr, "データ数");
+    if (!h || !IsWindowVisible(h)) return;
+    KillTimer(nullptr, nTimer);
+    s_hMoveDlg = h;
+    char sz[32] = "";
+    GetDlgItemTextA(h, IDC_INPUT_EDIT, sz, sizeof(sz));
+    s_strCountShown = sz;
+    SetDlgItemTextA(h, IDC_INPUT_EDIT, "1");
+    PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDC_INPUT_OK, BN_CLICKED), 0);
+}
+
+TEST_F(PaletteWndTest, CountOfOneLeavesEntriesZeroAndOne)
+{
+    Make();
+    cPaletteWnd& common = Palette(TOOLWND_COMMON_BLOCK);
+    s_hMoveDlg = nullptr;
+    SetTimer(nullptr, 0, 20, AnswerCount);
+    Command(common, CMD_PLT_COUNT);
+    ASSERT_TRUE(s_hMoveDlg);
+    EXPECT_EQ("9", s_strCountShown);
+    EXPECT_EQ("0,1", ListNames(g_CommonPalette.m_vBlock));
+    EXPECT_EQ(32, common.m_nViewH);  // one row
+    EXPECT_EQ(1, g_EditSession.m_bCommonModified);
+}
+
+// A wheel notch scrolls one row: up with a turn away from the user, down towards.
+TEST_F(PaletteWndTest, WheelScrollsOneRowANotch)
+{
+    g_Stage.m_Palette.m_vBlock = NamedList<cEdBlock>(400);
+    Make();
+    cPaletteWnd& stage = Palette(TOOLWND_STAGE_BLOCK);
+    ASSERT_LT(stage.m_nViewH, 50 * 32);  // the desktop bounds the window: it scrolls
+    SendMessageA(stage.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
+    EXPECT_EQ(1, stage.m_nTopRow);
+    SendMessageA(stage.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-360), 0);
+    EXPECT_EQ(2, stage.m_nTopRow);
+    SendMessageA(stage.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, 240), 0);
+    EXPECT_EQ(0, stage.m_nTopRow);
+    // Picking under the scrolled view: row 0 of the view is row 1 of the list.
+    SendMessageA(stage.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
+    ClickEntry(stage, 8 + 3);
+    EXPECT_EQ(11, g_nEditIndex);
 }
 
 // The places of the tool windows come back when the stage editor makes them again, and the

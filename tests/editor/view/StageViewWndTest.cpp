@@ -119,6 +119,45 @@ TEST_F(StageViewWndTest, LineAndRectangleTakeTheirStepWhenReleased)
     EXPECT_EQ(1, BlockAt(1, 1));
 }
 
+// A rectangle dragged out of the view and released there still lands: the idle step follows
+// the cursor and the button outside the view.
+TEST_F(StageViewWndTest, RectangleReleasedOutsideTheViewLands)
+{
+    Make();
+    BlockPen(1, 1);
+    Tool(PEN_RECT);
+    SetForegroundWindow(m_pWnd->m_hWnd);
+    POINT pt = {m_pWnd->m_nViewX + 2 * 32 + 16, m_pWnd->m_nViewY + 3 * 32 + 16};
+    ClientToScreen(m_pWnd->m_hWnd, &pt);
+    auto button = [](DWORD dwFlags) {
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = dwFlags;
+        SendInput(1, &in, sizeof(in));
+    };
+    SetCursorPos(pt.x, pt.y);
+    Pump(30);
+    button(MOUSEEVENTF_LEFTDOWN);
+    Pump(30);
+    m_pWnd->OnIdle();
+    ASSERT_EQ(1, g_EditSession.m_bDragging);
+    // Out below the view's bottom edge, five cells to the right.
+    POINT ptOut = {pt.x + 5 * 32, pt.y + (m_pWnd->m_nViewH - 3 * 32) + 40};
+    SetCursorPos(ptOut.x, ptOut.y);
+    Pump(30);
+    m_pWnd->OnIdle();
+    button(MOUSEEVENTF_LEFTUP);
+    Pump(30);
+    m_pWnd->OnIdle();
+    EXPECT_EQ(0, g_EditSession.m_bDragging);
+    EXPECT_EQ(1, UndoDepth());
+    // From (2, 3) to the clamped cell (7, bottom row of the view).
+    EXPECT_EQ(1, BlockAt(2, 3));
+    EXPECT_EQ(1, BlockAt(7, 3));
+    EXPECT_EQ(1, BlockAt(7, m_pWnd->m_nTop + 14));
+    EXPECT_EQ(0, BlockAt(8, 3));
+}
+
 TEST_F(StageViewWndTest, FillTakesItsStepBeforeRefusingAPlayerPen)
 {
     Make();
