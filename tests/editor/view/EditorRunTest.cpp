@@ -81,3 +81,38 @@ TEST(EditorRun, PalettesPickAndTheViewPlacesUndoably)
     ed.Stop();
 }
 } // namespace
+
+namespace {
+// The group window stands where it was left when the editor starts again.
+TEST(EditorRun, GroupWindowPlaceReturnsAfterARestart)
+{
+    cTempDir dir;
+    ASSERT_TRUE(MakeEditorProject(dir.Path(), true));
+    cChangeDir cwd(dir.Path());
+    CreateDirectoryA("e_data", nullptr);
+    g_EditConfig.SetDefault();
+    g_EditConfig.m_strLastStage = SAMPLE;
+    ASSERT_TRUE(SaveEditConfig());
+    {
+        cEditorHarness ed;
+        ASSERT_TRUE(ed.Start());
+        ed.Pump(100);
+        HWND h = cEditorHarness::FindWnd(nullptr, "キャラのグループ情報");
+        ASSERT_TRUE(h);
+        SetWindowPos(h, nullptr, 211, 123, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ed.Pump(50);
+        ed.Stop();
+    }
+    g_EditConfig.SetDefault();
+    cEditorHarness ed;
+    ASSERT_TRUE(ed.Start());
+    ed.Pump(100);
+    HWND h = cEditorHarness::FindWnd(nullptr, "キャラのグループ情報");
+    ASSERT_TRUE(h);
+    RECT rc;
+    GetWindowRect(h, &rc);
+    EXPECT_EQ(211, rc.left);
+    EXPECT_EQ(123, rc.top);
+    ed.Stop();
+}
+} // namespace
