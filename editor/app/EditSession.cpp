@@ -3,12 +3,13 @@
 #include "editor/app/StageEditWnd.h"
 
 cEditSession g_EditSession;
+cStageEditState& g_StageEditState = g_EditSession;
 
 int g_nEditSource = EDITSRC_CELL;
 cEdBlock* g_lpEditBlock = nullptr;
 cEdChara* g_lpEditChara = nullptr;
 cEdItem* g_lpEditItem = nullptr;
-int g_nEditIndex = 0;
+int& g_nEditIndex = g_EditSession.m_nEditIndex;
 cBlockDataWnd* g_lpBlockEditWnd = nullptr;
 cCharaDataWnd* g_lpCharaEditWnd = nullptr;
 cItemDataWnd* g_lpItemEditWnd = nullptr;
@@ -23,8 +24,6 @@ std::vector<cEdFlow>* g_lpEditFlows = nullptr;
 int g_nFlowChangeOp = 0;
 int g_nFlowChangeId = 0;
 
-int g_bTestPlayRunning = 0;
-
 cEditSession::cEditSession() : m_nPickKind(0), m_nPickNo(0), m_nClipSource(0), m_nClipPalette(0)
 {
     Reset();
@@ -32,15 +31,14 @@ cEditSession::cEditSession() : m_nPickKind(0), m_nPickNo(0), m_nClipSource(0), m
 
 void cEditSession::Reset()
 {
-    m_strStagePath.clear();
-    m_bStageOpen = m_bStageModified = m_bCommonModified = m_bWorldModified = 0;
-    m_nKind = m_nReturnKind = 0;
-    m_nPenTool = m_nStageTool = m_nRightClickMode = 0;
-    m_nSelPalette = 0;
-    g_nEditIndex = 0;
-    m_nBrushW = m_nBrushH = 1;
-    m_nRangeX = m_nRangeY = -1;
-    m_bDragging = 0;
+    // The stage's part; the command dialogs' records stay with the behaviour editors' state.
+    boost::shared_ptr<cEdMove> spMove = m_pMove;
+    boost::shared_ptr<cEdShot> spShot = m_pShot;
+    boost::shared_ptr<cCondList> spCondList = m_pCondList;
+    cStageEditState::Reset();
+    m_pMove = spMove;
+    m_pShot = spShot;
+    m_pCondList = spCondList;
     m_nLineX = m_nLineY = m_nRectX = m_nRectY = 0;
     m_nRectW = m_nRectH = 0;
     g_lpEditBlock = nullptr;
@@ -50,9 +48,6 @@ void cEditSession::Reset()
     g_lpCharaEditWnd = nullptr;
     g_lpItemEditWnd = nullptr;
     ClearClipboard();
-    m_vPenBlock.assign(1, cEdBlock());
-    m_vPenChara.assign(1, cEdChara());
-    m_vPenItem.assign(1, cEdItem());
 }
 
 void cEditSession::SelectPaletteKind(int nKind)

@@ -10,6 +10,7 @@
 #include "model/flow/EdFlow.h"
 #include "model/flow/EdKeyCond.h"
 #include "model/palette/PaletteEntry.h"
+#include "model/stage/StageEditState.h"
 #include <boost/shared_ptr.hpp>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@ struct cKindState {
     cKindState() : m_nSel(0), m_nBrushW(1), m_nBrushH(1) {}
 };
 
-class cEditSession {
+// The stage's own part of the state (the stage file, the modified flags, the palette kind,
+// the tools, the pen, the range and the brush, the command records) is the model's
+// cStageEditState; g_StageEditState is this object.
+class cEditSession : public cStageEditState {
 public:
     cEditSession();
 
@@ -57,20 +61,14 @@ public:
     void SaveKindState(int nKind);
     void LoadKindState(int nKind);
 
-    std::string m_strStagePath;  // the open stage's file; empty when none
-    int m_bStageOpen;
-    int m_bStageModified;   // the stage, its palette or a placed cell changed since the save
-    int m_bCommonModified;  // the common palette changed since the save
-    int m_bWorldModified;   // kept by the world map editor
-    int m_nKind;            // current palette kind: eListType
-    int m_nReturnKind;      // the kind to go back to after a data window of another layer
-    int m_nPenTool;         // ePenTool
-    int m_nStageTool;       // what the stage view applies: the pen tool, 3 for PEN_EDIT, 5 a range
-    int m_nRightClickMode;  // right button in a palette: 0 the data window, 1 the palette menu
-    // The entries the stage view places, brush width x brush height of them, row by row.
-    std::vector<cEdBlock> m_vPenBlock;
-    std::vector<cEdChara> m_vPenChara;
-    std::vector<cEdItem> m_vPenItem;
+    // Of the stage's part: m_nKind is the current palette kind (eListType), m_nPenTool a
+    // ePenTool, m_nStageTool what the stage view applies (the pen tool, 3 for PEN_EDIT,
+    // STAGE_TOOL_RANGE while the right button picks a range), m_nRightClickMode the right
+    // button in a palette (0 the data window, 1 the palette menu), m_nSelPalette the palette
+    // that holds the selection (0 common, 1 stage), m_nEditIndex its selected entry
+    // (g_nEditIndex), m_nRangeX/Y the cell where a range starts (-1 none), m_nBrushW/H the
+    // pen's size in cells.
+
     // The graphic picker's last sheet and chip.
     int m_nPickKind;
     int m_nPickNo;
@@ -82,13 +80,7 @@ public:
     int m_nClipSource;   // the entry cut or copied
     int m_nClipPalette;  // 0 common, 1 stage
     int m_bClipCut;      // the entry leaves its source when it is inserted elsewhere
-    int m_nSelPalette;   // the palette that holds the selection: 0 common, 1 stage
-    int m_nRangeX;       // the cell where the range being picked starts; -1 none
-    int m_nRangeY;
-    int m_nBrushW;       // the pen's size in cells
-    int m_nBrushH;
-    // The stage view's line and rectangle tools.
-    int m_bDragging;
+    // The stage view's line and rectangle tools (m_bDragging is their drag flag).
     int m_nLineX, m_nLineY;
     int m_nRectX, m_nRectY;
     int m_nRectW, m_nRectH;
@@ -104,7 +96,7 @@ extern int g_nEditSource;
 extern cEdBlock* g_lpEditBlock;
 extern cEdChara* g_lpEditChara;
 extern cEdItem* g_lpEditItem;
-extern int g_nEditIndex;
+extern int& g_nEditIndex;  // g_EditSession.m_nEditIndex
 // The data window last opened of each kind: a window sets its own pointer and clears the
 // other two when it is made, and clears its own when it goes.
 extern cBlockDataWnd* g_lpBlockEditWnd;

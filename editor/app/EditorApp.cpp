@@ -22,6 +22,7 @@
 #include "model/flow/FlowLabels.h"
 #include "model/flow/ParamTable.h"
 #include "editor/app/EditSession.h"
+#include "model/stage/OpenStage.h"
 #include "model/stage/ValInfo.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -32,7 +33,9 @@
 
 int g_bActive = 0;
 BYTE g_bInitialised = 0;
+cStageEditWnd* g_lpStageEditWnd = nullptr;
 int g_bRestoreFocus = 0;
+int g_bTestPlayRunning = 0;
 HINSTANCE g_hEditorInst = nullptr;
 cWndManager g_WndManager;
 cBgmManager g_BgmManager;
@@ -126,6 +129,7 @@ bool InitApp()
         return false;
     }
     OpenLastStage(g_EditConfig.m_strLastStage);
+    g_EditSession.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
 
     SetSystemIniDefaults(g_IniSettings, g_System.m_vIniOption);
     if (!ReadSystemIni("System.ini", g_IniSettings, g_System.m_vIniOption))
@@ -162,7 +166,7 @@ void ExitApp()
 {
     timeEndPeriod(1);
     if (g_bInitialised && !g_bFatal) {
-        g_EditConfig.m_strLastStage = g_EditSession.m_strStagePath;
+        g_EditConfig.m_strLastStage = g_StageEditState.m_strStagePath;
         if (!SaveEditConfig()) LogLine("「e_data\\EditConfig.dat」の保存に失敗…");
         if (!SaveListFile(g_CommonVarList, g_PathNames[PATH_GVALINFO])) LogLine("「data\\GValInfo.dat」の保存に失敗…");
     }

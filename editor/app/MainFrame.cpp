@@ -8,7 +8,7 @@
 #include "editor/app/EditSession.h"
 #include "model/stage/OpenStage.h"
 #include "model/stage/StageLoad.h"
-#include "resources/editor/StageEditIds.h"
+#include "resources/editor/EditorIds.h"
 
 const char* const EDITOR_WND_CLASS = "Korvane_Editor";
 const char* const EDITOR_TITLE = "コルヴァン";
@@ -91,7 +91,7 @@ LRESULT cMainFrame::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 void cMainFrame::OnDeactivate()
 {
-    if (m_nFrontWnd == 0 && m_lpStageEditWnd->m_bReady && m_lpStageEditWnd->m_bMinimized) {
+    if (m_nFrontWnd == 0 && m_lpStageEditWnd->m_bInitDone && m_lpStageEditWnd->m_bMinimized) {
         m_lpStageEditWnd->HideToolWindows();
         ShowWindow(m_hWnd, SW_MINIMIZE);
     }
@@ -101,7 +101,7 @@ void cMainFrame::RestoreEditor()
 {
     ShowWindow(m_hWnd, SW_RESTORE);
     g_bRestoreFocus = 1;
-    if (m_nFrontWnd == 0 && m_lpStageEditWnd && m_lpStageEditWnd->m_bReady && m_lpStageEditWnd->m_bMinimized) {
+    if (m_nFrontWnd == 0 && m_lpStageEditWnd && m_lpStageEditWnd->m_bInitDone && m_lpStageEditWnd->m_bMinimized) {
         m_lpStageEditWnd->ShowToolWindows();
         m_lpStageEditWnd->m_bMinimized = 0;
     }
@@ -110,7 +110,7 @@ void cMainFrame::RestoreEditor()
 void cMainFrame::OnCopyData(const COPYDATASTRUCT* pData)
 {
     if (!pData || pData->dwData != COPYDATA_PLAYER_ENDED) return;
-    // The undo buffers were freed for the test play.
+    // The undo history was freed for the player.
     if (!g_EditSession.m_strStagePath.empty())
         g_EditSession.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
     if (m_lpStageEditWnd && m_lpStageEditWnd->m_hWnd) SetActiveWindow(m_lpStageEditWnd->m_hWnd);
@@ -120,7 +120,7 @@ void cMainFrame::OnCopyData(const COPYDATASTRUCT* pData)
 void cMainFrame::CreateStageEditor()
 {
     delete m_lpStageEditWnd;
-    m_lpStageEditWnd = new cStageEditWnd(IDD_STAGE_EDIT, this, 1, m_pWndManager);
+    m_lpStageEditWnd = new cStageEditWnd(IDD_STAGEEDIT, this, 1, m_pWndManager);
     m_lpStageEditWnd->Create(0, 1);
 }
 

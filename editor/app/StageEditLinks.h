@@ -1,26 +1,9 @@
-// What the stage editor window asks of the rest of the editor: its place and the tool
-// windows' show flags in the editor configuration, the frame's front window, the stage file
-// commands and test play, and the windows its commands open.
+// What the stage editor window asks of the parts of the editor that are written in steps of
+// their own: the stage file commands and test play, and the windows its commands open.
 #pragma once
 #include <windows.h>
 
 class cStageEditWnd;
-class cWndPlaceRecord;
-
-// The editor configuration (e_data\EditConfig.dat): the stage editor's place (its first
-// window-place record; 50, 50 and a 640 x 480 view when it holds none) and the show flags of
-// the tool windows (eToolWnd).
-POINT StageEditPlace();
-SIZE StageEditSize();
-void StoreStageEditPlace(int x, int y, int nWidth, int nHeight);
-bool IsToolWindowShown(int nTool);
-void SetToolShown(int nTool, bool bShown);
-// The window-place record of a tool window (eToolWnd), null for another number.
-cWndPlaceRecord* ToolWindowPlace(int nTool);
-void SaveEditConfigNow();
-// Which of the editor's windows the frame brings to the front: 0 the stage editor, 1 the
-// world map.
-void SetFrontWindow(int nWnd);
 
 // Stage files and test play.
 int OpenStage();

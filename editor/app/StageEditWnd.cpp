@@ -4,15 +4,16 @@
 #include "common/util/Container.h"
 #include "common/util/ProjectPaths.h"
 #include "common/wnd/WndManager.h"
+#include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
+#include "editor/app/EditorApp.h"
+#include "editor/app/MainFrame.h"
 #include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditRules.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/PrjOption.h"
 #include "resources/editor/StageEditIds.h"
-
-cStageEditWnd* g_lpStageEditWnd = nullptr;
 
 namespace {
 const int VIEW_CELL = 32;
@@ -28,6 +29,17 @@ struct cWaitCursor {
     ~cWaitCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
 };
 
+// The configuration's window places of the tool windows, in eToolWnd order.
+const int s_anToolPlace[TOOLWND_COUNT] = {PLACE_COMMON_BLOCK, PLACE_COMMON_CHARA, PLACE_COMMON_ITEM, PLACE_STAGE_BLOCK,
+                                          PLACE_STAGE_CHARA,  PLACE_STAGE_ITEM,   PLACE_GROUP_INFO};
+
+// The place the window had when it was last closed; 50, 50 and a 640 x 480 view before that.
+const cWndPlaceRecord& StoredPlace() { return g_EditConfig.m_aPlace[PLACE_STAGE_EDIT]; }
+int PlaceX() { return StoredPlace().m_bValid ? StoredPlace().m_nX : 50; }
+int PlaceY() { return StoredPlace().m_bValid ? StoredPlace().m_nY : 50; }
+int PlaceW() { return StoredPlace().m_bValid ? StoredPlace().m_nWidth : 640; }
+int PlaceH() { return StoredPlace().m_bValid ? StoredPlace().m_nHeight : 480; }
+
 int LayerFlagOfKind(int nKind)
 {
     static const int s_anFlag[LIST_TYPE_COUNT] = {UNDO_LAYER_BLOCK, UNDO_LAYER_CHARA, UNDO_LAYER_ITEM};
@@ -36,10 +48,10 @@ int LayerFlagOfKind(int nKind)
 }
 
 cStageEditWnd::cStageEditWnd(WORD wTemplate, cWnd* pParent, int bModeless, cWndManager* pManager)
-    : cDlgWnd(wTemplate, pParent, WNDKIND_DIALOG, pManager, StageEditPlace().x, StageEditPlace().y),
+    : cDlgWnd(wTemplate, pParent, WNDKIND_DIALOG, pManager, PlaceX(), PlaceY()),
       m_pNewStageDlg(nullptr), m_pWorldMapWnd(nullptr), m_pStageSettingWnd(nullptr), m_pStageOptionDlg(nullptr),
       m_pDatabaseWnd(nullptr), m_pSystemSettingWnd(nullptr), m_pPrjOptionWnd(nullptr), m_pBmpConvertWnd(nullptr),
-      m_nLeft(0), m_nTop(0), m_bMinimized(0), m_bLeftDown(0), m_hMenu(nullptr)
+      m_nLeft(0), m_nTop(0), m_bMinimized(0), m_bInitDone(0), m_bLeftDown(0), m_hMenu(nullptr)
 {
     m_apfnTool[0] = &cStageEditWnd::PenNormal;
     m_apfnTool[1] = &cStageEditWnd::PenLine;
@@ -49,9 +61,8 @@ cStageEditWnd::cStageEditWnd(WORD wTemplate, cWnd* pParent, int bModeless, cWndM
     UseLiveProc<cStageEditWnd>();
     m_bModeless = bModeless;
     for (cDlgWnd*& p : m_apToolWnd) p = nullptr;
-    SetFrontWindow(0);
-    const SIZE sz = StageEditSize();
-    SetLayout(sz.cx, sz.cy, 384, 160, 640, 480, WS_OVERLAPPEDWINDOW, 1, 1, 1, 0, SCROLLBITS_HORZ | SCROLLBITS_VERT);
+    g_MainFrame.m_nFrontWnd = 0;
+    SetLayout(PlaceW(), PlaceH(), 384, 160, 640, 480, WS_OVERLAPPEDWINDOW, 1, 1, 1, 0, SCROLLBITS_HORZ | SCROLLBITS_VERT);
 }
 
 cStageEditWnd::~cStageEditWnd()
@@ -72,13 +83,13 @@ void cStageEditWnd::DeleteOwnedWindows()
 void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDlgWnd::OnInit(wParam, lParam);
-    HICON hIcon = (HICON)LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_STAGE_EDIT_SMALL), IMAGE_ICON, 16, 16, 0);
+    HICON hIcon = (HICON)LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, 16, 16, 0);
     if (hIcon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
     UpdateTitle();
 
     m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd,
                                        IDC_STAGE_STATUS);
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDM_STAGE_MENU));
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_STAGEEDIT_MENU));
     SetMenu(m_hWnd, m_hMenu);
     m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_STAGE_TOOLBAR, 0, nullptr, 0, nullptr, 0, 16, 15,
                                  16, 15, sizeof(TBBUTTON));
@@ -112,7 +123,7 @@ void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)
 
     // The bars exist now: the view lies between them.
     UpdateFrame();
-    m_View.SetBind(IDC_STAGE_VIEW, GetOuterWidth(), GetOuterHeight(), -1, -1);
+    m_View.SetBind(IDC_STAGEEDIT_VIEW, GetOuterWidth(), GetOuterHeight(), -1, -1);
     AddCtrl(m_View);
     OnSizeView();
     ScrollToPlayer();
@@ -120,6 +131,7 @@ void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)
     AddAccelerator(m_hWnd, IDR_STAGE_ACCEL);
     DataToCtrls();
     m_bReady = 1;
+    m_bInitDone = 1;
 }
 
 // The player starts near the middle of the view.
@@ -188,6 +200,11 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_RBUTTONDBLCLK:
         OnViewMouse(uMsg, wParam, lParam);
         break;
+    case WM_DRAWITEM:
+        // The view draws nothing of its own: its picture is ours.
+        if (wParam != IDC_STAGEEDIT_VIEW) return result;
+        Paint();
+        return TRUE;
     case WM_KEYDOWN:
         if (wParam == VK_F5) SendMessageA(hWnd, WM_COMMAND, ID_ACC_TESTPLAY, 0);
         else if (wParam == VK_F7) SendMessageA(hWnd, WM_COMMAND, ID_ACC_TESTPLAY_GAME, 0);
@@ -200,11 +217,19 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_CLOSE:
         if (ConfirmSave()) {
             End(0);
-            if (g_hMainWnd) DestroyWindow(g_hMainWnd);
+            if (g_MainFrame.m_hWnd) DestroyWindow(g_MainFrame.m_hWnd);
         }
         return TRUE;
     case WM_DESTROY:
-        StoreStageEditPlace(m_nX, m_nY, m_rcClient.right - m_Frame.nViewSumH, m_rcClient.bottom - m_Frame.nViewSumV);
+    {
+        // The client size as the constructor takes it back: the view's.
+        cWndPlaceRecord& place = g_EditConfig.m_aPlace[PLACE_STAGE_EDIT];
+        place.m_bValid = 1;
+        place.m_nX = m_nX;
+        place.m_nY = m_nY;
+        place.m_nWidth = m_rcClient.right - m_Frame.nViewSumH;
+        place.m_nHeight = m_rcClient.bottom - m_Frame.nViewSumV;
+    }
         g_PrjOption.SaveToFile(g_PathNames[PATH_PRJOPTION]);
         if (g_lpStageEditWnd == this) g_lpStageEditWnd = nullptr;
         return result;
@@ -227,14 +252,14 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_ACC_NEW:
         if (!ConfirmSave()) return;
         m_pWndManager->EnableAll(FALSE);
-        if (RunNewStageDlg(this)) AfterStageReplaced();
+        if (RunNewStageDlg(this)) AfterStageReplaced(0);
         m_pWndManager->EnableAll(TRUE);
         break;
     case ID_FILE_OPEN:
     case ID_ACC_OPEN:
         if (!ConfirmSave()) return;
         m_pWndManager->EnableAll(FALSE);
-        if (OpenStage()) AfterStageReplaced();
+        if (OpenStage()) AfterStageReplaced(0);
         m_pWndManager->EnableAll(TRUE);
         break;
     case ID_FILE_CLOSE: {
@@ -243,11 +268,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         es.m_bStageOpen = 0;
         es.m_strStagePath.clear();
         g_Stage.Reset();
-        es.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
-        UpdateUndoButtons();
-        UpdateUndoMenu();
-        PostMessageA(g_hMainWnd, WM_USER, 1, 0);
-        es.m_bStageModified = 0;
+        AfterStageReplaced(0);
         break;
     }
     case ID_FILE_SAVE:
@@ -348,22 +369,14 @@ void cStageEditWnd::RunStageCommand(int nCmd)
     switch (nCmd) {
     case ID_STAGE_SETTINGS:
         if (!bStage) return;
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenStageSettingWnd(this);
         break;
     case ID_LOAD_STAGE_PALETTE:
         if (!bStage) return;
         m_pWndManager->EnableAll(FALSE);
-        if (LoadStagePaletteFile()) {
-            m_pWndManager->EnableAll(TRUE);
-            es.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
-            UpdateUndoButtons();
-            UpdateUndoMenu();
-            // The imported palette changed the stage: closing asks to save it.
-            es.m_bStageModified = 1;
-            PostMessageA(g_hMainWnd, WM_USER, 1, 0);
-        }
+        // The imported palette changed the stage: closing asks to save it.
+        if (LoadStagePaletteFile()) AfterStageReplaced(1);
         m_pWndManager->EnableAll(TRUE);
         break;
     case ID_SAVE_STAGE_PALETTE:
@@ -377,21 +390,18 @@ void cStageEditWnd::RunStageCommand(int nCmd)
         RunStageOptionDlg(this);
         break;
     case ID_DATABASE:
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenDatabaseWnd(this);
         break;
     case ID_WORLD_MAP:
         OpenWorldMapWnd(this);
         break;
     case ID_SYSTEM:
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenSystemSettingWnd(this);
         break;
     case ID_PRJ_OPTION:
-        m_pWndManager->ShowAll(FALSE);
-        m_pWndManager->EnableAll(FALSE);
+        HideOthers();
         OpenPrjOptionWnd(this);
         break;
     case ID_BMP_CONVERT:
@@ -400,17 +410,24 @@ void cStageEditWnd::RunStageCommand(int nCmd)
     }
 }
 
-// A new, opened or closed stage: its undo history, then the frame builds the stage editor
-// anew for it.
-void cStageEditWnd::AfterStageReplaced()
+// While a window that stands in for the editor is open, the others are hidden and disabled.
+void cStageEditWnd::HideOthers()
+{
+    m_pWndManager->ShowAll(FALSE);
+    m_pWndManager->EnableAll(FALSE);
+}
+
+// A new, opened or closed stage, or a stage palette loaded: the stage's undo history, then
+// the frame builds the stage editor anew for it.
+void cStageEditWnd::AfterStageReplaced(int bModified)
 {
     cEditSession& es = g_EditSession;
     m_pWndManager->EnableAll(TRUE);
     es.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
     UpdateUndoButtons();
     UpdateUndoMenu();
-    PostMessageA(g_hMainWnd, WM_USER, 1, 0);
-    es.m_bStageModified = 0;
+    PostMessageA(g_MainFrame.m_hWnd, WM_USER, 1, 0);
+    es.m_bStageModified = bModified;
 }
 
 void cStageEditWnd::CommandUndo(bool bRedo)
@@ -447,7 +464,7 @@ void cStageEditWnd::ToggleToolWindows(int nMenuId, int nFirst, int nLast, int nS
     cEditSession& es = g_EditSession;
     if (!es.m_bStageOpen) return;
     for (int i = nFirst; i <= nLast; i += nStep) SetToolShown(i, !IsToolShown(i));
-    SaveEditConfigNow();
+    SaveEditConfig();
     CheckMenuItem(m_hMenu, (UINT)nMenuId, MF_BYCOMMAND | (IsToolShown(nFirst) ? MF_CHECKED : MF_UNCHECKED));
     // Only the window of the current kind is on screen; the group window goes with characters.
     const int nWnd = nFirst == TOOLWND_GROUP ? TOOLWND_GROUP : nFirst + es.m_nKind;
@@ -455,9 +472,19 @@ void cStageEditWnd::ToggleToolWindows(int nMenuId, int nFirst, int nLast, int nS
     if (m_apToolWnd[nWnd] && m_apToolWnd[nWnd]->m_hWnd) m_apToolWnd[nWnd]->Show(IsToolShown(nWnd));
 }
 
-bool cStageEditWnd::IsToolShown(int nTool) const
+bool cStageEditWnd::IsToolShown(int nTool)
 {
-    return IsToolWindowShown(nTool);
+    return nTool >= 0 && nTool < TOOLWND_COUNT && g_EditConfig.m_aPlace[s_anToolPlace[nTool]].m_bShown != 0;
+}
+
+void cStageEditWnd::SetToolShown(int nTool, bool bShown)
+{
+    if (nTool >= 0 && nTool < TOOLWND_COUNT) g_EditConfig.m_aPlace[s_anToolPlace[nTool]].m_bShown = bShown ? 1 : 0;
+}
+
+cWndPlaceRecord* cStageEditWnd::ToolPlace(int nTool)
+{
+    return nTool >= 0 && nTool < TOOLWND_COUNT ? &g_EditConfig.m_aPlace[s_anToolPlace[nTool]] : nullptr;
 }
 
 void cStageEditWnd::SaveUndo(int nFlags)
@@ -557,7 +584,7 @@ void cStageEditWnd::MinimizeEditor()
     m_bMinimized = 1;
     if (m_hWnd) ShowWindow(m_hWnd, SW_HIDE);
     HideToolWindows();
-    if (g_hMainWnd) ShowWindow(g_hMainWnd, SW_MINIMIZE);
+    if (g_MainFrame.m_hWnd) ShowWindow(g_MainFrame.m_hWnd, SW_MINIMIZE);
 }
 
 void cStageEditWnd::RedrawPalettes()
@@ -683,14 +710,14 @@ void cStageEditWnd::OnStageSettingsClosed()
     g_EditSession.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
     UpdateUndoButtons();
     UpdateUndoMenu();
-    SetFrontWindow(0);
+    g_MainFrame.m_nFrontWnd = 0;
     ShowToolWindows();
     m_pWndManager->EnableAll(TRUE);
 }
 
 void cStageEditWnd::RestoreToolWindows()
 {
-    SetFrontWindow(0);
+    g_MainFrame.m_nFrontWnd = 0;
     ShowToolWindows();
     m_pWndManager->EnableAll(TRUE);
 }

@@ -7,6 +7,7 @@
 #include "common/wnd/DlgWnd.h"
 
 class cStageEditWnd;
+class cWndPlaceRecord;
 // The stage editor window while it exists (the frame makes it anew on every rebuild).
 extern cStageEditWnd* g_lpStageEditWnd;
 
@@ -106,6 +107,7 @@ public:
     int m_nLeft;
     int m_nTop;
     int m_bMinimized;
+    int m_bInitDone;  // set at the end of OnInit
     // The cell under the mouse: its column and row, and its corner in the view.
     cRecStack m_MouseCell;
     // The handlers of the five pen tools, by the pen tool.
@@ -115,7 +117,8 @@ public:
 
 private:
     void OnDataWindowClosed();
-    void AfterStageReplaced();
+    void AfterStageReplaced(int bModified);
+    void HideOthers();
     void RunStageCommand(int nCmd);
     void ClearLayers(const char* pszText, int nFlags);
     void ToggleToolWindows(int nMenuId, int nFirst, int nLast, int nStep);
@@ -127,7 +130,13 @@ private:
     void SetButtonState(int nId, bool bEnable, bool bChecked = false);
     bool SaveCommonPalette();
     void DeleteOwnedWindows();
-    bool IsToolShown(int nTool) const;
+    static bool IsToolShown(int nTool);
+    static void SetToolShown(int nTool, bool bShown);
     void ShowKindWindows(int nKind);
     HMENU m_hMenu;
+
+public:
+    // The window-place record of a tool window (eToolWnd) in the editor configuration; null for
+    // another number.
+    static cWndPlaceRecord* ToolPlace(int nTool);
 };

@@ -1,7 +1,5 @@
 #include "model/stage/StageEditState.h"
 
-cStageEditState g_StageEditState;
-
 cStageEditState::cStageEditState()
 {
     Reset();

@@ -43,4 +43,6 @@ public:
     int m_nBrushH;
 };
 
-extern cStageEditState g_StageEditState;
+// The stage editor's state. The editor's own editing state (which carries this one) is the
+// object; the program that edits stages supplies it.
+extern cStageEditState& g_StageEditState;

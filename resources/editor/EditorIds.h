@@ -1,9 +1,11 @@
-// Resource numbers of the editor's own program: its icon, the dialog scale's measuring page and
-// the program's string table. (The stage editor window's numbers are in StageEditIds.h.)
+// Resource numbers of the editor: the code addresses its windows, menus and pictures by them.
 #pragma once
 
-#define IDI_EDITOR 103  // the program's icon, also the stage editor's small icon
-#define IDD_SHEETMEASURE 285
+#define IDI_EDITOR 103           // the program's icon, also the windows' small icon
+#define IDD_STAGEEDIT 104        // the stage editor window
+#define IDC_STAGEEDIT_VIEW 1006  // its view picture
+#define IDR_STAGEEDIT_MENU 128   // the stage editor's menu
+#define IDD_SHEETMEASURE 285     // the page that measures the dialog scale
 #define IDC_SHEETMEASURE_PICTURE 1006
 
 // String 1 names the kind of program: the editor finds the player among the programs of its

@@ -1,11 +1,10 @@
 // Resource numbers of the stage editor window: its template, menu, accelerators and commands.
 #pragma once
+// The template (IDD_STAGEEDIT), its view (IDC_STAGEEDIT_VIEW), the menu (IDR_STAGEEDIT_MENU)
+// and the small icon (IDI_EDITOR) are numbered with the editor's other resources.
+#include "resources/editor/EditorIds.h"
 
-#define IDD_STAGE_EDIT 104
 #define IDR_STAGE_ACCEL 105
-#define IDI_STAGE_EDIT_SMALL 103
-#define IDM_STAGE_MENU 128
-#define IDC_STAGE_VIEW 1006
 #define IDC_STAGE_HSCROLL 1008
 #define IDC_STAGE_VSCROLL 1009
 #define IDC_STAGE_STATUS 1

@@ -7,7 +7,6 @@
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleIni.h"
-#include "tools/defaultproject/ToolBarPictures.h"
 #include "tools/defaultproject/SampleStage.h"
 #include "tools/defaultproject/StoryStages.h"
 #include "tools/defaultproject/StageBuild.h"
@@ -93,5 +92,5 @@ int cDefaultProject::Write()
            m_HillStage.SaveToFile(HillStagePath().c_str()) &&
            m_ChallengeStage.SaveToFile(ChallengeStagePath().c_str()) &&
            WriteDefaultPaletteBmp(PALETTE_BMP_PATH) && WriteDefaultPaletteBmp(PALETTE2_BMP_PATH) && WriteDefaultBlendTables() && WriteSampleSystemIni(SYSTEM_INI_PATH, DefaultIniOptions(m_System.m_vIniOption)) &&
-           WriteDefaultPictures() && WriteDefaultSounds() && WriteToolBarPictures();
+           WriteDefaultPictures() && WriteDefaultSounds();
 }

@@ -1,7 +1,7 @@
 // The project a new game starts from: the folder default\ that both programs copy to data\ when
 // that is missing, with every project file, the stage template and the records as their
 // constructors and defaults make them; beside it bmp\plt\Palette.bmp and Palette2.bmp, the
-// blend tables of bmp\hbt\ and System.ini.
+// blend tables of bmp\hbt\, System.ini and the editor's tool bar pictures in e_bmp\.
 #pragma once
 #include "model/database/Database.h"
 #include "model/palette/Palette.h"

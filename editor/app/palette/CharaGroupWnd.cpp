@@ -1,7 +1,6 @@
 #include "editor/app/palette/CharaGroupWnd.h"
 #include "common/log/MessageBox.h"
 #include "editor/app/EditConfig.h"
-#include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/palette/PaletteWnd.h"
 #include "model/stage/OpenStage.h"
@@ -21,7 +20,7 @@ cCharaGroupWnd::cCharaGroupWnd(cStageEditWnd* pParent, cWndManager* pManager)
     if (pParent && pParent->m_hWnd) GetWindowRect(pParent->m_hWnd, &rc);
     m_nReqX = rc.left + 8;
     m_nReqY = rc.top - 80;
-    const cWndPlaceRecord* pPlace = ToolWindowPlace(TOOLWND_GROUP);
+    const cWndPlaceRecord* pPlace = cStageEditWnd::ToolPlace(TOOLWND_GROUP);
     if (pPlace && pPlace->m_bValid) {
         m_nReqX = pPlace->m_nX;
         m_nReqY = pPlace->m_nY;
@@ -61,7 +60,7 @@ LRESULT cCharaGroupWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     case WM_CLOSE: return TRUE;  // the stage editor shows and hides it
     case WM_DESTROY: {
         // Its place comes back at the next start.
-        if (StoreToolPlace(TOOLWND_GROUP, hWnd)) SaveEditConfigNow();
+        if (StoreToolPlace(TOOLWND_GROUP, hWnd)) SaveEditConfig();
         return r;
     }
     case WM_KEYDOWN:

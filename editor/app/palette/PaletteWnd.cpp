@@ -5,7 +5,6 @@
 #include "common/wnd/WndManager.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
-#include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/palette/DataMoveDlg.h"
 #include "editor/app/view/ChipDraw.h"
@@ -95,7 +94,7 @@ cPaletteWnd::cPaletteWnd(cStageEditWnd* pParent, cWndManager* pManager, int bSta
     }
     m_nReqX = rc.right + 8;
     m_nReqY = y;
-    const cWndPlaceRecord* pPlace = ToolWindowPlace(ToolIndex());
+    const cWndPlaceRecord* pPlace = cStageEditWnd::ToolPlace(ToolIndex());
     if (pPlace && pPlace->m_bValid) {
         m_nReqX = pPlace->m_nX;
         m_nReqY = pPlace->m_nY;
@@ -122,7 +121,7 @@ bool PassStageKey(cStageEditWnd* pStageEdit, int nCmd)
 
 bool StoreToolPlace(int nTool, HWND hWnd)
 {
-    cWndPlaceRecord* pPlace = ToolWindowPlace(nTool);
+    cWndPlaceRecord* pPlace = cStageEditWnd::ToolPlace(nTool);
     RECT rc;
     if (!pPlace || !hWnd || !GetWindowRect(hWnd, &rc)) return false;
     pPlace->m_bValid = 1;

@@ -12,7 +12,6 @@
 #include "editor/app/SheetSize.h"
 #include "model/stage/OpenStage.h"
 #include "editor/app/EditSession.h"
-#include "editor/app/StageEditWnd.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include <cstring>
 
@@ -40,6 +39,7 @@ void ResetEditorGlobals()
     g_EditConfig.SetDefault();
     g_SheetSize = cSheetSizeRecord();
     g_EditSession.Reset();
+    g_EditSession.m_Undo.Clear();
     g_dSheetRateX = g_dSheetRateY = 1.0;
     g_bActive = 0;
     g_bRestoreFocus = 0;

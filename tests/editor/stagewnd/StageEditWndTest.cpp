@@ -1,194 +1,130 @@
-// The stage editor window as the user meets it: made under a frame window as the editor
-// makes it, driven by its menu commands, keys and wheel; every box answered by the test.
+// The stage editor window in the running editor: started on a project folder with the sample
+// stage (or none) open, driven by its menu commands, keys, wheel and the frame; every box
+// answered by the harness.
 #include "common/log/Log.h"
-#include "common/wnd/WndManager.h"
+#include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
-#include "model/database/Database.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
-#include "model/system/PrjOption.h"
 #include "resources/editor/StageEditIds.h"
-#include "tests/support/TestSupport.h"
-#include "tools/defaultproject/ToolBarPictures.h"
+#include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
+#include <memory>
 
 namespace {
-// The frame: counts the rebuild requests (WM_USER 1) that reach it.
-int s_nRebuilds = 0;
-LRESULT CALLBACK FrameProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_USER && wParam == 1) s_nRebuilds++;
-    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
+const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
+const char* const SAVE_CAPTION = "保存確認";
+const char* const STAGE_QUESTION = "ステージが変更された可能性があります。\n保存しますか？";
+const char* const COMMON_QUESTION = "コモンパレットが変更された可能性があります。\n保存しますか？";
 
-class StageEditWndTest : public testing::Test {
+class StageEditorTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetGlobalsForTest();
-        InitCommonControls();
-        g_Database.SetDefault();
-        g_CommonPalette.SetDefault();
-        g_PrjOption.SetDefault();
-        RegisterOpenStage();
-        g_Stage.Reset();
-        g_EditSession.Reset();
-        g_bTestPlayRunning = 0;
-        s_nRebuilds = 0;
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = FrameProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "StageEditTestFrame";
-        RegisterClassA(&wc);
-        m_hFrame = CreateWindowExA(0, "StageEditTestFrame", "frame", WS_POPUP, 9999, 9999, 10, 10, nullptr, nullptr,
-                                   wc.hInstance, nullptr);
-        g_hMainWnd = m_hFrame;
-        CreateDirectoryA("data", nullptr);
-        // The editor's start-up names the built-in bars; the project brings the tool bar's
-        // pictures.
-        SetScrollBarIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
-        CreateDirectoryA("e_bmp", nullptr);
-        ASSERT_EQ(1, WriteToolBarPictures());
-    }
+    void SetUp() override { ASSERT_TRUE(MakeEditorProject(m_Dir.Path(), true)); }
     void TearDown() override
     {
-        Close();
-        if (IsWindow(m_hFrame)) DestroyWindow(m_hFrame);
-        g_hMainWnd = nullptr;
-        g_EditSession.m_Undo.Clear();
-        g_EditSession.Reset();
-        g_Stage.Reset();
-        ResetGlobalsForTest();
+        m_pEd.reset();
+        m_pCwd.reset();
     }
-    // A stage open under the given name, with undo allocated as the editor does after opening.
-    void OpenSample(int nUndo = 3)
+    // Starts the editor with the sample stage open (as the stage last edited) or none.
+    void Start(bool bStage)
     {
-        g_Stage.Reset();
-        g_Stage.SetSize(100, 40, 0, 0);
-        g_Stage.m_nUndoCount = nUndo;
-        g_EditSession.m_bStageOpen = 1;
-        g_EditSession.m_strStagePath = "data\\stgk\\Sample.stgk_980";
-        g_EditSession.m_Undo.Alloc(nUndo, g_Stage.m_nPitch, g_Stage.m_nHeight);
+        m_pEd.reset();
+        if (!m_pCwd) m_pCwd.reset(new cChangeDir(m_Dir.Path()));
+        CreateDirectoryA("e_data", nullptr);
+        cEditConfig config;
+        if (FileExistsT("e_data\\EditConfig.dat")) {
+            ASSERT_EQ(1, config.LoadFromFile("e_data\\EditConfig.dat"));
+        }
+        config.m_strLastStage = bStage ? SAMPLE : "";
+        ASSERT_EQ(1, config.SaveToFile("e_data\\EditConfig.dat"));
+        m_pEd.reset(new cEditorHarness());
+        ASSERT_TRUE(m_pEd->Start());
+        m_pEd->Pump(100);
+        ASSERT_TRUE(g_lpStageEditWnd != nullptr);
+        ASSERT_EQ(bStage ? 1 : 0, g_EditSession.m_bStageOpen);
     }
-    cStageEditWnd& Make()
+    cEditorHarness& Ed() { return *m_pEd; }
+    cStageEditWnd& Wnd() { return *g_lpStageEditWnd; }
+    HWND Hwnd() { return g_lpStageEditWnd->m_hWnd; }
+    void Command(int nId) { Ed().Command(Hwnd(), (WORD)nId); }
+    bool MenuEnabled(int nId) { return !(cEditorHarness::MenuState(Hwnd(), (UINT)nId) & (MF_GRAYED | MF_DISABLED)); }
+    bool MenuChecked(int nId) { return (cEditorHarness::MenuState(Hwnd(), (UINT)nId) & MF_CHECKED) != 0; }
+    bool ButtonEnabled(int nId) { return SendMessageA(Wnd().m_hToolBar, TB_ISBUTTONENABLED, (WPARAM)nId, 0) != 0; }
+    bool ButtonChecked(int nId) { return SendMessageA(Wnd().m_hToolBar, TB_ISBUTTONCHECKED, (WPARAM)nId, 0) != 0; }
+    // The view between the bars is 640 x 480: 20 x 15 cells.
+    void ExpectViewOf640x480()
     {
-        m_pWnd = new cStageEditWnd(IDD_STAGE_EDIT, nullptr, 1, &m_Manager);
-        m_pWnd->SetDialog(IDD_STAGE_EDIT, nullptr, &m_Manager);
-        m_pWnd->m_hWndParent = m_hFrame;
-        g_lpStageEditWnd = m_pWnd;
-        m_pWnd->Create(0, 1);
-        Pump(50);
-        return *m_pWnd;
-    }
-    void Close()
-    {
-        if (m_pWnd) delete m_pWnd;
-        m_pWnd = nullptr;
-        g_lpStageEditWnd = nullptr;
-    }
-    // The editor's loop: the window manager's accelerators first.
-    void Pump(int nMs)
-    {
-        DWORD dwEnd = GetTickCount() + (DWORD)nMs;
-        do {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (m_Manager.PreTranslate(&msg)) continue;
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-            Sleep(1);
-        } while ((int)(dwEnd - GetTickCount()) > 0);
-    }
-    void Command(int nId)
-    {
-        SendMessageA(m_pWnd->m_hWnd, WM_COMMAND, (WPARAM)nId, 0);
-        Pump(10);
-    }
-    UINT MenuState(int nId) { return GetMenuState(GetMenu(m_pWnd->m_hWnd), (UINT)nId, MF_BYCOMMAND); }
-    bool MenuEnabled(int nId) { return !(MenuState(nId) & (MF_GRAYED | MF_DISABLED)); }
-    bool ButtonEnabled(int nId)
-    {
-        return SendMessageA(m_pWnd->m_hToolBar, TB_ISBUTTONENABLED, (WPARAM)nId, 0) != 0;
-    }
-    bool ButtonChecked(int nId)
-    {
-        return SendMessageA(m_pWnd->m_hToolBar, TB_ISBUTTONCHECKED, (WPARAM)nId, 0) != 0;
-    }
-    // Ctrl and a key as the keyboard gives them, to the window in front.
-    void TypeCtrlKey(cStageEditWnd& w, WORD wKey)
-    {
-        SetForegroundWindow(w.m_hWnd);
-        SetActiveWindow(w.m_hWnd);
-        SetFocus(w.m_hWnd);
-        Pump(30);
-        INPUT in[4] = {};
-        for (INPUT& i : in) i.type = INPUT_KEYBOARD;
-        in[0].ki.wVk = VK_CONTROL;
-        in[1].ki.wVk = wKey;
-        in[2].ki.wVk = wKey;
-        in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-        in[3].ki.wVk = VK_CONTROL;
-        in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(4, in, sizeof(INPUT));
-        Pump(100);
-    }
-    static cEdBlock Block(int n)
-    {
-        cEdBlock b;
-        b.m_sGraphicNo = (short)n;
-        return b;
-    }
-    void PlaceAll(int x, int y, int n)
-    {
-        const int i = g_Stage.CellIndex(x, y);
-        g_Stage.m_vCellBlock.Set(i, Block(n));
-        cEdChara c;
-        c.m_sGraphicNo = (short)n;
-        g_Stage.m_vCellChara.Set(i, c);
-        cEdItem it;
-        it.m_sGraphicNo = (short)n;
-        g_Stage.m_vCellItem.Set(i, it);
+        RECT rcView;
+        GetClientRect(Wnd().m_View.m_Ctrl.m_hWnd, &rcView);
+        EXPECT_EQ(640, rcView.right);
+        EXPECT_EQ(480, rcView.bottom);
     }
     size_t Placed() const
     {
         return g_Stage.m_vCellBlock.HeldCount() + g_Stage.m_vCellChara.HeldCount() + g_Stage.m_vCellItem.HeldCount();
     }
+    size_t Held(int nLayer) const
+    {
+        return nLayer == 0 ? g_Stage.m_vCellBlock.HeldCount()
+                           : nLayer == 1 ? g_Stage.m_vCellChara.HeldCount() : g_Stage.m_vCellItem.HeldCount();
+    }
 
-    HWND m_hFrame = nullptr;
-    cWndManager m_Manager;
-    cStageEditWnd* m_pWnd = nullptr;
+    cTempDir m_Dir;
+    std::unique_ptr<cChangeDir> m_pCwd;
+    std::unique_ptr<cEditorHarness> m_pEd;
 };
 
-TEST_F(StageEditWndTest, TitleSizeAndPlaceOfAStageWindow)
+TEST_F(StageEditorTest, TheWindowOfTheSampleStage)
 {
-    OpenSample();
-    cStageEditWnd& w = Make();
-    char sz[256] = {};
-    GetWindowTextA(w.m_hWnd, sz, sizeof(sz));
-    EXPECT_STREQ("コルヴァン  data\\stgk\\Sample.stgk_980", sz);
+    Start(true);
+    EXPECT_EQ("コルヴァン  data\\stgk\\Sample.stgk_980", cEditorHarness::Caption(Hwnd()));
     RECT rc;
-    GetWindowRect(w.m_hWnd, &rc);
+    GetWindowRect(Hwnd(), &rc);
     EXPECT_EQ(50, rc.left);
     EXPECT_EQ(50, rc.top);
-    // The view between the bars is 640 x 480: 20 x 15 cells.
-    RECT rcView;
-    GetClientRect(w.m_View.m_Ctrl.m_hWnd, &rcView);
-    EXPECT_EQ(640, rcView.right);
-    EXPECT_EQ(480, rcView.bottom);
-    EXPECT_TRUE(GetMenu(w.m_hWnd) != nullptr);
-    EXPECT_TRUE(IsWindowVisible(w.m_hToolBar));
-    EXPECT_TRUE(IsWindowVisible(w.m_hStatusBar));
-    EXPECT_EQ(10, (int)SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0) - 3);  // ten buttons, three separators
+    ExpectViewOf640x480();
+    // What reaches the screen there is the window's own picture (the stage view's drawing: its
+    // guides of the screen centre and its white grid), not the static's face.
+    InvalidateRect(Wnd().m_View.m_Ctrl.m_hWnd, nullptr, TRUE);
+    Ed().Pump(50);
+    HDC hDC = GetDC(Wnd().m_View.m_Ctrl.m_hWnd);
+    EXPECT_EQ(RGB(255, 64, 32), GetPixel(hDC, 304, 100));
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(hDC, 0, 100));
+    ReleaseDC(Wnd().m_View.m_Ctrl.m_hWnd, hDC);
+    EXPECT_TRUE(GetMenu(Hwnd()) != nullptr);
+    EXPECT_TRUE(IsWindowVisible(Wnd().m_hToolBar));
+    EXPECT_TRUE(IsWindowVisible(Wnd().m_hStatusBar));
+    // Ten buttons and three separators.
+    EXPECT_EQ(13, (int)SendMessageA(Wnd().m_hToolBar, TB_BUTTONCOUNT, 0, 0));
+    // The player starts near the middle of the view.
+    int x, y;
+    ASSERT_TRUE(g_Stage.FindPlayer(x, y));
+    EXPECT_EQ(std::max(0, std::min(x - 10, g_Stage.m_nWidth - 20)), Wnd().m_HScroll.m_Ctrl.GetPos());
+    EXPECT_EQ(std::max(0, std::min(y - 7, g_Stage.m_nHeight - 15)), Wnd().m_VScroll.m_Ctrl.GetPos());
 }
 
-TEST_F(StageEditWndTest, MenuItemsAndButtonsFollowWhetherAStageIsOpen)
+TEST_F(StageEditorTest, TheWindowOpensWhereItWasLastClosed)
+{
+    Start(false);
+    SetWindowPos(Hwnd(), nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Ed().Pump(20);
+    SendMessageA(Hwnd(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Ed().RunUntilEnd(2000));
+    Start(false);
+    RECT rc;
+    GetWindowRect(Hwnd(), &rc);
+    EXPECT_EQ(120, rc.left);
+    EXPECT_EQ(90, rc.top);
+    ExpectViewOf640x480();
+}
+
+TEST_F(StageEditorTest, MenuItemsAndButtonsFollowWhetherAStageIsOpen)
 {
     struct sItem {
         int nId;
-        bool bWithout, bWith;  // enabled without a stage, with a stage (undo: with history)
+        bool bWithout, bWith;  // enabled without a stage, with the sample (undo: no history yet)
     } items[] = {{ID_FILE_NEW, true, true},        {ID_FILE_OPEN, true, true},       {ID_FILE_CLOSE, false, true},
                  {ID_FILE_SAVE, false, true},      {ID_FILE_SAVE_NEW, false, true},  {ID_SAVE_COMMON, true, true},
                  {ID_KIND_CHARA, false, true},     {ID_CLEAR_ITEMS, false, true},    {ID_CLEAR_ALL, true, true},
@@ -202,208 +138,245 @@ TEST_F(StageEditWndTest, MenuItemsAndButtonsFollowWhetherAStageIsOpen)
                    {ID_BTN_KIND_BLOCK, false, true},   {ID_BTN_KIND_ITEM, false, true},   {ID_BTN_TESTPLAY, false, true},
                    {ID_BTN_TESTPLAY_GAME, true, true}, {ID_EDIT_UNDO, false, false}};
     for (int bStage = 0; bStage < 2; bStage++) {
-        if (bStage) OpenSample();
-        cStageEditWnd& w = Make();
+        Start(bStage != 0);
         for (const sItem& it : items) EXPECT_EQ(bStage ? it.bWith : it.bWithout, MenuEnabled(it.nId)) << it.nId;
         for (const sButton& b : buttons) EXPECT_EQ(bStage ? b.bWith : b.bWithout, ButtonEnabled(b.nId)) << b.nId;
         EXPECT_EQ(bStage != 0, ButtonChecked(ID_BTN_KIND_BLOCK));
-        EXPECT_TRUE(MenuState(ID_KIND_BLOCK) & MF_CHECKED);
-        (void)w;
-        Close();
+        EXPECT_TRUE(MenuChecked(ID_KIND_BLOCK));
+        // The commands that need a stage do nothing without one.
+        if (!bStage) {
+            Command(ID_CLEAR_ALL);
+            Command(ID_KIND_ITEM);
+            EXPECT_EQ(0u, Ed().Boxes().size());
+            EXPECT_EQ(LIST_BLOCK, g_EditSession.m_nKind);
+        }
+        Ed().Stop();
     }
 }
 
-TEST_F(StageEditWndTest, TheWheelScrollsTwoCellsForTwoNotchesUpAndOneForAnyDown)
+TEST_F(StageEditorTest, TwoWheelNotchesUpScrollTwoCellsAndAnyTurnDownOne)
 {
-    OpenSample();
-    cStageEditWnd& w = Make();
-    cScrollBar& h = w.m_HScroll.m_Ctrl;
+    Start(true);
+    ASSERT_GE(g_Stage.m_nWidth, 40);
+    cScrollBar& h = Wnd().m_HScroll.m_Ctrl;
+    SendMessageA(Hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 10), (LPARAM)h.m_hWnd);
     h.SetPos(10);
-    SendMessageA(w.m_hWnd, WM_HSCROLL, SB_THUMBPOSITION, 0);
-    ASSERT_EQ(10, w.m_nLeft);
+    SendMessageA(Hwnd(), WM_HSCROLL, SB_ENDSCROLL, 0);
+    ASSERT_EQ(10, Wnd().m_nLeft);
     struct sCase {
         short nDelta;
         int nLeft;
     } cases[] = {{240, 8}, {120, 7}, {-120, 8}, {-360, 9}, {-1200, 10}};
     for (const sCase& c : cases) {
-        SendMessageA(w.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)c.nDelta), 0);
-        EXPECT_EQ(c.nLeft, w.m_nLeft) << c.nDelta;
+        SendMessageA(Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)c.nDelta), 0);
+        EXPECT_EQ(c.nLeft, Wnd().m_nLeft) << c.nDelta;
         EXPECT_EQ(c.nLeft, h.GetPos()) << c.nDelta;
     }
-    // With the vertical setting the rows move.
+    // With the stage's vertical setting the rows move, and Ctrl swaps the two.
+    const int nTop = Wnd().m_nTop;
     g_Stage.m_nWheelDir = 1;
-    SendMessageA(w.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
-    EXPECT_EQ(1, w.m_nTop);
-    EXPECT_EQ(10, w.m_nLeft);
+    SendMessageA(Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
+    EXPECT_EQ(std::min(nTop + 1, g_Stage.m_nHeight - 15), Wnd().m_nTop);
+    EXPECT_EQ(10, Wnd().m_nLeft);
 }
 
-TEST_F(StageEditWndTest, AClearAnsweredNoRecordsNoStepAndYesIsUndoneOverAllThreeLayers)
+TEST_F(StageEditorTest, AClearAnsweredNoRecordsNoStepAndYesIsUndoneOverAllThreeLayers)
 {
-    OpenSample();
-    PlaceAll(3, 4, 5);
-    PlaceAll(7, 1, 6);
-    cStageEditWnd& w = Make();
-    cBoxCapture boxes(IDNO);
+    Start(true);
+    const size_t nBlocks = Held(0), nCharas = Held(1), nItems = Held(2);
+    ASSERT_GT(nBlocks, 0u);
+    ASSERT_GT(nCharas, 0u);
+    ASSERT_GT(nItems, 0u);
+    Ed().AnswerBox("データクリアの確認", IDNO);
+    Ed().AnswerBox("データクリアの確認", IDYES);
     Command(ID_CLEAR_ALL);
-    ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_EQ("全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？", boxes.Boxes()[0].strText);
-    EXPECT_EQ("データクリアの確認", boxes.Boxes()[0].strCaption);
-    EXPECT_EQ(6u, Placed());
+    ASSERT_EQ(1u, Ed().Boxes().size());
+    EXPECT_EQ("全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？", Ed().Boxes()[0].strText);
+    EXPECT_EQ(nBlocks + nCharas + nItems, Placed());
     EXPECT_EQ(0, g_EditSession.m_Undo.UndoDepth());
     EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
     EXPECT_EQ(0, g_EditSession.m_bStageModified);
 
-    boxes.SetAnswer(IDYES);
     Command(ID_CLEAR_ALL);
     EXPECT_EQ(0u, Placed());
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
     EXPECT_TRUE(MenuEnabled(ID_EDIT_UNDO));
     EXPECT_TRUE(ButtonEnabled(ID_EDIT_UNDO));
     EXPECT_FALSE(MenuEnabled(ID_EDIT_REDO));
-    // Ctrl+Z, typed, reaches the command through the window's accelerators and brings all
-    // three layers back.
-    TypeCtrlKey(w, 'Z');
-    EXPECT_EQ(6u, Placed());
+    // Ctrl+Z, through the editor's loop and the window's accelerators, brings all three
+    // layers back; Ctrl+Y takes them away again.
+    SetForegroundWindow(Hwnd());
+    SetFocus(Hwnd());
+    Ed().PressKey(Hwnd(), 'Z', KEYMOD_CTRL);
+    EXPECT_EQ(nBlocks, Held(0));
+    EXPECT_EQ(nCharas, Held(1));
+    EXPECT_EQ(nItems, Held(2));
     EXPECT_FALSE(MenuEnabled(ID_EDIT_UNDO));
-    EXPECT_TRUE(MenuEnabled(ID_EDIT_REDO));
-    Command(ID_EDIT_REDO);
+    EXPECT_TRUE(ButtonEnabled(ID_EDIT_REDO));
+    Ed().PressKey(Hwnd(), 'Y', KEYMOD_CTRL);
     EXPECT_EQ(0u, Placed());
-    // Only the items: the blocks and characters stay.
+    // Clearing only the items keeps the blocks and characters.
     Command(ID_EDIT_UNDO);
     Command(ID_CLEAR_ITEMS);
-    EXPECT_EQ(4u, Placed());
-    EXPECT_EQ(0u, g_Stage.m_vCellItem.HeldCount());
+    EXPECT_EQ(nBlocks, Held(0));
+    EXPECT_EQ(nCharas, Held(1));
+    EXPECT_EQ(0u, Held(2));
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(nItems, Held(2));
 }
 
-TEST_F(StageEditWndTest, ClosingAsksForTheUnsavedCommonPaletteAndCancelKeepsTheEditor)
+TEST_F(StageEditorTest, ClosingWithNothingChangedAsksNothingAndEndsTheEditor)
 {
-    OpenSample();
-    cStageEditWnd& w = Make();
-    g_EditSession.m_bCommonModified = 1;
-    g_CommonPalette.m_vBlock.resize(3);
-    cBoxCapture boxes(IDCANCEL);
-    SendMessageA(w.m_hWnd, WM_CLOSE, 0, 0);
-    Pump(20);
-    ASSERT_EQ(1u, boxes.Boxes().size());
-    EXPECT_EQ("コモンパレットが変更された可能性があります。\n保存しますか？", boxes.Boxes()[0].strText);
-    EXPECT_EQ("保存確認", boxes.Boxes()[0].strCaption);
-    EXPECT_TRUE(IsWindow(w.m_hWnd));
-    EXPECT_TRUE(IsWindow(m_hFrame));
-    EXPECT_FALSE(FileExistsT("data\\CommonPalette.cpltk"));
+    Start(true);
+    SendMessageA(Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Ed().RunUntilEnd(2000));
+    EXPECT_EQ(0u, Ed().Boxes().size());
+}
 
-    boxes.SetAnswer(IDYES);
-    SendMessageA(w.m_hWnd, WM_CLOSE, 0, 0);
-    Pump(20);
-    EXPECT_FALSE(IsWindow(m_hFrame));
+TEST_F(StageEditorTest, ClosingAsksForTheUnsavedCommonPaletteAndCancelKeepsTheEditor)
+{
+    Start(true);
+    g_EditSession.m_bCommonModified = 1;
+    g_CommonPalette.m_vBlock[1].m_strName = "renamed in the editor";
+    // Cancel, cancel, then yes.
+    Ed().AnswerBox(SAVE_CAPTION, IDCANCEL);
+    Ed().AnswerBox(SAVE_CAPTION, IDCANCEL);
+    Ed().AnswerBox(SAVE_CAPTION, IDYES);
+    SendMessageA(Hwnd(), WM_CLOSE, 0, 0);
+    Ed().Pump(50);
+    ASSERT_EQ(1u, Ed().Boxes().size());
+    EXPECT_EQ(COMMON_QUESTION, Ed().Boxes()[0].strText);
+    EXPECT_TRUE(Ed().Running());
+    EXPECT_TRUE(IsWindow(Hwnd()));
+
+    // Through the frame (Escape, the task bar): the quit question, then the save question.
+    Ed().AnswerBox("終了確認", IDYES);
+    Ed().PressKey(Ed().Frame(), VK_ESCAPE);
+    Ed().Pump(50);
+    EXPECT_EQ(1u, Ed().BoxesTitled("終了確認").size());
+    EXPECT_EQ(2u, Ed().BoxesTitled(SAVE_CAPTION).size());
+    EXPECT_TRUE(Ed().Running());
+
+    SendMessageA(Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Ed().RunUntilEnd(2000));
     cEdPalette saved;
     ASSERT_EQ(1, saved.LoadFromFile("data\\CommonPalette.cpltk"));
-    EXPECT_EQ(3u, saved.m_vBlock.size());
-    EXPECT_EQ(0, g_EditSession.m_bCommonModified);
-    DeleteFileA("data\\CommonPalette.cpltk");
+    EXPECT_EQ("renamed in the editor", saved.m_vBlock[1].m_strName);
 }
 
-TEST_F(StageEditWndTest, ClosingWithNothingChangedAsksNothing)
+// A save the user asked for that did not happen keeps the editor, and the palette stays
+// marked as changed.
+TEST_F(StageEditorTest, AFailedCommonPaletteSaveNamesTheFileAndKeepsTheWork)
 {
-    OpenSample();
-    cStageEditWnd& w = Make();
-    cBoxCapture boxes(IDCANCEL);
-    SendMessageA(w.m_hWnd, WM_CLOSE, 0, 0);
-    Pump(20);
-    EXPECT_EQ(0u, boxes.Boxes().size());
-    EXPECT_FALSE(IsWindow(m_hFrame));
+    Start(true);
+    g_EditSession.m_bCommonModified = 1;
+    // A folder in the file's place: the file cannot be written.
+    ASSERT_TRUE(DeleteFileA("data\\CommonPalette.cpltk"));
+    ASSERT_TRUE(CreateDirectoryA("data\\CommonPalette.cpltk", nullptr));
+    Ed().AnswerBox(SAVE_CAPTION, IDYES);
+    SendMessageA(Hwnd(), WM_CLOSE, 0, 0);
+    Ed().Pump(50);
+    ASSERT_EQ(1u, Ed().BoxesTitled("エラー").size());
+    EXPECT_EQ("data\\CommonPalette.cpltk の保存に失敗しました！", Ed().BoxesTitled("エラー")[0].strText);
+    EXPECT_EQ(1, g_EditSession.m_bCommonModified);
+    EXPECT_TRUE(Ed().Running());
+    // The menu's palette save keeps the mark as well, until the file can be written.
+    Command(ID_SAVE_COMMON);
+    EXPECT_EQ(2u, Ed().BoxesTitled("エラー").size());
+    EXPECT_EQ(1, g_EditSession.m_bCommonModified);
+    ASSERT_TRUE(RemoveDirectoryA("data\\CommonPalette.cpltk"));
+    Command(ID_SAVE_COMMON);
+    EXPECT_EQ(0, g_EditSession.m_bCommonModified);
+    EXPECT_TRUE(FileExistsT("data\\CommonPalette.cpltk"));
 }
 
 // New, open and close ask to save first; a cancel, to the stage's question or to the common
-// palette's, leaves everything as it was: no rebuild, the stage and its undo history kept.
-TEST_F(StageEditWndTest, NewOpenAndCloseAskToSaveAndCancelChangesNothing)
+// palette's, leaves everything as it was: no dialog, no rebuild, the stage and its history.
+TEST_F(StageEditorTest, NewOpenAndCloseAskToSaveAndACancelChangesNothing)
 {
+    Start(true);
     struct sCase {
         int bStageModified;
         const char* pszBox;
-    } cases[] = {{1, "ステージが変更された可能性があります。\n保存しますか？"},
-                 {0, "コモンパレットが変更された可能性があります。\n保存しますか？"}};
+    } cases[] = {{1, STAGE_QUESTION}, {0, COMMON_QUESTION}};
+    Ed().AnswerBox("データクリアの確認", IDYES);
+    Command(ID_CLEAR_BLOCKS);
+    ASSERT_EQ(1, g_EditSession.m_Undo.UndoDepth());
+    const size_t nPlaced = Placed();
+    Ed().AnswerBox(SAVE_CAPTION, IDCANCEL);
     for (const sCase& c : cases)
         for (int nCmd : {ID_FILE_NEW, ID_ACC_NEW, ID_FILE_OPEN, ID_ACC_OPEN, ID_FILE_CLOSE}) {
-            OpenSample();
-            PlaceAll(1, 1, 2);
-            cStageEditWnd& w = Make();
-            w.SaveUndo(UNDO_LAYER_ALL);
+            Ed().ClearBoxes();
+            cStageEditWnd* pBefore = g_lpStageEditWnd;
             g_EditSession.m_bStageModified = c.bStageModified;
             g_EditSession.m_bCommonModified = 1;
-            s_nRebuilds = 0;
-            cBoxCapture boxes(IDCANCEL);
             Command(nCmd);
-            ASSERT_EQ(1u, boxes.Boxes().size()) << nCmd;
-            EXPECT_EQ(c.pszBox, boxes.Boxes()[0].strText) << nCmd;
+            Ed().Pump(200);
+            ASSERT_EQ(1u, Ed().Boxes().size()) << nCmd;
+            EXPECT_EQ(c.pszBox, Ed().Boxes()[0].strText) << nCmd;
+            EXPECT_EQ(0u, Ed().FileDialogs().size()) << nCmd;
+            EXPECT_EQ(pBefore, g_lpStageEditWnd) << nCmd;  // not rebuilt
             EXPECT_EQ(1, g_EditSession.m_bStageOpen) << nCmd;
-            EXPECT_EQ("data\\stgk\\Sample.stgk_980", g_EditSession.m_strStagePath) << nCmd;
-            EXPECT_EQ(3u, Placed()) << nCmd;
+            EXPECT_EQ(SAMPLE, g_EditSession.m_strStagePath) << nCmd;
+            EXPECT_EQ(nPlaced, Placed()) << nCmd;
             EXPECT_EQ(1, g_EditSession.m_Undo.UndoDepth()) << nCmd;
             EXPECT_EQ(c.bStageModified, g_EditSession.m_bStageModified) << nCmd;
             EXPECT_EQ(1, g_EditSession.m_bCommonModified) << nCmd;
-            EXPECT_EQ(0, s_nRebuilds) << nCmd;
-            EXPECT_TRUE(IsWindowEnabled(w.m_hWnd)) << nCmd;
-            Close();
-            g_EditSession.m_bCommonModified = 0;
+            EXPECT_TRUE(IsWindowEnabled(Hwnd())) << nCmd;
         }
+    g_EditSession.m_bStageModified = g_EditSession.m_bCommonModified = 0;
 }
 
-TEST_F(StageEditWndTest, CloseAnsweredNoDropsTheStageAndHasTheEditorRebuilt)
+TEST_F(StageEditorTest, CloseAnsweredNoDropsTheStageAndTheEditorIsBuiltAnew)
 {
-    OpenSample();
-    PlaceAll(1, 1, 2);
-    cStageEditWnd& w = Make();
+    Start(true);
     g_EditSession.m_bStageModified = 1;
-    cBoxCapture boxes(IDNO);
+    Ed().AnswerBox(SAVE_CAPTION, IDNO);
     Command(ID_FILE_CLOSE);
-    EXPECT_EQ(1u, boxes.Boxes().size());
+    Ed().Pump(300);
+    EXPECT_EQ(1u, Ed().BoxesTitled(SAVE_CAPTION).size());
     EXPECT_EQ(0, g_EditSession.m_bStageOpen);
     EXPECT_EQ("", g_EditSession.m_strStagePath);
     EXPECT_EQ(0u, Placed());
     EXPECT_EQ(0, g_EditSession.m_bStageModified);
-    EXPECT_EQ(1, s_nRebuilds);
-    (void)w;
+    // The frame built the window anew: its title names no stage.
+    ASSERT_TRUE(g_lpStageEditWnd != nullptr);
+    EXPECT_EQ("コルヴァン", cEditorHarness::Caption(Hwnd()));
+    EXPECT_FALSE(MenuEnabled(ID_FILE_CLOSE));
+    EXPECT_FALSE(ButtonEnabled(ID_BTN_KIND_BLOCK));
 }
 
-// A save the user asked for that did not happen keeps the editor open.
-TEST_F(StageEditWndTest, AFailedSaveKeepsTheWorkAndTheEditor)
+TEST_F(StageEditorTest, PaletteKindsFromTheMenuTheButtonsAndSpace)
 {
-    OpenSample();
-    cStageEditWnd& w = Make();
-    g_EditSession.m_bCommonModified = 1;
-    CreateDirectoryA("data\\CommonPalette.cpltk", nullptr);  // a folder in the file's place
-    cBoxCapture boxes(IDYES);
-    SendMessageA(w.m_hWnd, WM_CLOSE, 0, 0);
-    Pump(20);
-    ASSERT_EQ(2u, boxes.Boxes().size());
-    EXPECT_EQ("data\\CommonPalette.cpltk の保存に失敗しました！", boxes.Boxes()[1].strText);
-    EXPECT_EQ(1, g_EditSession.m_bCommonModified);
-    EXPECT_TRUE(IsWindow(m_hFrame));
-    EXPECT_TRUE(IsWindow(w.m_hWnd));
-    // The palette command alone keeps the mark too.
-    Command(ID_SAVE_COMMON);
-    EXPECT_EQ(1, g_EditSession.m_bCommonModified);
-    RemoveDirectoryA("data\\CommonPalette.cpltk");
-    Command(ID_SAVE_COMMON);
-    EXPECT_EQ(0, g_EditSession.m_bCommonModified);
-    DeleteFileA("data\\CommonPalette.cpltk");
-}
-
-TEST_F(StageEditWndTest, PaletteKindsFromMenuButtonsAndSpace)
-{
-    OpenSample();
-    cStageEditWnd& w = Make();
+    Start(true);
     Command(ID_KIND_CHARA);
     EXPECT_EQ(LIST_CHARA, g_EditSession.m_nKind);
-    EXPECT_TRUE(MenuState(ID_KIND_CHARA) & MF_CHECKED);
-    EXPECT_FALSE(MenuState(ID_KIND_BLOCK) & MF_CHECKED);
+    EXPECT_TRUE(MenuChecked(ID_KIND_CHARA));
+    EXPECT_FALSE(MenuChecked(ID_KIND_BLOCK));
     EXPECT_TRUE(ButtonChecked(ID_BTN_KIND_CHARA));
     Command(ID_BTN_KIND_ITEM);
     EXPECT_EQ(LIST_ITEM, g_EditSession.m_nKind);
     EXPECT_TRUE(ButtonChecked(ID_BTN_KIND_ITEM));
     EXPECT_FALSE(ButtonChecked(ID_BTN_KIND_CHARA));
-    Command(ID_ACC_SPACE);
+    SetForegroundWindow(Hwnd());
+    SetFocus(Hwnd());
+    Ed().PressKey(Hwnd(), VK_SPACE);
     EXPECT_EQ(LIST_BLOCK, g_EditSession.m_nKind);
-    (void)w;
+    EXPECT_TRUE(MenuChecked(ID_KIND_BLOCK));
+}
+
+// The commands that open another window give the editor back enabled and shown when that
+// window closes (or, while it cannot open yet, at once).
+TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
+{
+    Start(true);
+    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_DATABASE,
+                     ID_WORLD_MAP, ID_SYSTEM, ID_PRJ_OPTION, ID_BMP_CONVERT}) {
+        Command(nCmd);
+        EXPECT_TRUE(IsWindowEnabled(Hwnd())) << nCmd;
+        EXPECT_TRUE(IsWindowVisible(Hwnd())) << nCmd;
+    }
+    EXPECT_EQ(0, (int)g_bFatal);
+    EXPECT_TRUE(Ed().Running());
 }
 }

@@ -2,7 +2,7 @@
 #include "editor/app/EditConfig.h"
 #include "model/database/Database.h"
 #include "resources/editor/StageEditIds.h"
-#include "tools/defaultproject/ToolBarPictures.h"
+#include "tools/defaultproject/DefaultPictures.h"
 #include <commctrl.h>
 
 void StageViewTest::SetUp()
@@ -19,7 +19,8 @@ void StageViewTest::SetUp()
     g_EditSession.Reset();
     g_bTestPlayRunning = 0;
     CreateDirectoryA("e_bmp", nullptr);
-    ASSERT_EQ(1, WriteToolBarPictures());
+    CreateDirectoryA("bmp", nullptr);
+    ASSERT_EQ(1, WriteDefaultPictures());
 }
 
 void StageViewTest::TearDown()
@@ -45,8 +46,8 @@ void StageViewTest::OpenStage(int w, int h, int nUndo)
 
 cStageEditWnd& StageViewTest::Make()
 {
-    m_pWnd = new cStageEditWnd(IDD_STAGE_EDIT, nullptr, 1, &m_Manager);
-    m_pWnd->SetDialog(IDD_STAGE_EDIT, nullptr, &m_Manager);
+    m_pWnd = new cStageEditWnd(IDD_STAGEEDIT, nullptr, 1, &m_Manager);
+    m_pWnd->SetDialog(IDD_STAGEEDIT, nullptr, &m_Manager);
     m_pWnd->m_hWndParent = m_pFrame->m_hWnd;
     g_lpStageEditWnd = m_pWnd;
     m_pWnd->Create(0, 1);
