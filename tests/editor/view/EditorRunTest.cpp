@@ -16,16 +16,22 @@
 namespace {
 const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
 
+// A project in the folder whose configuration names the sample as the stage last edited.
+void MakeProjectOnSample(const cTempDir& dir)
+{
+    ASSERT_TRUE(MakeEditorProject(dir.Path(), true));
+    CreateDirectoryA((dir.Path() + "e_data").c_str(), nullptr);
+    g_EditConfig.SetDefault();
+    g_EditConfig.m_strLastStage = SAMPLE;
+    cChangeDir cwd(dir.Path());
+    ASSERT_TRUE(SaveEditConfig());
+}
+
 TEST(EditorRun, PalettesPickAndTheViewPlacesUndoably)
 {
     cTempDir dir;
-    ASSERT_TRUE(MakeEditorProject(dir.Path(), true));
+    MakeProjectOnSample(dir);
     cChangeDir cwd(dir.Path());
-    // The configuration names the sample as the stage last edited.
-    CreateDirectoryA("e_data", nullptr);
-    g_EditConfig.SetDefault();
-    g_EditConfig.m_strLastStage = SAMPLE;
-    ASSERT_TRUE(SaveEditConfig());
     cEditorHarness ed;
     ASSERT_TRUE(ed.Start());
     ed.Pump(100);
@@ -87,12 +93,8 @@ namespace {
 TEST(EditorRun, GroupWindowPlaceReturnsAfterARestart)
 {
     cTempDir dir;
-    ASSERT_TRUE(MakeEditorProject(dir.Path(), true));
+    MakeProjectOnSample(dir);
     cChangeDir cwd(dir.Path());
-    CreateDirectoryA("e_data", nullptr);
-    g_EditConfig.SetDefault();
-    g_EditConfig.m_strLastStage = SAMPLE;
-    ASSERT_TRUE(SaveEditConfig());
     {
         cEditorHarness ed;
         ASSERT_TRUE(ed.Start());
