@@ -1,4 +1,5 @@
 #include "editor/app/EditSession.h"
+#include "editor/app/palette/PaletteWnd.h"
 #include "editor/app/StageEditWnd.h"
 
 cEditSession g_EditSession;
@@ -85,6 +86,7 @@ void cEditSession::ApplyPaletteKind(int nKind)
         }
         SetPenTool(m_nPenTool);
         SetRightClickMode(m_nRightClickMode);
+        ShowPaletteButtons();
     }
     ClearClipboard();
 }

@@ -4,12 +4,15 @@
 #pragma once
 #include <windows.h>
 
+class cStageEditWnd;
 class cWndManager;
 class cBgmManager;
 
 extern int g_bActive;             // 1 while the editor is the active application
 extern BYTE g_bInitialised;       // InitApp ran to its end: only then does ExitApp save
+extern cStageEditWnd* g_lpStageEditWnd;
 extern int g_bRestoreFocus;       // the editor was restored: the idle step gives the focus back
+extern int g_bTestPlayRunning;    // a test play was started and has not told its end yet
 extern HINSTANCE g_hEditorInst;
 extern cWndManager g_WndManager;
 extern cBgmManager g_BgmManager;

@@ -8,7 +8,7 @@
 #include "editor/app/EditSession.h"
 #include "model/stage/OpenStage.h"
 #include "model/stage/StageLoad.h"
-#include "resources/editor/StageEditIds.h"
+#include "resources/editor/EditorIds.h"
 
 const char* const EDITOR_WND_CLASS = "Korvane_Editor";
 const char* const EDITOR_TITLE = "コルヴァン";
@@ -91,7 +91,7 @@ LRESULT cMainFrame::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 
 void cMainFrame::OnDeactivate()
 {
-    if (m_nFrontWnd == 0 && m_lpStageEditWnd->m_bReady && m_lpStageEditWnd->m_bMinimized) {
+    if (m_nFrontWnd == 0 && m_lpStageEditWnd->m_bInitDone && m_lpStageEditWnd->m_bMinimized) {
         m_lpStageEditWnd->HideToolWindows();
         ShowWindow(m_hWnd, SW_MINIMIZE);
     }
@@ -101,7 +101,7 @@ void cMainFrame::RestoreEditor()
 {
     ShowWindow(m_hWnd, SW_RESTORE);
     g_bRestoreFocus = 1;
-    if (m_nFrontWnd == 0 && m_lpStageEditWnd && m_lpStageEditWnd->m_bReady && m_lpStageEditWnd->m_bMinimized) {
+    if (m_nFrontWnd == 0 && m_lpStageEditWnd && m_lpStageEditWnd->m_bInitDone && m_lpStageEditWnd->m_bMinimized) {
         m_lpStageEditWnd->ShowToolWindows();
         m_lpStageEditWnd->m_bMinimized = 0;
     }

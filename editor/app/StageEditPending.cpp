@@ -39,6 +39,3 @@ void OpenWorldMapWnd(cStageEditWnd* pOwner)
     g_WorldEditState.Reset();
     pOwner->RestoreToolWindows();
 }
-
-void CreatePaletteWindows(cStageEditWnd*) {}
-void UpdatePaletteScrolls(cStageEditWnd*) {}

@@ -51,8 +51,13 @@ cStageEditWnd::cStageEditWnd(WORD wTemplate, cWnd* pParent, int bModeless, cWndM
     : cDlgWnd(wTemplate, pParent, WNDKIND_DIALOG, pManager, PlaceX(), PlaceY()),
       m_pNewStageDlg(nullptr), m_pWorldMapWnd(nullptr), m_pStageSettingWnd(nullptr), m_pStageOptionDlg(nullptr),
       m_pDatabaseWnd(nullptr), m_pSystemSettingWnd(nullptr), m_pPrjOptionWnd(nullptr), m_pBmpConvertWnd(nullptr),
-      m_nLeft(0), m_nTop(0), m_bMinimized(0), m_bInitDone(0), m_hMenu(nullptr)
+      m_nLeft(0), m_nTop(0), m_bMinimized(0), m_bInitDone(0), m_bLeftDown(0), m_hMenu(nullptr)
 {
+    m_apfnTool[0] = &cStageEditWnd::PenNormal;
+    m_apfnTool[1] = &cStageEditWnd::PenLine;
+    m_apfnTool[2] = &cStageEditWnd::PenRect;
+    m_apfnTool[3] = &cStageEditWnd::PenFill;
+    m_apfnTool[4] = &cStageEditWnd::PenEditParams;
     UseLiveProc<cStageEditWnd>();
     m_bModeless = bModeless;
     for (cDlgWnd*& p : m_apToolWnd) p = nullptr;
@@ -186,6 +191,15 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_MOUSEWHEEL:
         OnWheel(wParam);
         break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        OnViewMouse(uMsg, wParam, lParam);
+        break;
     case WM_DRAWITEM:
         // The view draws nothing of its own: its picture is ours.
         if (wParam != IDC_STAGEEDIT_VIEW) return result;
@@ -194,6 +208,7 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_KEYDOWN:
         if (wParam == VK_F5) SendMessageA(hWnd, WM_COMMAND, ID_ACC_TESTPLAY, 0);
         else if (wParam == VK_F7) SendMessageA(hWnd, WM_COMMAND, ID_ACC_TESTPLAY_GAME, 0);
+        else OnRangeKey(wParam);
         break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != SC_MINIMIZE) return result;
@@ -225,15 +240,7 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     return bHandled ? TRUE : result;
 }
 
-// The view: black without a stage. The stage's cells are drawn by the stage view's own
-// drawing, which is not part of this window yet.
-void cStageEditWnd::Paint()
-{
-    if (!m_bReady || !m_View.m_Ctrl.m_hWnd) return;
-    cGdiBmp& back = m_View.m_Ctrl.m_Back;
-    back.Fill(RGB(0, 0, 0));
-    m_View.m_Ctrl.m_Screen.Blt(0, 0, m_nViewW, m_nViewH, back, 0, 0, 1);
-}
+void cStageEditWnd::Paint() { PaintView(); }
 
 void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
@@ -473,6 +480,11 @@ bool cStageEditWnd::IsToolShown(int nTool)
 void cStageEditWnd::SetToolShown(int nTool, bool bShown)
 {
     if (nTool >= 0 && nTool < TOOLWND_COUNT) g_EditConfig.m_aPlace[s_anToolPlace[nTool]].m_bShown = bShown ? 1 : 0;
+}
+
+cWndPlaceRecord* cStageEditWnd::ToolPlace(int nTool)
+{
+    return nTool >= 0 && nTool < TOOLWND_COUNT ? &g_EditConfig.m_aPlace[s_anToolPlace[nTool]] : nullptr;
 }
 
 void cStageEditWnd::SaveUndo(int nFlags)

@@ -3,9 +3,11 @@
 // palette windows, the group info window and every window it opens; other windows call it
 // back when they close.
 #pragma once
+#include "common/util/Misc.h"
 #include "common/wnd/DlgWnd.h"
 
 class cStageEditWnd;
+class cWndPlaceRecord;
 // The stage editor window while it exists (the frame makes it anew on every rebuild).
 extern cStageEditWnd* g_lpStageEditWnd;
 
@@ -69,6 +71,28 @@ public:
     void RefreshAfterSettings();
     void RefreshStagePalette();
 
+    // The stage view (its drawing, the mouse, the five pen tools and the range picked with the
+    // right button).
+    void OnIdle() override;
+    void UpdateMouseCell(int px, int py);
+    void OnViewMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void PenNormal(UINT uMsg);
+    void PenLine(UINT uMsg);
+    void PenRect(UINT uMsg);
+    void PenFill(UINT uMsg);
+    void PenEditParams(UINT uMsg);
+    void RangeTool(UINT uMsg);
+    void PlacePenEntry(int nCell, int nPenIndex);
+    void SaveUndoForAction();
+    void TakeRangeIntoPen();
+    void ClearRange();
+    void TurnRangeCharacters();
+    void CopyCellToClipboard(int x, int y);
+    void OpenCellData();
+    // D, Q and R while a range is being picked; true when the key was one of them.
+    bool OnRangeKey(WPARAM wKey);
+    void PaintView();
+
     // The tool windows in eToolWnd order (null until made) and the windows opened from here.
     cDlgWnd* m_apToolWnd[TOOLWND_COUNT];
     cDlgWnd* m_pNewStageDlg;
@@ -84,6 +108,12 @@ public:
     int m_nTop;
     int m_bMinimized;
     int m_bInitDone;  // set at the end of OnInit
+    // The cell under the mouse: its column and row, and its corner in the view.
+    cRecStack m_MouseCell;
+    // The handlers of the five pen tools, by the pen tool.
+    void (cStageEditWnd::*m_apfnTool[5])(UINT uMsg);
+    // The left button as the last mouse message had it (the line's preview follows it).
+    int m_bLeftDown;
 
 private:
     void OnDataWindowClosed();
@@ -104,4 +134,9 @@ private:
     static void SetToolShown(int nTool, bool bShown);
     void ShowKindWindows(int nKind);
     HMENU m_hMenu;
+
+public:
+    // The window-place record of a tool window (eToolWnd) in the editor configuration; null for
+    // another number.
+    static cWndPlaceRecord* ToolPlace(int nTool);
 };

@@ -371,6 +371,56 @@ cPixelArt ToolBarTestPlay()
     return a;
 }
 
+// The palette windows' tool bars: their pen tools and their right-click modes.
+const int TB_W = 16, TB_H = 15;
+
+// A mouse outline at x with its right button filled.
+void Mouse(cPixelArt& a, int x, const sColors& c)
+{
+    a.Rect(x + 3, 3, 9, 11, c.white);
+    a.Frame(x + 3, 3, 9, 11, c.ink);
+    a.Line(x + 3, 7, x + 11, 7, c.ink);
+    a.Line(x + 7, 3, x + 7, 7, c.ink);
+    a.Rect(x + 8, 4, 3, 3, c.red);
+}
+
+cPixelArt ToolBarPen()
+{
+    // "普通", "直線", "矩形", "塗り潰し", "パラメーターの編集".
+    const sColors& c = C();
+    cPixelArt a(5 * TB_W, TB_H, c.lightGrey);
+    a.Rect(4, 4, 8, 8, c.blue);  // one cell stamped
+    a.Frame(4, 4, 8, 8, c.ink);
+    for (int i = 0; i < 4; i++) a.Rect(TB_W + 2 + 3 * i, 10 - 2 * i, 3, 3, c.blue);  // a line of cells
+    a.Line(TB_W + 2, 12, TB_W + 13, 3, c.ink);
+    a.Frame(2 * TB_W + 2, 3, 12, 9, c.ink);  // a rectangle
+    a.Frame(2 * TB_W + 3, 4, 10, 7, c.blue);
+    a.Rect(3 * TB_W + 3, 6, 7, 7, c.blue);  // a bucket pouring
+    a.Frame(3 * TB_W + 3, 6, 7, 7, c.ink);
+    a.Line(3 * TB_W + 10, 5, 3 * TB_W + 13, 9, c.blue);
+    a.Rect(3 * TB_W + 12, 9, 2, 4, c.blue);
+    a.Rect(4 * TB_W + 3, 2, 10, 12, c.white);  // a page of settings
+    a.Frame(4 * TB_W + 3, 2, 10, 12, c.ink);
+    for (int y = 5; y <= 11; y += 3) a.Line(4 * TB_W + 5, y, 4 * TB_W + 10, y, c.ink);
+    return a;
+}
+
+cPixelArt ToolBarPltEdit()
+{
+    // "右クリックでパレットデータの編集" (a mouse and a pencil), "右クリックでメニュー" (a mouse
+    // beside a menu).
+    const sColors& c = C();
+    cPixelArt a(2 * TB_W, TB_H, c.lightGrey);
+    Mouse(a, 0, c);
+    a.Line(1, 13, 5, 9, c.yellow);
+    a.Line(2, 13, 6, 9, c.yellow);
+    Mouse(a, TB_W - 3, c);
+    a.Rect(TB_W + 9, 1, 6, 13, c.white);
+    a.Frame(TB_W + 9, 1, 6, 13, c.ink);
+    for (int y = 4; y <= 10; y += 3) a.Line(TB_W + 10, y, TB_W + 13, y, c.ink);
+    return a;
+}
+
 // ---- shots, items, marks ----------------------------------------------------------------
 
 void DrawShot(cPixelArt& a, int n, int x, int y, int nFrame)
@@ -937,6 +987,8 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\Sky.bmp", 320, 480, Sky},
     {"e_bmp\\ToolBar_Palette.bmp", 16, 15, ToolBarPalette},
     {"e_bmp\\ToolBar_TestPlay.bmp", 16, 15, ToolBarTestPlay},
+    {"e_bmp\\ToolBar_Pen.bmp", 16, 15, ToolBarPen},
+    {"e_bmp\\ToolBar_PltEdit.bmp", 16, 15, ToolBarPltEdit},
 };
 const int DEFAULT_PICTURE_COUNT = (int)(sizeof(g_DefaultPictures) / sizeof(g_DefaultPictures[0]));
 

@@ -87,13 +87,13 @@ TEST_F(StageEditorTest, TheWindowOfTheSampleStage)
     EXPECT_EQ(50, rc.left);
     EXPECT_EQ(50, rc.top);
     ExpectViewOf640x480();
-    // What reaches the screen there is the window's own picture (black: the cells are drawn
-    // by the stage view's drawing), not the static's face.
+    // What reaches the screen there is the window's own picture (the stage view's drawing: its
+    // guides of the screen centre and its white grid), not the static's face.
     InvalidateRect(Wnd().m_View.m_Ctrl.m_hWnd, nullptr, TRUE);
     Ed().Pump(50);
     HDC hDC = GetDC(Wnd().m_View.m_Ctrl.m_hWnd);
-    EXPECT_EQ(RGB(0, 0, 0), GetPixel(hDC, 320, 240));
-    EXPECT_EQ(RGB(0, 0, 0), GetPixel(hDC, 5, 470));
+    EXPECT_EQ(RGB(255, 64, 32), GetPixel(hDC, 304, 100));
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(hDC, 0, 100));
     ReleaseDC(Wnd().m_View.m_Ctrl.m_hWnd, hDC);
     EXPECT_TRUE(GetMenu(Hwnd()) != nullptr);
     EXPECT_TRUE(IsWindowVisible(Wnd().m_hToolBar));
