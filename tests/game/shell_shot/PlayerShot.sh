@@ -92,3 +92,62 @@ wait_for_stage() {
     echo "the stage never showed"
     exit 1
 }
+
+# The 640 x 480 picture of the window (its frame cut off) into $work/$1.
+frame=""
+picture() {
+    if [ -z "$frame" ]; then
+        local ww wh
+        read -r ww wh < <(import -window "$win" png:- | identify -format '%w %h\n' -)
+        frame="640x480+$(((ww - 640) / 2))+$((wh - 480))"
+    fi
+    import -window "$win" miff:- | convert - -crop "$frame" +repage "$work/$1"
+}
+
+# The bounding box (W H X Y, in the picture) and the count of the pixels of the colour $6 in the
+# rectangle of width $2, height $3 at ($4, $5) of the picture $1, for each of the rectangles and
+# colours that follow in sixes ($7 on: width, height, x, y, colour); one line each, W 0 when
+# there are none.
+colour_boxes() {
+    local pic=$1 args=()
+    shift
+    while [ $# -ge 5 ]; do
+        args+=(\( +clone -crop "${1}x${2}+${3}+${4}" +repage -fill white -opaque "$5" -fill black +opaque white
+               -format "%@ %[fx:round(mean*w*h)] ${3} ${4}\n" -write info: +delete \))
+        shift 5
+    done
+    convert "$pic" "${args[@]}" null: 2>/dev/null |
+        awk '{ split($1, g, /[x+]/); print g[1], g[2], g[3] + $3, g[4] + $4, $2 }'
+}
+
+# Holds the key $1 down until the command "$2 ..." succeeds (a look at the screen), at most
+# about a minute, and lets it go; fails when the command never succeeded. Menu keys are held
+# until their effect shows: the player reads the keys once a frame, at whatever frame rate
+# the machine gives it, so a press of a fixed short time can be missed.
+hold_until() {
+    local key=$1
+    shift
+    xdotool keydown --window "$win" "$key"
+    local i
+    for i in $(seq 1 120); do
+        if "$@"; then
+            xdotool keyup --window "$win" "$key"
+            return 0
+        fi
+        still_running "the key $key took effect"
+        sleep 0.1
+    done
+    xdotool keyup --window "$win" "$key"
+    return 1
+}
+
+# Waits (at most about a minute) until the command "$1 ..." succeeds; fails when it never did.
+wait_until() {
+    local i
+    for i in $(seq 1 240); do
+        "$@" && return 0
+        still_running "the awaited sight"
+        sleep 0.25
+    done
+    return 1
+}
