@@ -120,24 +120,27 @@ colour_boxes() {
         awk '{ split($1, g, /[x+]/); print g[1], g[2], g[3] + $3, g[4] + $4, $2 }'
 }
 
-# Holds the key $1 down until the command "$2 ..." succeeds (a look at the screen), at most
-# about a minute, and lets it go; fails when the command never succeeded. Menu keys are held
-# until their effect shows: the player reads the keys once a frame, at whatever frame rate
-# the machine gives it, so a press of a fixed short time can be missed.
-hold_until() {
-    local key=$1
+# Presses the key $1 again and again (each press held a while) until "$2 ..." succeeds: a menu
+# reports a button only in the frame it goes down, and a press in a frame that does not take
+# it yet (a fade, the clear's first frames) is spent.
+press_until() {
+    local key=$1 n
     shift
-    xdotool keydown --window "$win" "$key"
-    local i
-    for i in $(seq 1 120); do
-        if "$@"; then
-            xdotool keyup --window "$win" "$key"
-            return 0
-        fi
+    for n in $(seq 1 30); do
+        xdotool keydown --window "$win" "$key"
+        local i
+        for i in $(seq 1 10); do
+            if "$@"; then
+                xdotool keyup --window "$win" "$key"
+                return 0
+            fi
+            sleep 0.1
+        done
+        xdotool keyup --window "$win" "$key"
         still_running "the key $key took effect"
-        sleep 0.1
+        "$@" && return 0
+        sleep 0.3
     done
-    xdotool keyup --window "$win" "$key"
     return 1
 }
 

@@ -83,30 +83,6 @@ clear_shown() { [ "$(word_pixels 128 256 192 '#FFDB55')" -ge 300 ]; }
 clear_gone() { [ "$(word_pixels 128 256 192 '#FFDB55')" -lt 50 ]; }
 game_over_shown() { [ "$(word_pixels 144 248 224 '#FF2400')" -ge 300 ]; }
 
-# Presses the key $1 again and again (each press held a while) until "$2 ..." succeeds: a menu
-# reports a button only in the frame it goes down, and a press in a frame that does not take
-# it yet (a fade, the clear's first frames) is spent.
-press_until() {
-    local key=$1 n
-    shift
-    for n in $(seq 1 30); do
-        xdotool keydown --window "$win" "$key"
-        local i
-        for i in $(seq 1 10); do
-            if "$@"; then
-                xdotool keyup --window "$win" "$key"
-                return 0
-            fi
-            sleep 0.1
-        done
-        xdotool keyup --window "$win" "$key"
-        still_running "the key $key took effect"
-        "$@" && return 0
-        sleep 0.3
-    done
-    return 1
-}
-
 # The title with its cursor's row on $row, once two looks half a second apart agree: key
 # events can reach the player's key state late, so a press may still move the cursor a moment
 # after it was let go.
