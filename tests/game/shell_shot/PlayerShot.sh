@@ -112,7 +112,7 @@ colour_boxes() {
     local pic=$1 args=()
     shift
     while [ $# -ge 5 ]; do
-        args+=(\( +clone -crop "${1}x${2}+${3}+${4}" +repage -fill white -opaque "$5" -fill black +opaque white
+        args+=(\( +clone -crop "${1}x${2}+${3}+${4}" +repage -fill black +opaque "$5" -fill white -opaque "$5"
                -format "%@ %[fx:round(mean*w*h)] ${3} ${4}\n" -write info: +delete \))
         shift 5
     done
