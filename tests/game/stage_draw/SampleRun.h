@@ -24,7 +24,7 @@ inline sRunKeys SampleClearRunKeys(int nPlayFrame)
 // short of the pit, then in single steps until the hero stands in the strip (stepping back when
 // it went too far), waits until the lift is far to the right (a lift near the left edge of the
 // pit would meet the hero's head on the way up), then jumps with the right arrow held and walks
-// on to the goal. The screenshot test of the player (tests/game/shell_shot/SampleClearRun.sh)
+// on to the goal. The screenshot test of the player (tests/game/shell_shot/SamplePilot.sh)
 // follows the same rules with the same numbers.
 //
 // Positions are the hero's and the lift's x less the left edge of the pit (play pixels): the
