@@ -92,3 +92,65 @@ wait_for_stage() {
     echo "the stage never showed"
     exit 1
 }
+
+# The 640 x 480 picture of the window (its frame cut off) into $work/$1.
+frame=""
+picture() {
+    if [ -z "$frame" ]; then
+        local ww wh
+        read -r ww wh < <(import -window "$win" png:- | identify -format '%w %h\n' -)
+        frame="640x480+$(((ww - 640) / 2))+$((wh - 480))"
+    fi
+    import -window "$win" miff:- | convert - -crop "$frame" +repage "$work/$1"
+}
+
+# The bounding box (W H X Y, in the picture) and the count of the pixels of the colour $6 in the
+# rectangle of width $2, height $3 at ($4, $5) of the picture $1, for each of the rectangles and
+# colours that follow in sixes ($7 on: width, height, x, y, colour); one line each, W 0 when
+# there are none.
+colour_boxes() {
+    local pic=$1 args=()
+    shift
+    while [ $# -ge 5 ]; do
+        args+=(\( +clone -crop "${1}x${2}+${3}+${4}" +repage -fill black +opaque "$5" -fill white -opaque "$5"
+               -format "%@ %[fx:round(mean*w*h)] ${3} ${4}\n" -write info: +delete \))
+        shift 5
+    done
+    convert "$pic" "${args[@]}" null: 2>/dev/null |
+        awk '{ split($1, g, /[x+]/); print g[1], g[2], g[3] + $3, g[4] + $4, $2 }'
+}
+
+# Presses the key $1 again and again (each press held a while) until "$2 ..." succeeds: a menu
+# reports a button only in the frame it goes down, and a press in a frame that does not take
+# it yet (a fade, the clear's first frames) is spent.
+press_until() {
+    local key=$1 n
+    shift
+    for n in $(seq 1 30); do
+        xdotool keydown --window "$win" "$key"
+        local i
+        for i in $(seq 1 10); do
+            if "$@"; then
+                xdotool keyup --window "$win" "$key"
+                return 0
+            fi
+            sleep 0.1
+        done
+        xdotool keyup --window "$win" "$key"
+        still_running "the key $key took effect"
+        "$@" && return 0
+        sleep 0.3
+    done
+    return 1
+}
+
+# Waits (at most about a minute) until the command "$1 ..." succeeds; fails when it never did.
+wait_until() {
+    local i
+    for i in $(seq 1 240); do
+        "$@" && return 0
+        still_running "the awaited sight"
+        sleep 0.25
+    done
+    return 1
+}

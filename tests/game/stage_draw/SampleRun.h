@@ -14,3 +14,56 @@ inline sRunKeys SampleClearRunKeys(int nPlayFrame)
     if (nPlayFrame >= 185 && nPlayFrame < 195) wButton |= KEY_B1;
     return {KEY_RIGHT, wButton};
 }
+
+// The same stage played through a player whose frame rate nobody knows (the real program under
+// Wine on a busy machine): keys are held for times, not frames, and the screen is seen late.
+// The running jump over the spikes clears only from a strip of about 50 pixels before them, and
+// the hero walks in steps of 18 pixels, so no fixed pattern of presses lands in that strip at
+// every frame rate. The pilot below steers by what the screen shows instead, and never looks
+// with a key held until the pit is behind: it walks in short bursts until the hero is well
+// short of the pit, then in single steps until the hero stands in the strip (stepping back when
+// it went too far), waits until the lift is far to the right (a lift near the left edge of the
+// pit would meet the hero's head on the way up), then jumps with the right arrow held and walks
+// on to the goal. The screenshot test of the player (tests/game/shell_shot/SamplePilot.sh)
+// follows the same rules with the same numbers.
+//
+// Positions are the hero's and the lift's x less the left edge of the pit (play pixels): the
+// screen shows them as the hero's and the lift's picture against the spikes.
+const double PILOT_BURSTS_END = -200;  // short bursts of walking up to here, then single steps
+const double PILOT_TAKEOFF_MIN = -69;  // the strip the jump clears the pit from
+const double PILOT_TAKEOFF_MAX = -24;
+const double PILOT_LIFT_AWAY = 61;     // the lift this far right is out of the jump's way
+
+// What one look at the screen tells: where the hero stands (and whether it stood there at the
+// look before too), and where the lift is when it is in sight.
+struct sPilotSight {
+    double dHero;
+    bool bStill;
+    bool bLiftSeen;
+    double dLift;
+};
+
+enum ePilotAction {
+    PILOT_WAIT,         // nothing held; look again
+    PILOT_BURST_RIGHT,  // the right arrow held for at most a third of a second, then a look
+    PILOT_TAP_RIGHT,    // one short press of the right arrow, then a look once the hero stands
+    PILOT_TAP_LEFT,
+    PILOT_JUMP,         // the right arrow held from now on, and Z pressed once
+};
+
+class cSamplePilot {
+public:
+    enum eStage { APPROACH, CREEP, WAIT_LIFT, CROSS };
+    ePilotAction Decide(const sPilotSight& s)
+    {
+        if (m_nStage == CROSS) return PILOT_WAIT;
+        if (!s.bStill) return PILOT_WAIT;
+        if (s.dHero < PILOT_BURSTS_END) return PILOT_BURST_RIGHT;
+        if (s.dHero < PILOT_TAKEOFF_MIN) return PILOT_TAP_RIGHT;
+        if (s.dHero > PILOT_TAKEOFF_MAX) return PILOT_TAP_LEFT;
+        if (!s.bLiftSeen || s.dLift < PILOT_LIFT_AWAY) return PILOT_WAIT;
+        m_nStage = CROSS;
+        return PILOT_JUMP;
+    }
+    int m_nStage = APPROACH;
+};

@@ -7,6 +7,7 @@
 #include "tools/defaultproject/StageBuild.h"
 #include "tools/defaultproject/StoryStages.h"
 #include <algorithm>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +93,91 @@ TEST_F(SampleStage, AScriptedRunReachesTheClear)
     EXPECT_EQ(PLAY_CLEAR, d.RunFrames(1800));
     EXPECT_FALSE(d.Hero().m_bDefeated);
     EXPECT_GE(d.Hero().m_nCellR, SAMPLE_GOAL_COL + 10 - 1);
+}
+
+// The pilot's run with the screen seen every 3 to 40 frames and the keys it asks for reaching
+// play 0 to 30 frames later, in the order asked; a burst lasts 1 to 30 frames (a third of a
+// second at up to 90 frames a second), a step 1 to 14, Z 3 to 20, and X goes down and up every
+// 3 to 20 frames all along. Plays until the clear or a death; the result.
+int RunPilot(cPlayDriver& d, std::mt19937& rng)
+{
+    auto rand = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    const double dPit = (SAMPLE_PIT_FIRST + 10) * 32;
+    cSamplePilot pilot;
+    struct sEvent {
+        int nFrame;
+        bool bDir;
+        unsigned short wBit;
+        bool bDown;
+    };
+    std::vector<sEvent> vEvent;
+    auto press = [&](int nAt, bool bDir, unsigned short wBit, int nHold) {
+        vEvent.push_back({nAt, bDir, wBit, true});
+        vEvent.push_back({nAt + nHold, bDir, wBit, false});
+    };
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys;
+    unsigned short wDir = 0, wButton = 0;
+    int nNextLook = 0, nNextX = rand(3, 20), nSettled = 0, nLastAt = 0;
+    bool bX = false;
+    double dLastHero = -1e9;
+    for (int f = 0; f < 6000; f++) {
+        if (f == nNextX) {
+            bX = !bX;
+            vEvent.push_back({f, false, KEY_B2, bX});
+            nNextX = f + rand(3, 20);
+        }
+        if (f >= nNextLook && f >= nSettled) {
+            sPilotSight s = {d.Hero().m_dX - dPit, false, false, 0};
+            s.bStill = s.dHero == dLastHero;
+            dLastHero = s.dHero;
+            for (cGameChara& c : d.Scene().m_lChara)
+                if (c.IsBlockChara() && c.m_dX > d.Hero().m_dX - 320 && c.m_dX < d.Hero().m_dX + 300) {
+                    s.bLiftSeen = true;
+                    s.dLift = c.m_dX - dPit;
+                }
+            // Keys reach play in the order they were sent.
+            const int nAt = nLastAt = std::max(nLastAt, f + rand(0, 30));
+            const ePilotAction a = pilot.Decide(s);
+            switch (a) {
+            case PILOT_WAIT: break;
+            case PILOT_BURST_RIGHT:
+            case PILOT_TAP_RIGHT:
+            case PILOT_TAP_LEFT: {
+                const int nHold = a == PILOT_BURST_RIGHT ? rand(1, 30) : rand(1, 14);
+                press(nAt, true, a == PILOT_TAP_LEFT ? KEY_LEFT : KEY_RIGHT, nHold);
+                nSettled = nLastAt = nAt + nHold;  // the next look comes after the press
+                break;
+            }
+            case PILOT_JUMP:
+                vEvent.push_back({nAt, true, KEY_RIGHT, true});
+                press(nAt + rand(0, 2), false, KEY_B1, rand(3, 20));
+                break;
+            }
+            nNextLook = f + rand(3, 40);
+        }
+        for (const sEvent& e : vEvent) {
+            if (e.nFrame != f) continue;
+            unsigned short& w = e.bDir ? wDir : wButton;
+            w = e.bDown ? (unsigned short)(w | e.wBit) : (unsigned short)(w & ~e.wBit);
+        }
+        vKeys.push_back({wDir, wButton});
+        d.Script(vKeys);
+        if (const int r = d.RunFrames(1)) return r;
+    }
+    return 0;
+}
+
+// Whatever the frame rate, the pilot's run clears: with the screen seen late and presses of
+// any length, and with the stage's own random draws seeded anew each time.
+TEST_F(SampleStage, ThePilotedRunClearsWhenTheScreenIsSeenLateAndPressesLastAnyTime)
+{
+    for (int nRun = 0; nRun < 60; nRun++) {
+        SCOPED_TRACE(nRun);
+        std::mt19937 rng((unsigned)nRun);
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup(1000u + (unsigned)nRun * 7919u));
+        EXPECT_EQ(PLAY_CLEAR, RunPilot(d, rng)) << "hero at " << d.Hero().m_dX << ", " << d.Hero().m_dY;
+    }
 }
 
 TEST_F(SampleStage, RunningOnIntoTheSpikesDefeatsTheHero)

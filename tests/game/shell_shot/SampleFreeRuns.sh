@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# The free list of the real player under Wine, as a user plays it from the title:
+#   - the sample is chosen from the free list and cleared twice; after each clear the stage's
+#     ranking (user_data\free\Sample.rkg) holds one more entry of its own, and the replay saved
+#     at the clear is in user_data\rplk\ under a name that marks it cleared;
+#   - the third round is lost with all its lives: the game-over word (GameOver.png), decide, the
+#     title;
+#   - the replay list shows the two replays, underscores and all (ReplayList.png), and the first
+#     one chosen there plays back to its clear.
+# The options ask for a ranking entry with the fixed name at decide and a replay at every
+# clear; the free list holds the sample alone. Every key is held or pressed again until the
+# screen shows its effect, and the stage is played by what the screen shows (SamplePilot.sh):
+# the player's frame rate on a busy machine is anyone's guess.
+#   SampleFreeRuns.sh <Korvane_Game.exe> <build folder with the default project> <work folder>
+source "$(dirname "$0")/PlayerShot.sh" "$1" "$2" "$3"
+source "$(dirname "$0")/SamplePilot.sh"
+rm -f "$work"/*.png "$work/Run.log"
+exec > >(tee "$work/Run.log") 2>&1
+sed -i 's/^FreeStage=[^\t\r]*/FreeStage=/' "$project/System.ini"
+find "$project/data/stgk" -type f ! -name 'Sample.stgk_*' -delete
+mkdir -p "$project/user_data"
+# Option.dat as the options scene writes it (data version 980): pad, colour, music, sound volume,
+# ranking entry 3 (at decide, with the fixed name), replays saved 1 (at a clear), replay order,
+# message wait; then the fixed name.
+python3 -c '
+import struct, sys
+name = b"KVN"
+open(sys.argv[1], "wb").write(struct.pack("<Ii8ii", 980, 8, 1, 0, 1, 7, 3, 1, 0, 21, 1) +
+                              struct.pack("<i", len(name) + 1) + name + b"\0")' "$project/user_data/Option.dat"
+start_player
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
+
+# --- what the screen shows --------------------------------------------------------------------
+
+# The title: its yellow letters, and the cursor's row of the title menu (on $row).
+title_row() {
+    picture Look.png
+    local red
+    red=$(convert "$work/Look.png" -crop 400x70+120+95 +repage -format '%[fx:int(mean.r*100)]' info:)
+    [ "$red" -ge 30 ] || return 1
+    local w h x y n
+    read -r w h x y n < <(colour_boxes "$work/Look.png" 80 224 150 240 '#FFDB55')
+    [ "$n" -ge 100 ] && [ "$h" -le 32 ] || return 1
+    # The row under the middle of the cursor (its arrow reaches a little above the row).
+    row=$(((y + h / 2 - 240) / 32))
+}
+title_shown() { title_row; }
+title_row_not() { title_row && [ "$row" != "$1" ]; }
+# The cursor of a file list (16 x 16 at x 16, rows of 16 from y 160) and its row, on $row.
+list_row() {
+    picture Look.png
+    local w h x y n
+    read -r w h x y n < <(colour_boxes "$work/Look.png" 16 320 16 160 '#FFDB55')
+    [ "$n" -ge 30 ] && [ "$h" -le 16 ] || return 1
+    row=$(((y + h / 2 - 160) / 16))
+}
+# The list of $1 ("free" or "replay") shows: its cursor, and its heading centred at the top
+# ("フリー", three characters, starts right of x 270; "リプレイ", four, left of it).
+list_shown() {
+    list_row || return 1
+    local hx
+    hx=$(convert "$work/Look.png" -crop 320x40+160+28 +repage -colorspace gray -threshold 60% -format '%@' info: |
+         awk -F'[x+]' '{ print $3 + 160 }')
+    if [ "$1" = free ]; then [ "$hx" -ge 270 ] && [ "$hx" -lt 320 ]; else [ "$hx" -lt 270 ]; fi
+}
+# The stage at its start: the hero near the left edge on the floor, no pit in sight (in the
+# last picture taken, or in a new one).
+at_start() {
+    local hw hh hx hy hn sw sh sx sy sn
+    { read -r hw hh hx hy hn; read -r sw sh sx sy sn; } < <(colour_boxes "$work/Look.png" \
+        200 78 0 372 '#336DFF' 640 24 0 452 '#CACACA')
+    [ "$hn" -ge 60 ] && [ "$sn" = 0 ]
+}
+stage_start() { picture Look.png && at_start; }
+# The clear word (yellow, 128 x 32 at 256, 192) and the game-over word (red, 144 x 32 at 248, 224).
+word_pixels() {
+    picture Look.png
+    local w h x y n
+    read -r w h x y n < <(colour_boxes "$work/Look.png" "$1" 32 "$2" "$3" "$4")
+    echo "$n"
+}
+clear_shown() { [ "$(word_pixels 128 256 192 '#FFDB55')" -ge 300 ]; }
+clear_gone() { [ "$(word_pixels 128 256 192 '#FFDB55')" -lt 50 ]; }
+game_over_shown() { [ "$(word_pixels 144 248 224 '#FF2400')" -ge 300 ]; }
+
+# The title with its cursor's row on $row, once two looks half a second apart agree: key
+# events can reach the player's key state late, so a press may still move the cursor a moment
+# after it was let go.
+title_settled() {
+    local i was
+    for i in $(seq 1 20); do
+        wait_until title_shown || return 1
+        was=$row
+        sleep 0.5
+        title_row && [ "$row" = "$was" ] && return 0
+    done
+    return 1
+}
+
+# Moves the title menu's cursor to the row $1. An arrow held past the key repeat's delay moves
+# the cursor on by itself, and a press shorter than a frame is not seen: each press is short,
+# one that moved nothing is made longer, and the row is read again after every press.
+title_to_row() {
+    local i hold=0.1
+    for i in $(seq 1 30); do
+        title_settled || fail "no title menu"
+        echo "title cursor on row $row"
+        [ "$row" = "$1" ] && return 0
+        local key=Down was=$row
+        [ "$row" -gt "$1" ] && key=Up
+        xdotool keydown --window "$win" "$key"
+        sleep "$hold"
+        xdotool keyup --window "$win" "$key"
+        title_settled || fail "no title menu"
+        if [ "$row" = "$was" ]; then
+            hold=$(awk "BEGIN { h = $hold * 2; print (h > 1 ? 1 : h) }")
+        fi
+    done
+    fail "the title cursor never reached row $1"
+}
+
+# Opens the list $2 ("free" or "replay") from the title's row $1. Should a late key have moved
+# the cursor on after all, the other list opens: X goes back to the title, and again.
+open_list() {
+    local other=replay i
+    [ "$2" = replay ] && other=free
+    for i in 1 2 3 4 5; do
+        title_to_row "$1"
+        press_until z list_either || fail "no list opened from the title"
+        list_shown "$2" && return 0
+        echo "the $other list opened; back to the title"
+        press_until x title_shown || fail "X did not lead back to the title"
+    done
+    fail "the $2 list never opened"
+}
+list_either() { list_shown free || list_shown replay; }
+
+fail() {
+    echo "$1"
+    cp "$work/Look.png" "$work/Failed.png" 2>/dev/null || true
+    exit 1
+}
+
+# --- two clears from the free list ------------------------------------------------------------
+
+open_list 3 free
+echo "free list cursor on row $row"
+press_until z stage_start || fail "the sample did not start"
+
+# The ranking file read with the record layout the player writes: data version, the file's
+# record (no values, no texts), then five rankings, each with its order flag and 20 entries of
+# used flag, value and name. Prints the used entries' names of each ranking, one line each.
+ranking_names() {
+    python3 -c '
+import struct, sys
+b = open(sys.argv[1], "rb").read()
+p = 0
+def i32():
+    global p
+    v = struct.unpack_from("<i", b, p)[0]
+    p += 4
+    return v
+def text():
+    global p
+    n = i32()
+    s = b[p:p + n - 1] if n > 1 else b""
+    p += n if n > 1 else 0
+    return s.decode("cp932")
+assert i32() == 980
+assert (i32(), i32()) == (0, 0)
+for k in range(i32()):
+    assert i32() == 1
+    i32()
+    assert i32() == 0
+    names = []
+    for e in range(i32()):
+        assert i32() == 2
+        used, value = i32(), i32()
+        assert i32() == 1
+        name = text()
+        if used:
+            names.append(name)
+    print(" ".join(names))
+assert p == len(b), "bytes after the rankings"' "$1"
+}
+
+for round in 1 2; do
+    echo "round $round"
+    wait_until stage_start || fail "round $round: the stage did not start"
+    pilot_jump || fail "round $round: no jump over the pit"
+    # The right arrow stays held; shots clear the way to the goal item.
+    cleared=0
+    for i in $(seq 1 300); do
+        clear_shown && { cleared=1; break; }
+        still_running "the clear"
+        cp "$work/Look.png" "$work/Cross-$((i % 20)).png"
+        if at_start; then
+            xdotool keyup --window "$win" Right
+            fail "round $round: the hero was lost after the jump (Cross-*.png)"
+        fi
+        xdotool keydown --window "$win" x
+        sleep 0.1
+        xdotool keyup --window "$win" x
+    done
+    xdotool keyup --window "$win" Right
+    cp "$work/Look.png" "$work/Clear$round.png"
+    [ "$cleared" = 1 ] || fail "round $round: no clear"
+    # Decide enters the run in the ranking and shows it; decide again, and the stage starts
+    # anew.
+    press_until z clear_gone || fail "round $round: decide did not leave the clear"
+    cp "$work/Look.png" "$work/Ranking$round.png"
+    press_until z stage_start || fail "round $round: the stage did not start again"
+    rkg=$(ls "$project"/user_data/free/*.rkg 2>/dev/null | head -1)
+    [ -n "$rkg" ] || fail "round $round: no ranking file in user_data\\free"
+    names=$(ranking_names "$rkg") || fail "round $round: the ranking file does not read"
+    echo "rankings after round $round:"
+    echo "$names"
+    expected=$(printf 'KVN%.0s ' $(seq 1 "$round"))
+    [ "$(echo "$names" | head -1)" = "${expected% }" ] || fail "round $round: the score ranking is not $round entries"
+    replays=$(ls "$project/user_data/rplk" | grep -c '^[0-9]\{4\}_[0-9]\{4\}_[0-9]\{6\}_Sample_CLEAR_\( ([0-9]*)\)\?\.rplk_980$' || true)
+    echo "replays: $(ls "$project/user_data/rplk" | tr '\n' '|')"
+    [ "$replays" = "$round" ] || fail "round $round: $replays cleared replays saved"
+done
+
+# --- the third round lost: the game over ------------------------------------------------------
+
+xdotool keydown --window "$win" Right
+for _ in 1 2 3 4; do game_over_shown && break; wait_until game_over_shown && break; done
+xdotool keyup --window "$win" Right
+game_over_shown || fail "no game over"
+cp "$work/Look.png" "$work/GameOver.png"
+press_until z title_shown || fail "decide on the game over did not lead to the title"
+
+# --- the replay list, and a replay played back -------------------------------------------------
+
+open_list 4 replay
+sleep 1
+picture ReplayList.png
+echo "replay list shown"
+press_until z stage_start || fail "the replay did not start"
+wait_until clear_shown || fail "the replay did not play to its clear"
+cp "$work/Look.png" "$work/ReplayClear.png"
+
+# Escape in a stage asks before closing: the question is answered with Enter.
+xdotool key --window "$win" Escape
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do
+        [ "$w" != "$win" ] && xdotool key --window "$w" Return 2>/dev/null || true
+    done
+    sleep 0.3
+done
+kill -0 "$pid" 2>/dev/null && fail "the player did not close"
+wait "$pid" || { pid=""; echo "the player ended with an error"; exit 1; }
+pid=""
