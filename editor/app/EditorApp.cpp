@@ -165,7 +165,7 @@ void ExitApp()
 {
     timeEndPeriod(1);
     if (g_bInitialised && !g_bFatal) {
-        g_EditConfig.m_strLastStage = g_StageEditState.m_strStagePath;
+        g_EditConfig.m_strLastStage = g_EditSession.m_strStagePath;
         if (!SaveEditConfig()) LogLine("「e_data\\EditConfig.dat」の保存に失敗…");
         if (!SaveListFile(g_CommonVarList, g_PathNames[PATH_GVALINFO])) LogLine("「data\\GValInfo.dat」の保存に失敗…");
     }

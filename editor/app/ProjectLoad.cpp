@@ -7,7 +7,7 @@
 #include "model/palette/Palette.h"
 #include "model/stage/LoadError.h"
 #include "model/stage/OpenStage.h"
-#include "model/stage/StageEditState.h"
+#include "editor/app/EditSession.h"
 #include "model/stage/StageLoad.h"
 #include "model/stage/ValInfo.h"
 #include "model/system/EdSystem.h"
@@ -27,8 +27,8 @@ void ResetOpenStage()
 {
     g_Stage.Reset();
     g_Stage.SetSize(32, 32, 0, 0);
-    g_StageEditState.m_bStageOpen = 0;
-    g_StageEditState.m_strStagePath.clear();
+    g_EditSession.m_bStageOpen = 0;
+    g_EditSession.m_strStagePath.clear();
 }
 } // namespace
 
@@ -59,8 +59,8 @@ bool LoadProject()
     if (!LoadEditorPalettes()) return false;
     if (!LoadEditorPictures()) return false;
     if (!LoadBitmapList(g_vbmpCharaExc, g_Database.m_vCharaSp)) return false;
-    g_StageEditState.m_bStageOpen = 0;
-    g_StageEditState.m_strStagePath.clear();
+    g_EditSession.m_bStageOpen = 0;
+    g_EditSession.m_strStagePath.clear();
     ResaveOldProjectFiles();
     return true;
 }
@@ -77,16 +77,17 @@ bool OpenLastStage(const std::string& strPath)
 {
     bool bOpened = false;
     if (strPath.empty()) {
-        g_StageEditState.m_bStageOpen = 0;
-        g_StageEditState.m_strStagePath.clear();
+        g_EditSession.m_bStageOpen = 0;
+        g_EditSession.m_strStagePath.clear();
     } else if (FileExists(strPath.c_str()) && LoadStageInThread(strPath.c_str(), 0)) {
         // A stage deleted or renamed since the last run is not reopened, without a word; one
         // that is there but cannot be read has been reported by the reader.
-        g_StageEditState.m_bStageOpen = 1;
-        g_StageEditState.m_strStagePath = strPath;
+        g_EditSession.m_bStageOpen = 1;
+        g_EditSession.m_strStagePath = strPath;
         bOpened = true;
     } else {
         ResetOpenStage();
     }
+    g_EditSession.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
     return bOpened;
 }

@@ -114,7 +114,7 @@ TEST_F(StageViewWndTest, LineAndRectangleTakeTheirStepWhenReleased)
     EXPECT_EQ(2, BlockAt(2, 5));
     EXPECT_EQ(1, BlockAt(3, 5));
     // Undone in steps of one action each.
-    SendMessageA(m_pWnd->m_hWnd, WM_COMMAND, ID_EDIT_UNDO, 0);
+    SendMessageA(m_pWnd->m_hWnd, WM_COMMAND, ID_STAGE_UNDO, 0);
     EXPECT_EQ(0, BlockAt(1, 3));
     EXPECT_EQ(1, BlockAt(1, 1));
 }
