@@ -65,6 +65,26 @@ close_with_escape() {
     pid=""
 }
 
+# Escape in a stage asks before closing: the question is answered with Space on its focused
+# default button, and the player must end without an error. A button clicks at the key's
+# release, so the release is read before the box and the player go; Enter would close them at
+# the press and leave its release unread, and the display's shared key state would then hold
+# Enter down for the next program, whose dialogs would take it as their default button.
+quit_from_stage() {
+    xdotool key --window "$win" Escape
+    local w
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do
+            [ "$w" != "$win" ] && xdotool key --window "$w" space 2>/dev/null || true
+        done
+        sleep 0.3
+    done
+    kill -0 "$pid" 2>/dev/null && { echo "the player did not close"; exit 1; }
+    wait "$pid" || { pid=""; echo "the player ended with an error"; exit 1; }
+    pid=""
+}
+
 # The number of pixels of the shot $1 inside the rectangle $2 (WxH+X+Y, in the window's
 # picture) within the fuzz $4 (a percentage) of the colour $3 ("rgb(r,g,b)").
 colour_count() {

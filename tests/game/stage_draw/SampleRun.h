@@ -15,6 +15,17 @@ inline sRunKeys SampleClearRunKeys(int nPlayFrame)
     return {KEY_RIGHT, wButton};
 }
 
+// The clear run's keys up to the landing of its jump over the spikes, then none: its jump comes
+// down on the lift as it swings back over the pit, and with nothing held the hero stays on it,
+// carried to and fro over the pit from then on.
+const int SAMPLE_LIFT_LANDING_FRAME = 232;
+
+inline sRunKeys SampleLiftRideKeys(int nPlayFrame)
+{
+    if (nPlayFrame < SAMPLE_LIFT_LANDING_FRAME) return SampleClearRunKeys(nPlayFrame);
+    return {0, 0};
+}
+
 // The same stage played through a player whose frame rate nobody knows (the real program under
 // Wine on a busy machine): keys are held for times, not frames, and the screen is seen late.
 // The running jump over the spikes clears only from a strip of about 50 pixels before them, and

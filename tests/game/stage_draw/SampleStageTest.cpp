@@ -95,6 +95,39 @@ TEST_F(SampleStage, AScriptedRunReachesTheClear)
     EXPECT_GE(d.Hero().m_nCellR, SAMPLE_GOAL_COL + 10 - 1);
 }
 
+// The lift carries the hero over the pit: the clear run's jump lands on it, and with no key
+// held the hero stands on its deck, swung to and fro over the spikes and back over the floor
+// beside them, for as long as the player waits.
+TEST_F(SampleStage, TheJumpLandsOnTheLiftWhichCarriesTheHeroOverThePit)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys;
+    for (int n = 0; n < 900; n++) vKeys.push_back({SampleLiftRideKeys(n).wDir, SampleLiftRideKeys(n).wButton});
+    d.Script(vKeys);
+    const double dPitLeft = (SAMPLE_PIT_FIRST + 10) * 32, dPitRight = (SAMPLE_PIT_LAST + 11) * 32;
+    double dMin = 1e9, dMax = -1e9;
+    int nRide = 0;
+    for (int f = 0; f < 900; f++) {
+        ASSERT_EQ(0, d.RunFrames(1)) << f;
+        if (f < SAMPLE_LIFT_LANDING_FRAME + 8) continue;
+        cGameChara* pLift = nullptr;
+        for (cGameChara& c : d.Scene().m_lChara)
+            if (c.IsBlockChara()) pLift = &c;
+        ASSERT_TRUE(pLift);
+        ASSERT_TRUE(d.Hero().m_bOnObject && d.Hero().m_nOnObjId == pLift->m_nObjId) << "frame " << f;
+        EXPECT_DOUBLE_EQ(pLift->m_dY - 1, d.Hero().m_dBottom) << "frame " << f;
+        dMin = std::min(dMin, d.Hero().m_dX);
+        dMax = std::max(dMax, d.Hero().m_dX);
+        nRide++;
+    }
+    EXPECT_FALSE(d.Hero().m_bDefeated);
+    EXPECT_GT(nRide, 600);
+    // Over the floor left of the pit and over its right half.
+    EXPECT_LT(dMin, dPitLeft);
+    EXPECT_GT(dMax, (dPitLeft + dPitRight) / 2);
+}
+
 // The pilot's run with the screen seen every 3 to 40 frames and the keys it asks for reaching
 // play 0 to 30 frames later, in the order asked; a burst lasts 1 to 30 frames (a third of a
 // second at up to 90 frames a second), a step 1 to 14, Z 3 to 20, and X goes down and up every
