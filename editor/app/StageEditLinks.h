@@ -20,6 +20,7 @@ void FreeUndoForTestPlay();
 int RunNewStageDlg(cStageEditWnd* pOwner);
 void OpenStageSettingWnd(cStageEditWnd* pOwner);
 void RunStageOptionDlg(cStageEditWnd* pOwner);
+void RunEditOptionDlg(cStageEditWnd* pOwner);
 void OpenDatabaseWnd(cStageEditWnd* pOwner);
 void OpenWorldMapWnd(cStageEditWnd* pOwner);
 void OpenSystemSettingWnd(cStageEditWnd* pOwner);

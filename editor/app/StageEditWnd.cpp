@@ -389,6 +389,9 @@ void cStageEditWnd::RunStageCommand(int nCmd)
         if (!bStage) return;
         RunStageOptionDlg(this);
         break;
+    case ID_EDIT_OPTION:
+        RunEditOptionDlg(this);
+        break;
     case ID_DATABASE:
         HideOthers();
         OpenDatabaseWnd(this);

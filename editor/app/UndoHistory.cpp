@@ -44,6 +44,8 @@ cUndoHistory::FreeMemoryQuery cUndoHistory::SetFreeMemoryQuery(FreeMemoryQuery p
     return pfnOld;
 }
 
+unsigned long long cUndoHistory::FreeMemory() { return s_pfnFreeMemory(); }
+
 unsigned long long cUndoHistory::SnapshotBytes(int nWidth, int nHeight)
 {
     int nPitch = 0, nShift = 0;

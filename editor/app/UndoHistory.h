@@ -66,6 +66,8 @@ public:
     // The free physical memory that Alloc measures (tests put a figure of their own).
     typedef unsigned long long (*FreeMemoryQuery)();
     static FreeMemoryQuery SetFreeMemoryQuery(FreeMemoryQuery pfn);
+    // The free physical memory as the history sees it (the query set above).
+    static unsigned long long FreeMemory();
 
     cUndoStack m_Undo;
     cUndoStack m_Redo;

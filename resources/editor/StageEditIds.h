@@ -47,6 +47,7 @@
 #define ID_LOAD_STAGE_PALETTE 40083
 #define ID_SAVE_STAGE_PALETTE 40084
 #define ID_STAGE_OPTION 40085
+#define ID_EDIT_OPTION 40086  // sent by no menu item, key or button
 #define ID_SYSTEM 40122
 #define ID_SAVE_COMMON 40129
 #define ID_FILE_CLOSE 40130

@@ -1,0 +1,10 @@
+// The stage options (195) and the edit options (194).
+#pragma once
+#define IDD_EDIT_OPTION 194
+#define IDD_STAGE_OPTION 195
+#define IDC_OPTION_ICON 1006
+#define IDC_STAGEOPT_UNDO 1036
+#define IDC_STAGEOPT_UNDO_SPIN 1037
+#define IDC_STAGEOPT_WHEEL_LABEL 906
+#define IDC_STAGEOPT_WHEEL 1288
+#define IDC_STAGEOPT_WHEEL_NOTE 907
