@@ -181,15 +181,6 @@ void cSysGeneralPage::Paint()
     m_Sample.m_Ctrl.m_Screen.Blt(0, 0, SYS_FONT_SAMPLE_W, SYS_FONT_SAMPLE_H, back, 0, 0);
 }
 
-// --- tab "2" --------------------------------------------------------------------------------------
-
-cSysPlayModePage::cSysPlayModePage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
-    : cSysPage(SYSTAB_PLAYMODE, wTemplate, pParent, nKind, pManager)
-{
-    UseLiveProc<cSysPlayModePage>();
-    BindTable(nullptr);
-}
-
 // --- tab "3" --------------------------------------------------------------------------------------
 
 cSysStockSoundPage::cSysStockSoundPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
@@ -337,48 +328,4 @@ LRESULT cSysOptionHelpWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
         return 1;
     }
     return r;
-}
-
-// --- tabs "5" to "10" -----------------------------------------------------------------------------
-
-cSysTermPage::cSysTermPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
-    : cSysPage(SYSTAB_TERM, wTemplate, pParent, nKind, pManager)
-{
-    UseLiveProc<cSysTermPage>();
-    BindTable(nullptr);
-}
-
-cSysIniPage::cSysIniPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
-    : cSysPage(SYSTAB_INI, wTemplate, pParent, nKind, pManager)
-{
-    UseLiveProc<cSysIniPage>();
-    BindTable(nullptr);
-}
-
-cSysCompatPage1::cSysCompatPage1(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
-    : cSysPage(SYSTAB_COMPAT1, wTemplate, pParent, nKind, pManager)
-{
-    UseLiveProc<cSysCompatPage1>();
-    BindTable(nullptr);
-}
-
-cSysCompatPage2::cSysCompatPage2(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
-    : cSysPage(SYSTAB_COMPAT2, wTemplate, pParent, nKind, pManager)
-{
-    UseLiveProc<cSysCompatPage2>();
-    BindTable(nullptr);
-}
-
-cSysCompatPage3::cSysCompatPage3(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
-    : cSysPage(SYSTAB_COMPAT3, wTemplate, pParent, nKind, pManager)
-{
-    UseLiveProc<cSysCompatPage3>();
-    BindTable(nullptr);
-}
-
-cSysCompatPage4::cSysCompatPage4(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
-    : cSysPage(SYSTAB_COMPAT4, wTemplate, pParent, nKind, pManager)
-{
-    UseLiveProc<cSysCompatPage4>();
-    BindTable(nullptr);
 }

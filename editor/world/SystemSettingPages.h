@@ -59,11 +59,6 @@ public:
     cCtrlImage::Elem m_Sample;
 };
 
-class cSysPlayModePage : public cSysPage {
-public:
-    cSysPlayModePage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
-};
-
 class cSysStockSoundPage : public cSysPage {
 public:
     cSysStockSoundPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
@@ -91,31 +86,46 @@ protected:
     bool OnButton(WORD nId) override;
 };
 
-class cSysTermPage : public cSysPage {
+// A page with only bound controls: its binding table and nothing of its own. T is the page
+// class, whose live-object pointer its dialog procedure uses.
+template <class T, int TAB>
+class cSysPlainPage : public cSysPage {
 public:
-    cSysTermPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
+    cSysPlainPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
+        : cSysPage(TAB, wTemplate, pParent, nKind, pManager)
+    {
+        UseLiveProc<T>();
+        BindTable(nullptr);
+    }
 };
 
-class cSysIniPage : public cSysPage {
+class cSysPlayModePage : public cSysPlainPage<cSysPlayModePage, SYSTAB_PLAYMODE> {
 public:
-    cSysIniPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
+    using cSysPlainPage::cSysPlainPage;
 };
-
-class cSysCompatPage1 : public cSysPage {
+class cSysTermPage : public cSysPlainPage<cSysTermPage, SYSTAB_TERM> {
 public:
-    cSysCompatPage1(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
+    using cSysPlainPage::cSysPlainPage;
 };
-class cSysCompatPage2 : public cSysPage {
+class cSysIniPage : public cSysPlainPage<cSysIniPage, SYSTAB_INI> {
 public:
-    cSysCompatPage2(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
+    using cSysPlainPage::cSysPlainPage;
 };
-class cSysCompatPage3 : public cSysPage {
+class cSysCompatPage1 : public cSysPlainPage<cSysCompatPage1, SYSTAB_COMPAT1> {
 public:
-    cSysCompatPage3(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
+    using cSysPlainPage::cSysPlainPage;
 };
-class cSysCompatPage4 : public cSysPage {
+class cSysCompatPage2 : public cSysPlainPage<cSysCompatPage2, SYSTAB_COMPAT2> {
 public:
-    cSysCompatPage4(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
+    using cSysPlainPage::cSysPlainPage;
+};
+class cSysCompatPage3 : public cSysPlainPage<cSysCompatPage3, SYSTAB_COMPAT3> {
+public:
+    using cSysPlainPage::cSysPlainPage;
+};
+class cSysCompatPage4 : public cSysPlainPage<cSysCompatPage4, SYSTAB_COMPAT4> {
+public:
+    using cSysPlainPage::cSysPlainPage;
 };
 
 // Dialog 287 "オプションの説明": the option description, stored into the record at its own OK.

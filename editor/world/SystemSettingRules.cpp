@@ -372,26 +372,20 @@ const sSysBind* FindSysBind(const std::vector<sSysBind>& vBinds, WORD nId)
     return nullptr;
 }
 
-int SysSoundRowOfBrowse(WORD nId)
+namespace {
+// The index of the row whose member is nId, or -1.
+template <class R, size_t N>
+int RowOf(const R (&aRows)[N], WORD R::*pMember, WORD nId)
 {
-    for (int i = 0; i < SYS_SOUND_ROWS; i++)
-        if (SysSoundRows[i].nBrowse == nId) return i;
+    for (size_t i = 0; i < N; i++)
+        if (aRows[i].*pMember == nId) return (int)i;
     return -1;
 }
+}  // namespace
 
-int SysSoundRowOfPlay(WORD nId)
-{
-    for (int i = 0; i < SYS_SOUND_ROWS; i++)
-        if (SysSoundRows[i].nPlay == nId) return i;
-    return -1;
-}
-
-int SysMusicRowOfPlay(WORD nId)
-{
-    for (int i = 0; i < SYS_MUSIC_ROWS; i++)
-        if (SysMusicRows[i].nPlay == nId) return i;
-    return -1;
-}
+int SysSoundRowOfBrowse(WORD nId) { return RowOf(SysSoundRows, &sSysSoundRow::nBrowse, nId); }
+int SysSoundRowOfPlay(WORD nId) { return RowOf(SysSoundRows, &sSysSoundRow::nPlay, nId); }
+int SysMusicRowOfPlay(WORD nId) { return RowOf(SysMusicRows, &sSysMusicRow::nPlay, nId); }
 
 void MakeSysMusicLabels(std::vector<std::string>& vLabels) { FillDataCombo(vLabels, g_Database.m_vBgm, "なし", 0, 3, 0); }
 

@@ -417,6 +417,8 @@ TEST_F(SystemSettingTest, AFailedSaveIsReportedOnceAndKeepsTheSheet)
     EXPECT_TRUE(Sheet()) << "the sheet stays open";
     // Once the file can be written, OK saves and closes.
     Press(PSBTN_OK);
+    for (int i = 0; i < 20 && Sheet(); i++) Ed().Pump(50);
+    EXPECT_EQ(1u, Ed().Boxes().size());
     EXPECT_FALSE(Sheet());
     EXPECT_EQ("保存できない", Saved().m_strTitle);
 }
