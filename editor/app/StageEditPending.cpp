@@ -30,7 +30,6 @@ void RunBmpConvertWnd(cStageEditWnd*) {}
 // editor back when they close; until they exist the others come back at once.
 void OpenStageSettingWnd(cStageEditWnd* pOwner) { pOwner->OnStageSettingsClosed(); }
 void OpenDatabaseWnd(cStageEditWnd* pOwner) { pOwner->RefreshAllPalettes(); }
-void OpenSystemSettingWnd(cStageEditWnd* pOwner) { pOwner->RefreshAfterSettings(); }
 void OpenPrjOptionWnd(cStageEditWnd* pOwner) { pOwner->RefreshStagePalette(); }
 
 void OpenWorldMapWnd(cStageEditWnd* pOwner)

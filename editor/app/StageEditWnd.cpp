@@ -3,6 +3,7 @@
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
 #include "common/util/ProjectPaths.h"
+#include "common/wnd/TabHolder.h"
 #include "common/wnd/WndManager.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
@@ -74,9 +75,11 @@ cStageEditWnd::~cStageEditWnd()
 
 void cStageEditWnd::DeleteOwnedWindows()
 {
+    // The settings sheet first: its pages' windows call the stage editor back as they go.
+    SafeDelete(m_pSystemSettingWnd);
     for (cDlgWnd*& p : m_apToolWnd) SafeDelete(p);
     for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageSettingWnd, &m_pStageOptionDlg, &m_pDatabaseWnd,
-                         &m_pSystemSettingWnd, &m_pPrjOptionWnd, &m_pBmpConvertWnd})
+                         &m_pPrjOptionWnd, &m_pBmpConvertWnd})
         SafeDelete(*pp);
 }
 

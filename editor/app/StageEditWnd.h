@@ -7,6 +7,7 @@
 #include "common/wnd/DlgWnd.h"
 
 class cStageEditWnd;
+class cTabHolder;
 class cWndPlaceRecord;
 // The stage editor window while it exists (the frame makes it anew on every rebuild).
 extern cStageEditWnd* g_lpStageEditWnd;
@@ -100,7 +101,7 @@ public:
     cDlgWnd* m_pStageSettingWnd;
     cDlgWnd* m_pStageOptionDlg;
     cDlgWnd* m_pDatabaseWnd;
-    cDlgWnd* m_pSystemSettingWnd;
+    cTabHolder* m_pSystemSettingWnd;  // the system settings sheet
     cDlgWnd* m_pPrjOptionWnd;
     cDlgWnd* m_pBmpConvertWnd;
     // The view's first column and row (cells), mirrored by the bars.

@@ -147,7 +147,12 @@ int cEditorHarness::BoxSink(HWND hOwner, const char* pszText, const char* pszCap
     return itLast != p->m_mLastAnswer.end() ? itLast->second : p->m_nDefaultAnswer;
 }
 
-void cEditorHarness::AnswerDialog(const std::string& strCaption, int nButtonId) { m_mDialogAnswers[strCaption] = nButtonId; }
+void cEditorHarness::AnswerDialog(const std::string& strCaption, int nButtonId) { m_mDialogAnswers[strCaption] = {nButtonId}; }
+
+void cEditorHarness::AnswerDialogSteps(const std::string& strCaption, const std::vector<int>& vButtonIds)
+{
+    m_mDialogAnswers[strCaption] = vButtonIds;
+}
 
 LRESULT CALLBACK cEditorHarness::CbtHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -157,8 +162,8 @@ LRESULT CALLBACK cEditorHarness::CbtHook(int nCode, WPARAM wParam, LPARAM lParam
         auto it = p->m_mDialogAnswers.find(Caption(hWnd));
         if (it != p->m_mDialogAnswers.end()) {
             p->m_vDialogs.push_back(it->first);
-            const int nId = it->second;
-            PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hWnd, nId));
+            for (int nId : it->second)
+                PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)GetDlgItem(hWnd, nId));
         }
     }
     return CallNextHookEx(p ? p->m_hCbt : nullptr, nCode, wParam, lParam);

@@ -58,6 +58,8 @@ public:
 
     // --- dialogs: when a window of the caption is activated, its button is pressed ----------
     void AnswerDialog(const std::string& strCaption, int nButtonId);
+    // The same with several buttons pressed in turn (the last one closes the dialog).
+    void AnswerDialogSteps(const std::string& strCaption, const std::vector<int>& vButtonIds);
     // Captions of the dialogs answered so far.
     const std::vector<std::string>& DialogsAnswered() const { return m_vDialogs; }
 
@@ -105,7 +107,7 @@ private:
     std::map<std::string, std::deque<int>> m_mBoxAnswers;
     std::map<std::string, int> m_mLastAnswer;
     std::vector<sCapturedBox> m_vBoxes;
-    std::map<std::string, int> m_mDialogAnswers;
+    std::map<std::string, std::vector<int>> m_mDialogAnswers;
     std::vector<std::string> m_vDialogs;
     std::deque<std::string> m_qFiles;
     std::vector<sFileDialogCall> m_vFileDialogs;

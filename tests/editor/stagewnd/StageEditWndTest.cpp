@@ -392,7 +392,7 @@ TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
 {
     Start(true);
     for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_DATABASE,
-                     ID_WORLD_MAP, ID_SYSTEM, ID_PRJ_OPTION, ID_BMP_CONVERT}) {
+                     ID_WORLD_MAP, ID_PRJ_OPTION, ID_BMP_CONVERT}) {
         Command(nCmd);
         EXPECT_TRUE(IsWindowEnabled(Hwnd())) << nCmd;
         EXPECT_TRUE(IsWindowVisible(Hwnd())) << nCmd;

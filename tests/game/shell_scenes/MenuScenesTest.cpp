@@ -640,3 +640,34 @@ TEST_F(MenuScenes, AFreeStageClearedTwiceRanksEachRoundOnItsOwnBesideTheSavedEnt
     EXPECT_FALSE(g_bFatal);
     EXPECT_TRUE(m_Boxes.Boxes().empty());
 }
+
+namespace {
+// The title scene with its menu picture in view.
+class cTitleProbe : public cTitleScene {
+public:
+    using cMenuScene::Picture;
+};
+cScene* MakeProbeScene(int nType) { return nType == SCENE_TITLE ? new cTitleProbe() : MakeTestScene(nType); }
+}  // namespace
+
+TEST_F(MenuScenes, TheTitleMenuIsTheOneTheSystemSettingsSaved)
+{
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.SetSceneMaker(MakeProbeScene);
+    // data\System.dat as the editor's system settings window writes it, read back as the
+    // player's start reads it.
+    g_System.SetDefault();
+    g_System.m_bTitlePicture = 0;  // the menu in text
+    g_System.m_vTitleMenu[TITLE_CONTINUE].m_bShown = 0;
+    g_System.m_vTitleMenu[TITLE_NEW].m_strText = "さいしょからあそぶ";  // 9 characters, the longest
+    ASSERT_EQ(1, g_System.SaveFile(false));
+    g_System.SetDefault();
+    ASSERT_EQ(1, g_System.LoadFromFile(g_PathNames[PATH_SYSTEM]));
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    cTitleProbe* p = Scene<cTitleProbe>(SCENE_TITLE);
+    EXPECT_EQ((std::vector<int>{0, 2, 3, 4, 5, 6}), p->Items());
+    // The menu's window is as wide as its longest text: 32 pixels a character and the frame.
+    ASSERT_TRUE(p->Picture());
+    EXPECT_EQ(9 * 32 + 34, p->Picture()->nWidth);
+    EXPECT_EQ(6 * 32 + 2, p->Picture()->nHeight);
+}
