@@ -133,10 +133,11 @@ TEST_F(DbWndTest, MusicPreviewPlaysReportsFailuresAndStopsWithTheWindow)
     Click(hPage, IDC_DB_PLAY);
     EXPECT_TRUE(Ed().Boxes().empty());
     EXPECT_EQ(0, g_BgmManager.GetCurrentSlot());
+    EXPECT_EQ(0, g_BgmManager.GetOggList().GetPlayingChannel());
     Press(PSBTN_CANCEL);
     Ed().Pump(100);
     EXPECT_TRUE(g_lpStageEditWnd->m_pDatabaseWnd == nullptr);
-    EXPECT_EQ(-1, g_BgmManager.GetCurrentSlot());
+    EXPECT_EQ(-1, g_BgmManager.GetOggList().GetPlayingChannel());
 }
 
 TEST_F(DbWndTest, SoundPreviewChoosesTheDeviceByExtension)
