@@ -22,6 +22,10 @@ void OpenStageSettingWnd(cStageEditWnd* pOwner);
 void RunStageOptionDlg(cStageEditWnd* pOwner);
 void RunEditOptionDlg(cStageEditWnd* pOwner);
 void OpenDatabaseWnd(cStageEditWnd* pOwner);
+// The open database window's part of the idle step: whether it paces the editor at 60 passes
+// a second (its animation tabs are shown), and its preview step.
+bool DatabaseIdlePacing(cStageEditWnd* pOwner);
+void DatabaseIdle(cStageEditWnd* pOwner);
 void OpenWorldMapWnd(cStageEditWnd* pOwner);
 void OpenSystemSettingWnd(cStageEditWnd* pOwner);
 void OpenPrjOptionWnd(cStageEditWnd* pOwner);

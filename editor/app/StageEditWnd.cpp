@@ -1,4 +1,5 @@
 #include "editor/app/StageEditWnd.h"
+#include "common/wnd/TabHolder.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
@@ -78,9 +79,10 @@ void cStageEditWnd::DeleteOwnedWindows()
     // The settings sheet first: its pages' windows call the stage editor back as they go.
     SafeDelete(m_pSystemSettingWnd);
     for (cDlgWnd*& p : m_apToolWnd) SafeDelete(p);
-    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageSettingWnd, &m_pStageOptionDlg, &m_pDatabaseWnd,
-                         &m_pPrjOptionWnd, &m_pBmpConvertWnd})
+    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageSettingWnd, &m_pStageOptionDlg, &m_pPrjOptionWnd,
+                         &m_pBmpConvertWnd})
         SafeDelete(*pp);
+    SafeDelete(m_pDatabaseWnd);
 }
 
 void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)

@@ -100,7 +100,7 @@ public:
     cDlgWnd* m_pWorldMapWnd;
     cDlgWnd* m_pStageSettingWnd;
     cDlgWnd* m_pStageOptionDlg;
-    cDlgWnd* m_pDatabaseWnd;
+    cTabHolder* m_pDatabaseWnd;  // the database sheet; the window manager clears it when the sheet ends
     cTabHolder* m_pSystemSettingWnd;  // the system settings sheet
     cDlgWnd* m_pPrjOptionWnd;
     cDlgWnd* m_pBmpConvertWnd;

@@ -70,7 +70,9 @@ void RunOptionDlg(cStageEditWnd* pOwner, WORD wTemplate)
         OutOfMemoryQuit();
         return;
     }
+    pOwner->m_pStageOptionDlg = pDlg;
     pDlg->DoModal(RUNFLAG_DISABLEALL);
+    pOwner->m_pStageOptionDlg = nullptr;
     delete pDlg;
     pOwner->UpdateUndoButtons();
     pOwner->UpdateUndoMenu();

@@ -391,8 +391,10 @@ TEST_F(StageEditorTest, PaletteKindsFromTheMenuTheButtonsAndSpace)
 TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
 {
     Start(true);
-    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_DATABASE,
-                     ID_WORLD_MAP, ID_PRJ_OPTION, ID_BMP_CONVERT}) {
+    // The database and system settings sheets and the stage options stay open until the user
+    // closes them (their own tests close them).
+    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_WORLD_MAP, ID_PRJ_OPTION,
+                     ID_BMP_CONVERT}) {
         Command(nCmd);
         EXPECT_TRUE(IsWindowEnabled(Hwnd())) << nCmd;
         EXPECT_TRUE(IsWindowVisible(Hwnd())) << nCmd;

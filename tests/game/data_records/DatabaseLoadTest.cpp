@@ -157,6 +157,23 @@ TEST_F(DatabaseLoad, TenFilesOfTheCurrentVersion)
     EXPECT_EQ(2u, EffectPatternTable.size());
 }
 
+// The editor's database window saves through the database's own writer; the player reads
+// those files back with every edit.
+TEST_F(DatabaseLoad, WhatTheEditorSavesIsWhatThePlayerLoads)
+{
+    g_Database = Sample();
+    g_Database.m_vPicture[1].m_strPath = ".\\bmp\\picture\\title.bmp";
+    g_Database.m_vBgm[1].m_strName = "title";
+    ASSERT_TRUE(g_Database.SaveAll(false));
+    cEdDatabase saved = g_Database;
+    g_Database = cEdDatabase();
+    ASSERT_EQ(1, LoadPlayerDatabase());
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Snapshot(saved), Snapshot(g_Database));
+    EXPECT_EQ(".\\bmp\\picture\\title.bmp", g_Database.m_vPicture[1].m_strPath);
+    EXPECT_EQ(40, g_Database.m_vBgm[1].m_nVolume);
+}
+
 TEST_F(DatabaseLoad, MissingFileStopsTheLoadWithItsMessage)
 {
     cEdDatabase src = Sample();
