@@ -13,10 +13,11 @@ static bool DiesOnBlocks(const cGameActor& a) { return a.m_bFly && a.m_cBlockMod
 static bool IsComputer(const cGameActor& a) { return a.m_nControl == 1; }
 
 // FindBlockOnLine of an actor at scale 1, whose line has two probes (the clamped ends as
-// there): every actor of that size tests several lines a step, and most are of that size.
-static int FindBlockOnLine1(cStageScene& f, cGameActor& a, double x1, double y1, double x2, double y2)
+// there): every actor of that size tests several lines a step, and most are of that size. The
+// ends come clamped as FindBlockOnLine clamps them.
+static inline int FindBlockOnLine1(cStageScene& f, cGameActor& a, double dW, double dH, double x1, double y1,
+                                   double x2, double y2)
 {
-    double dW = f.m_AxisX.FieldSize() - 1, dH = f.m_AxisY.FieldSize() - 1;
     if (x1 == x2) {
         const int nCol = (int)x1 >> 5;
         const int n0 = f.CellIndex(nCol, (int)y1 >> 5);
@@ -39,22 +40,18 @@ static int FindBlockOnLine1(cStageScene& f, cGameActor& a, double x1, double y1,
     return (h1 > h0 || (h1 == h0 && bNearer)) ? n1 : n0;
 }
 
-int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2, double y2)
+// The same for a larger actor: a probe every base size less one along the line. Kept out of
+// line, so that the common call above keeps to a few registers.
+__attribute__((noinline)) static int FindBlockOnLineScaled(cStageScene& f, cGameActor& a, int s, double dW,
+                                                           double dH, double x1, double y1, double x2, double y2)
 {
-    double dW = m_AxisX.FieldSize() - 1, dH = m_AxisY.FieldSize() - 1;
-    x1 = std::max(0.0, std::min(dW, x1));
-    x2 = std::max(0.0, std::min(dW, x2));
-    y1 = std::max(0.0, std::min(dH, y1));
-    y2 = std::max(0.0, y2);
-    int s = a.Scale();
-    if (s == 1) return FindBlockOnLine1(*this, a, x1, y1, x2, y2);
     int nBest = -1, nIndex = 0;
     if (x1 == x2) {
         int nStep = a.m_nBaseH - 1;
         for (int k = 0; k <= s; k++) {
             double y = std::min(dH, y1 + (double)k * nStep);
-            int n = CellIndex((int)x1 >> 5, (int)y >> 5);
-            int nHit = BlockHit(n, a.m_nFaction);
+            int n = f.CellIndex((int)x1 >> 5, (int)y >> 5);
+            int nHit = f.BlockHit(n, a.m_nFaction);
             if (nHit > nBest) {
                 nBest = nHit;
                 nIndex = n;
@@ -67,8 +64,8 @@ int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2,
     double dMid = (x1 + x2) / 2, dBestDist = 0;
     for (int k = 0; k <= s; k++) {
         double x = std::min(dW, x1 + (double)k * nStep);
-        int n = CellIndex((int)x >> 5, (int)y1 >> 5);
-        int nHit = BlockHit(n, a.m_nFaction);
+        int n = f.CellIndex((int)x >> 5, (int)y1 >> 5);
+        int nHit = f.BlockHit(n, a.m_nFaction);
         double d = std::fabs(x - dMid);
         if (nHit > nBest || (nHit == nBest && d < dBestDist)) {
             nBest = nHit;
@@ -77,6 +74,25 @@ int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2,
         }
     }
     return nIndex;
+}
+
+// The block tests of this file call it in place: eight lines an actor a step.
+__attribute__((always_inline)) static inline int FindBlockOnLineIn(cStageScene& f, cGameActor& a, double x1,
+                                                                   double y1, double x2, double y2)
+{
+    const double dW = f.m_AxisX.FieldSize() - 1, dH = f.m_AxisY.FieldSize() - 1;
+    x1 = std::max(0.0, std::min(dW, x1));
+    x2 = std::max(0.0, std::min(dW, x2));
+    y1 = std::max(0.0, std::min(dH, y1));
+    y2 = std::max(0.0, y2);
+    const int s = a.Scale();
+    if (s == 1) return FindBlockOnLine1(f, a, dW, dH, x1, y1, x2, y2);
+    return FindBlockOnLineScaled(f, a, s, dW, dH, x1, y1, x2, y2);
+}
+
+int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2, double y2)
+{
+    return FindBlockOnLineIn(*this, a, x1, y1, x2, y2);
 }
 
 int cStageScene::FindFloorBlock(cGameActor& a)
@@ -141,7 +157,7 @@ static void SideContact(cGameActor& a, bool bLeft)
 int cStageScene::HitBlockLeft(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nHit = BlockHit(FindBlockOnLine(a, a.m_dX, a.m_dY, a.m_dX, a.m_dBottom), a.m_nFaction);
+    int nHit = BlockHit(FindBlockOnLineIn(*this, a, a.m_dX, a.m_dY, a.m_dX, a.m_dBottom), a.m_nFaction);
     if (nHit == BLOCKHIT_NONE) return 0;
     if (DiesOnBlocks(a)) return 2;
     if (nHit == BLOCKHIT_DEADLY && !IsComputer(a)) return 2;
@@ -160,7 +176,7 @@ int cStageScene::HitBlockLeft(cGameActor& a)
 int cStageScene::HitBlockRight(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nHit = BlockHit(FindBlockOnLine(a, a.m_dRight, a.m_dY, a.m_dRight, a.m_dBottom), a.m_nFaction);
+    int nHit = BlockHit(FindBlockOnLineIn(*this, a, a.m_dRight, a.m_dY, a.m_dRight, a.m_dBottom), a.m_nFaction);
     if (nHit == BLOCKHIT_NONE) return 0;
     if (DiesOnBlocks(a)) return 2;
     if (nHit == BLOCKHIT_DEADLY && !IsComputer(a)) return 2;
@@ -213,7 +229,7 @@ int cStageScene::HitBlocksY(cGameActor& a)
 int cStageScene::HitBlockCeiling(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nHit = BlockHit(FindBlockOnLine(a, a.m_dX, a.m_dY, a.m_dRight, a.m_dY), a.m_nFaction);
+    int nHit = BlockHit(FindBlockOnLineIn(*this, a, a.m_dX, a.m_dY, a.m_dRight, a.m_dY), a.m_nFaction);
     if (nHit == BLOCKHIT_SOLID || (nHit == BLOCKHIT_DEADLY && IsComputer(a))) {
         if (DiesOnBlocks(a)) return 2;
         a.HitCeilingBlock();
@@ -235,7 +251,7 @@ static void LandOn(cStageScene& s, cGameActor& a, int nIndex)
 int cStageScene::HitBlockFloor(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nIndex = FindBlockOnLine(a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
+    int nIndex = FindBlockOnLineIn(*this, a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
     int nHit = BlockHit(nIndex, a.m_nFaction);
     if (nHit == BLOCKHIT_NONE) {
         a.m_pBlockUnder = nullptr;
@@ -261,7 +277,7 @@ int cStageScene::HitBlockFloor(cGameActor& a)
 int cStageScene::HitFloorAndCeiling(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nIndex = FindBlockOnLine(a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
+    int nIndex = FindBlockOnLineIn(*this, a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
     int nHit = BlockHit(nIndex, a.m_nFaction);
     if (nHit != BLOCKHIT_NONE) {
         if (nHit == BLOCKHIT_DEADLY) {
@@ -378,7 +394,7 @@ void cStageScene::EndBlockAction(cGamePlayer& p)
     if (!g_System.m_bCompat792LeaveFall) {
         if (p.m_dSpeedY >= 0 && p.m_dSpeedY <= 1.0 / n && !p.m_bOnObject && !p.m_bAirborne) {
             double y = p.m_dBottom + 4;
-            int nIndex = FindBlockOnLine(p, p.m_dX + p.m_dSpeedX, y, p.m_dRight + p.m_dSpeedX, y);
+            int nIndex = FindBlockOnLineIn(*this, p, p.m_dX + p.m_dSpeedX, y, p.m_dRight + p.m_dSpeedX, y);
             if (BlockHit(nIndex, p.m_nFaction)) p.m_dSpeedY = 7 / n;
         }
     } else if (p.m_dSpeedY >= 0) {

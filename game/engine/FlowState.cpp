@@ -9,9 +9,9 @@ cCmdRun::cCmdRun()
 }
 
 cFlowState::cFlowState()
-    : m_nIndex(0), m_nAnimKey(0), m_pFlow(nullptr), m_bCondLatched(0), m_bKeyMatched(0), m_bKeyHeld(0),
-      m_bRunning(0), m_bSuspended(0), m_bEnded(0), m_bDeleteMark(0), m_nCmd(0), m_nFrame(0), m_nStartKey(0),
-      m_bTried(0), m_bStarted(0), m_bMsgDone(0), m_bBreak(0), m_nRetA(0), m_nRetB(0)
+    : m_pFlow(nullptr), m_bRunning(0), m_bSuspended(0), m_bEnded(0), m_bStarted(0), m_bTried(0), m_nCmd(0),
+      m_nFrame(0), m_bMsgDone(0), m_bBreak(0), m_nIndex(0), m_nAnimKey(0), m_bCondLatched(0), m_bKeyMatched(0),
+      m_bKeyHeld(0), m_bDeleteMark(0), m_nStartKey(0), m_nRetA(0), m_nRetB(0)
 {
 }
 

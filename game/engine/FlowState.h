@@ -80,29 +80,31 @@ public:
     void Resume() { m_bSuspended = 0; }
     void EndForever(cGameActor& actor);
 
-    unsigned m_nIndex;
-    unsigned m_nAnimKey;
+    // What the events, the flow loop and the step read for every flow, every step, together at
+    // the start: with many characters the flow states are read from memory, line by line.
+    // From the pools (see NodePool.h): the runs of characters made one after another lie one
+    // after another, as the flow steps read them.
+    std::vector<cCmdRun, cPoolAllocator<cCmdRun>> m_vCmdRun;
     cEdFlow* m_pFlow;
     int m_nTiming = -1;  // the flow's timing, kept here: every event looks at every state
+    int m_bRunning;
+    int m_bSuspended;
+    int m_bEnded;
+    int m_bStarted;
+    int m_bTried;
+    int m_nCmd;
+    int m_nFrame;
+    int m_bMsgDone;
+    int m_bBreak;
+    std::vector<cAnimCue> m_vAnimCue;
+    unsigned m_nIndex;
+    unsigned m_nAnimKey;
     signed char m_bCondLatched;
     std::vector<cEdKeyCond*> m_vpKeyCond;
     int m_bKeyMatched;
     int m_bKeyHeld;
-    // From the pools (see NodePool.h): the runs of characters made one after another lie one
-    // after another, as the flow steps read them.
-    std::vector<cCmdRun, cPoolAllocator<cCmdRun>> m_vCmdRun;
-    std::vector<cAnimCue> m_vAnimCue;
-    int m_bRunning;
-    int m_bSuspended;
-    int m_bEnded;
     int m_bDeleteMark;
-    int m_nCmd;
-    int m_nFrame;
     int m_nStartKey;
-    int m_bTried;
-    int m_bStarted;
-    int m_bMsgDone;
-    int m_bBreak;
     int m_nRetA, m_nRetB;
     std::list<std::vector<int>> m_lArrange;
 };

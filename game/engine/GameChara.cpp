@@ -120,6 +120,10 @@ void cGameChara::UpdateBoxY()
 void cGameChara::OnMovedX() { ClampToStageX(2); }
 void cGameChara::OnMovedY() { ClampToStageY(2); }
 
+// The clamp of OnMovedX and OnMovedY (mode 2) keeps a place whose near and far edges lie in the
+// field as it is: it moves only what lies outside.
+static bool InsideField(double dNear, double dFar, const cScrollAxis& a) { return dNear >= 0 && dFar < a.FieldSize(); }
+
 int cGameChara::MoveX()
 {
     if (m_dImpactX != 0) {
@@ -129,7 +133,9 @@ int cGameChara::MoveX()
         m_dSpeedX += m_dAccelX;
     }
     int nCode = MoveByX(2);
-    OnMovedX();
+    // The move's own clamp is the one OnMovedX makes; again it changes only a place it left
+    // outside the field (a character wider than the field).
+    if (!InsideField(m_dX, m_dRight, PlayField().m_AxisX)) OnMovedX();
     return nCode == 3 ? 4 : nCode;
 }
 
@@ -141,7 +147,7 @@ int cGameChara::MoveY()
         m_dSpeedY += m_dAccelY;
     }
     int nCode = MoveByY(2);
-    OnMovedY();
+    if (!InsideField(m_dY, m_dBottom, PlayField().m_AxisY)) OnMovedY();
     if (m_bFly) return (nCode == 3 || nCode == 6) ? 8 : nCode;
     return (nCode == 5 || nCode == 6) ? 7 : nCode;
 }

@@ -751,7 +751,9 @@ int cStageScene::PlayStep()
         c.TickNoHitTime();
         c.ClearContacts();
         c.StorePrevPos();
-        if (bScreenRect) c.UpdateScreenRect();
+        // A character that acts had its screen place brought up to date by the activation
+        // just now, and nothing since has moved it or the view.
+        if (bScreenRect && !c.m_bActing) c.UpdateScreenRect();
     }
     SweepErased();
     if (bLifetimes) {

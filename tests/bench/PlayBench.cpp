@@ -2,14 +2,14 @@
 // floors of blocks, and one with 500 shots in flight, each played headless for a fixed number
 // of frames at collision level 10 with a fixed seed. One line per case:
 //     bench <case> <objects> <median ms per frame> <max ms per frame>
-// and the frame rate the slowest frame of the case would still hold. The replay case records
-// the clearing run of the default project's sample stage into a replay file, reads it back and
-// plays it from the file as fast as it goes:
+// the frame rate the slowest frame of the case would still hold, and the cost an object
+//     cost <case> <median objects a frame> <microseconds per object in the median frame>
+// The replay case records the clearing run of the default project's sample stage into a replay
+// file, reads it back and plays it from the file as fast as it goes:
 //     bench replay <frames> <median ms per frame> <max ms per frame>
 //     speed replay <times faster than real time>
-// Case names given on the
-// command line run those cases alone; --sample=FILE samples the frames of each case into
-// FILE.<case> (see Sampler.h).
+// Case names given on the command line run those cases alone; --sample=FILE samples the frames
+// of each case into FILE.<case> (see Sampler.h).
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
 #include "game/data/PlayGlobals.h"
@@ -85,7 +85,8 @@ int MsBox(HWND, const char*, const char*, UINT) { return IDOK; }
 
 struct sResult {
     double dMedian, dMax;
-    size_t nObjects;
+    size_t nObjects;        // the most alive at once
+    size_t nMedianObjects;  // the median of the frames' objects: the work the median frame did
 };
 
 double NowMs()
@@ -218,6 +219,7 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames, const std::st
     cEdShot heroShot = StraightShot(30, 200);
     heroShot.m_nPower = 0;
     std::vector<double> vMs;
+    std::vector<size_t> vObjects;
     size_t nObjects = 0;
     cSampler sampler;
     if (!strSample.empty() && !sampler.Start(strSample.c_str())) fprintf(stderr, "cannot write %s\n", strSample.c_str());
@@ -239,11 +241,13 @@ sResult RunCase(int nCharas, bool bShoot, int nShots, int nFrames, const std::st
         double t0 = NowMs();
         int r = s.UpdatePlay();
         vMs.push_back(NowMs() - t0);
-        nObjects = std::max(nObjects, s.m_lChara.size() + s.m_lShot.size());
+        vObjects.push_back(s.m_lChara.size() + s.m_lShot.size());
+        nObjects = std::max(nObjects, vObjects.back());
         if (r) break;
     }
     sampler.Stop();
-    sResult res = {0, 0, nObjects};
+    std::sort(vObjects.begin(), vObjects.end());
+    sResult res = {0, 0, nObjects, vObjects.empty() ? 0 : vObjects[vObjects.size() / 2]};
     Summarise(vMs, res.dMedian, res.dMax);
     return res;
 }
@@ -292,6 +296,10 @@ int main(int argc, char** argv)
                             strSample.empty() ? strSample : strSample + "." + c.pszName);
         printf("bench %s %u %.3f %.3f\n", c.pszName, (unsigned)r.nObjects, r.dMedian, r.dMax);
         printf("fps %s %d\n", c.pszName, r.dMax > 0 ? (int)(1000.0 / r.dMax) : 0);
+        // How the cost grows with the work: the median frame's time over the objects a frame
+        // holds at the median, in microseconds an object.
+        printf("cost %s %u %.3f\n", c.pszName, (unsigned)r.nMedianObjects,
+               r.nMedianObjects ? r.dMedian * 1000.0 / (double)r.nMedianObjects : 0.0);
         fflush(stdout);
     }
     return 0;
