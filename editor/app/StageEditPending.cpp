@@ -8,28 +8,12 @@
 #include "editor/app/StageEditWnd.h"
 #include "model/world/WorldEditState.h"
 
-int OpenStage() { return 0; }
-int SaveStage(int) { return 0; }
-int LoadStagePaletteFile() { return 0; }
-int SaveStagePaletteFile() { return 0; }
-void StartTestPlay(int) {}
 
-void FreeUndoForTestPlay()
-{
-    g_EditSession.m_Undo.Clear();
-    if (g_lpStageEditWnd) {
-        g_lpStageEditWnd->UpdateUndoButtons();
-        g_lpStageEditWnd->UpdateUndoMenu();
-    }
-}
-
-int RunNewStageDlg(cStageEditWnd*) { return 0; }
 void RunStageOptionDlg(cStageEditWnd*) {}
 void RunBmpConvertWnd(cStageEditWnd*) {}
 
 // The windows below hide and disable the others while they are open and call the stage
 // editor back when they close; until they exist the others come back at once.
-void OpenStageSettingWnd(cStageEditWnd* pOwner) { pOwner->OnStageSettingsClosed(); }
 void OpenDatabaseWnd(cStageEditWnd* pOwner) { pOwner->RefreshAllPalettes(); }
 void OpenSystemSettingWnd(cStageEditWnd* pOwner) { pOwner->RefreshAfterSettings(); }
 void OpenPrjOptionWnd(cStageEditWnd* pOwner) { pOwner->RefreshStagePalette(); }

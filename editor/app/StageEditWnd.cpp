@@ -3,6 +3,7 @@
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
 #include "common/util/ProjectPaths.h"
+#include "common/wnd/TabHolder.h"
 #include "common/wnd/WndManager.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
@@ -75,9 +76,10 @@ cStageEditWnd::~cStageEditWnd()
 void cStageEditWnd::DeleteOwnedWindows()
 {
     for (cDlgWnd*& p : m_apToolWnd) SafeDelete(p);
-    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageSettingWnd, &m_pStageOptionDlg, &m_pDatabaseWnd,
-                         &m_pSystemSettingWnd, &m_pPrjOptionWnd, &m_pBmpConvertWnd})
+    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageOptionDlg, &m_pDatabaseWnd, &m_pSystemSettingWnd,
+                         &m_pPrjOptionWnd, &m_pBmpConvertWnd})
         SafeDelete(*pp);
+    SafeDelete(m_pStageSettingWnd);
 }
 
 void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)

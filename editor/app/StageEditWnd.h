@@ -52,6 +52,9 @@ public:
     void UpdateUndoMenu();
     void UpdateUndoButtons();
     void UpdateTitle();
+    // data\CommonPalette.cpltk; a failure is shown with the file's name and the changes stay
+    // marked.
+    bool SaveCommonPalette();
 
     // A snapshot of the layers in nFlags (UNDO_LAYER_*) before they change.
     void SaveUndo(int nFlags);
@@ -97,7 +100,7 @@ public:
     cDlgWnd* m_apToolWnd[TOOLWND_COUNT];
     cDlgWnd* m_pNewStageDlg;
     cDlgWnd* m_pWorldMapWnd;
-    cDlgWnd* m_pStageSettingWnd;
+    cTabHolder* m_pStageSettingWnd;  // the stage settings sheet
     cDlgWnd* m_pStageOptionDlg;
     cDlgWnd* m_pDatabaseWnd;
     cDlgWnd* m_pSystemSettingWnd;
@@ -128,7 +131,6 @@ private:
     void CommandUndo(bool bRedo);
     void SetMenuItemEnabled(int nId, bool bEnable);
     void SetButtonState(int nId, bool bEnable, bool bChecked = false);
-    bool SaveCommonPalette();
     void DeleteOwnedWindows();
     static bool IsToolShown(int nTool);
     static void SetToolShown(int nTool, bool bShown);
