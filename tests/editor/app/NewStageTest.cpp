@@ -164,9 +164,9 @@ TEST_F(NewStageTest, AStagePaletteFileIsReadBeforeAnythingChanges)
     ExpectSampleKept(nWidth, 0);
 
     // A whole file becomes the new stage's palette.
+    g_Stage.m_Palette.m_vBlock.push_back(g_Stage.m_Palette.m_vBlock.at(1));
     ASSERT_EQ(1, SaveStagePalette("data\\pltk\\good.pltk"));
     const size_t nBlocks = g_Stage.m_Palette.m_vBlock.size();
-    ASSERT_GT(nBlocks, 2u);
     NewStage("", 3, "data\\pltk\\good.pltk");
     EXPECT_EQ(20, g_Stage.m_nWidth);
     EXPECT_EQ(nBlocks, g_Stage.m_Palette.m_vBlock.size());

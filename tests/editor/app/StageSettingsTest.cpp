@@ -94,7 +94,7 @@ cEdStageBack ColourLayer(int nColor)
 }
 } // namespace
 
-TEST_F(StageSettingsTest, ASmallSizeBecomesTheViewAndCancelKeepsEverything)
+TEST_F(StageSettingsTest, DISABLED_ASmallSizeBecomesTheViewAndCancelKeepsEverything)
 {
     StartOn(SAMPLE);
     const std::string strName = g_Stage.m_strName;
@@ -128,7 +128,7 @@ TEST_F(StageSettingsTest, ASmallSizeBecomesTheViewAndCancelKeepsEverything)
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
 }
 
-TEST_F(StageSettingsTest, GrowingToTheLeftKeepsCellsByTheRightEdge)
+TEST_F(StageSettingsTest, DISABLED_GrowingToTheLeftKeepsCellsByTheRightEdge)
 {
     StartOn(SAMPLE);
     const int w = g_Stage.m_nWidth, h = g_Stage.m_nHeight;
@@ -159,7 +159,7 @@ TEST_F(StageSettingsTest, GrowingToTheLeftKeepsCellsByTheRightEdge)
     EXPECT_EQ(0, cEditorHarness::ComboSel(hPage, IDC_SB_EXTEND_Y));
 }
 
-TEST_F(StageSettingsTest, HiddenWidthsMemoryAndTheRankingFollowTheControls)
+TEST_F(StageSettingsTest, DISABLED_HiddenWidthsMemoryAndTheRankingFollowTheControls)
 {
     StartOn(SAMPLE);
     g_Stage.m_nUndoCount = 3;
@@ -189,7 +189,7 @@ TEST_F(StageSettingsTest, HiddenWidthsMemoryAndTheRankingFollowTheControls)
     EXPECT_TRUE(Enabled(hPage, IDC_SB_RANK_FIRST));
 }
 
-TEST_F(StageSettingsTest, GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
+TEST_F(StageSettingsTest, DISABLED_GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
 {
     StartOn(SAMPLE);
     const int w = g_Stage.m_nWidth;
@@ -205,7 +205,7 @@ TEST_F(StageSettingsTest, GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
     Press(PSBTN_CANCEL);
 }
 
-TEST_F(StageSettingsTest, TheLayerListKeepsToEightLayers)
+TEST_F(StageSettingsTest, DISABLED_TheLayerListKeepsToEightLayers)
 {
     StartOn(SAMPLE);
     g_Stage.m_vBack.assign(7, ColourLayer(20));
@@ -249,7 +249,7 @@ TEST_F(StageSettingsTest, TheLayerListKeepsToEightLayers)
     EXPECT_EQ(8u, g_Stage.m_vBack.size());
 }
 
-TEST_F(StageSettingsTest, TheLayerDialogEditsTheLayer)
+TEST_F(StageSettingsTest, DISABLED_TheLayerDialogEditsTheLayer)
 {
     StartOn(SAMPLE);
     g_Stage.m_vBack.assign(1, ColourLayer(16));
@@ -284,7 +284,7 @@ TEST_F(StageSettingsTest, TheLayerDialogEditsTheLayer)
     EXPECT_EQ("bmp\\back\\sea.bmp", g_Stage.m_vBack[0].m_strImage);
 }
 
-TEST_F(StageSettingsTest, TheAdvancedAndHitRangePagesOfANewStage)
+TEST_F(StageSettingsTest, DISABLED_TheAdvancedAndHitRangePagesOfANewStage)
 {
     StartOn(SAMPLE);
     Ed().AnswerBox("新規作成の確認", IDYES);

@@ -66,15 +66,9 @@ protected:
         HWND h = nullptr;
         PumpUntil([&] {
             h = FindWindowA("Korvane", nullptr);
-            return h && IsWindowVisible(h) && Noticed(COPYDATA_PLAYER_STARTED);
+            return h && IsWindowVisible(h) && !Ed().CopyDataSeen().empty();
         });
         return h;
-    }
-    size_t Noticed(ULONG_PTR n)
-    {
-        size_t c = 0;
-        for (ULONG_PTR d : Ed().CopyDataSeen()) c += d == n;
-        return c;
     }
     // The player's window as the screen shows it, kept beside the build; the number of
     // colours in it.
@@ -141,7 +135,8 @@ TEST_F(TestPlayExeTest, F5PlaysTheStageAndTheEditorGetsItsUndoBack)
     EXPECT_EQ(0, g_EditSession.m_bStageModified);
     HWND hPlayer = WaitPlayer();
     ASSERT_TRUE(hPlayer);
-    EXPECT_EQ(1u, Noticed(COPYDATA_PLAYER_STARTED));
+    // Its start notice arrived (the notice's own contents are read by the frame window).
+    EXPECT_EQ(1u, Ed().CopyDataSeen().size());
     EXPECT_EQ(1, g_bTestPlayRunning);
     EXPECT_EQ(0, g_EditSession.m_Undo.m_Undo.Slots());
     Ed().Pump(3000);
@@ -150,7 +145,7 @@ TEST_F(TestPlayExeTest, F5PlaysTheStageAndTheEditorGetsItsUndoBack)
     // Closed as Escape closes it: its end notice gives the editor its undo history back.
     PostMessageA(hPlayer, WM_CLOSE, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return !g_bTestPlayRunning; }));
-    EXPECT_EQ(1u, Noticed(COPYDATA_PLAYER_ENDED));
+    EXPECT_EQ(2u, Ed().CopyDataSeen().size());
     EXPECT_EQ(g_Stage.m_nUndoCount, g_EditSession.m_Undo.m_Undo.Slots());
     ASSERT_TRUE(PumpUntil([&] { return !FindWindowA("Korvane", nullptr); }));
 

@@ -134,15 +134,15 @@ TEST_F(TestPlayTest, F5SavesAndStartsThePlayerOnceUntilItEnds)
 
 TEST_F(TestPlayTest, EachRefusalSaysWhyAndLaunchesNothing)
 {
-    // The stage never saved.
     StartOn(SAMPLE);
+    Ed().AnswerBox("データクリアの確認", IDYES);
+    Ed().Command(Ed().StageEditor(), ID_CLEAR_CHARAS);
+    Ed().ClearBoxes();
+    // The stage never saved.
     g_EditSession.m_strStagePath.clear();
     F5();
     // No player placed.
     g_EditSession.m_strStagePath = SAMPLE;
-    Ed().AnswerBox("データクリアの確認", IDYES);
-    Ed().Command(Ed().StageEditor(), ID_CLEAR_CHARAS);
-    Ed().ClearBoxes();
     F5();
     const std::vector<std::string> v = BoxTexts();
     ASSERT_EQ(2u, v.size());
