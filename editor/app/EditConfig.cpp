@@ -8,8 +8,8 @@ int& g_nBlockPageLast = g_EditConfig.m_nBlockPageLast;
 int& g_nCharaPageLast = g_EditConfig.m_nCharaPageLast;
 int& g_nItemPageLast = g_EditConfig.m_nItemPageLast;
 
-const char* const g_strNewPaletteLabels[5] = {"上記ステージのパレットをそのまま使用", "データなし",
-                                              "コモンパレットをコピー", "ステージパレットファイルからコピー", ""};
+const std::string g_strNewPaletteLabels[5] = {"上記ステージのパレットをそのまま使用", "データなし", "コモンパレットをコピー",
+                                             "ステージパレットファイルからコピー", ""};
 const char* const g_strEffectColorLabels[11] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", ""};
 
 // --- window places ----------------------------------------------------------------------------

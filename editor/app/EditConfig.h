@@ -100,5 +100,5 @@ bool SaveEditConfig();
 
 // Label tables of other windows, built before the program starts: the four palette choices of
 // the new-stage dialog and the invincibility effects of the character data window.
-extern const char* const g_strNewPaletteLabels[5];
+extern const std::string g_strNewPaletteLabels[5];
 extern const char* const g_strEffectColorLabels[11];

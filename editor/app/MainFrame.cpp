@@ -5,6 +5,7 @@
 #include "common/wnd/WndManager.h"
 #include "editor/app/EditorApp.h"
 #include "editor/app/StageEditWnd.h"
+#include "editor/app/TestPlay.h"
 #include "editor/app/EditSession.h"
 #include "model/stage/OpenStage.h"
 #include "model/stage/StageLoad.h"
@@ -80,6 +81,9 @@ LRESULT cMainFrame::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_USER:
         RebuildStageEditor((int)wParam);
         return 0;
+    case WM_TIMER:
+        if (wParam == TESTPLAY_TIMER) PollTestPlayProcess();
+        return 0;
     case WM_MOVE:
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -111,10 +115,8 @@ void cMainFrame::OnCopyData(const COPYDATASTRUCT* pData)
 {
     if (!pData || pData->dwData != COPYDATA_PLAYER_ENDED) return;
     // The undo buffers were freed for the test play.
-    if (!g_EditSession.m_strStagePath.empty())
-        g_EditSession.m_Undo.Alloc(g_Stage.m_nUndoCount, g_Stage.m_nPitch, g_Stage.m_nHeight);
+    EndTestPlay();
     if (m_lpStageEditWnd && m_lpStageEditWnd->m_hWnd) SetActiveWindow(m_lpStageEditWnd->m_hWnd);
-    g_bTestPlayRunning = 0;
 }
 
 void cMainFrame::CreateStageEditor()

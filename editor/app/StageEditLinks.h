@@ -10,6 +10,9 @@ int OpenStage();
 // bOverwrite 1: over the open stage's file when it has the current extension, otherwise a
 // file is asked for; 0: always asked for. True when the stage was saved or needed no save.
 int SaveStage(int bOverwrite);
+// After a file dialog was cancelled: warns when the open stage's file is no longer where its
+// path says.
+void CheckStageFileExists();
 int LoadStagePaletteFile();
 int SaveStagePaletteFile();
 void StartTestPlay(int bWholeGame);

@@ -79,10 +79,10 @@ void cStageEditWnd::DeleteOwnedWindows()
     // The settings sheet first: its pages' windows call the stage editor back as they go.
     SafeDelete(m_pSystemSettingWnd);
     for (cDlgWnd*& p : m_apToolWnd) SafeDelete(p);
-    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageSettingWnd, &m_pStageOptionDlg, &m_pPrjOptionWnd,
-                         &m_pBmpConvertWnd})
+    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageOptionDlg, &m_pPrjOptionWnd, &m_pBmpConvertWnd})
         SafeDelete(*pp);
     SafeDelete(m_pDatabaseWnd);
+    SafeDelete(m_pStageSettingWnd);
 }
 
 void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)

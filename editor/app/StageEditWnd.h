@@ -53,6 +53,9 @@ public:
     void UpdateUndoMenu();
     void UpdateUndoButtons();
     void UpdateTitle();
+    // data\CommonPalette.cpltk; a failure is shown with the file's name and the changes stay
+    // marked.
+    bool SaveCommonPalette();
 
     // A snapshot of the layers in nFlags (UNDO_LAYER_*) before they change.
     void SaveUndo(int nFlags);
@@ -98,7 +101,7 @@ public:
     cDlgWnd* m_apToolWnd[TOOLWND_COUNT];
     cDlgWnd* m_pNewStageDlg;
     cDlgWnd* m_pWorldMapWnd;
-    cDlgWnd* m_pStageSettingWnd;
+    cTabHolder* m_pStageSettingWnd;  // the stage settings sheet
     cDlgWnd* m_pStageOptionDlg;
     cTabHolder* m_pDatabaseWnd;  // the database sheet; the window manager clears it when the sheet ends
     cTabHolder* m_pSystemSettingWnd;  // the system settings sheet
@@ -129,7 +132,6 @@ private:
     void CommandUndo(bool bRedo);
     void SetMenuItemEnabled(int nId, bool bEnable);
     void SetButtonState(int nId, bool bEnable, bool bChecked = false);
-    bool SaveCommonPalette();
     void DeleteOwnedWindows();
     static bool IsToolShown(int nTool);
     static void SetToolShown(int nTool, bool bShown);

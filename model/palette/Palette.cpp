@@ -75,7 +75,7 @@ void cEdPalette::ApplyInheritanceAll(int bSecondPass)
     }
 }
 
-int LoadStagePalette(const char* pszPath, int bStripCR)
+int ReadStagePaletteFile(const char* pszPath, int bStripCR, cPaletteLists& out)
 {
     cRecFile* fp = OpenRecordFile(pszPath);
     if (!fp) return 0;
@@ -93,8 +93,21 @@ int LoadStagePalette(const char* pszPath, int bStripCR)
     }
     if (!CloseFile(fp)) return 0;
     if (bStripCR) read.StripEntryCR();
-    StagePalette().SwapLists(read);
+    out.SwapLists(read);
+    return 1;
+}
+
+void TakeStagePalette(cPaletteLists& lists)
+{
+    StagePalette().SwapLists(lists);
     ApplyImportedStagePalette();
+}
+
+int LoadStagePalette(const char* pszPath, int bStripCR)
+{
+    cPaletteLists read;
+    if (!ReadStagePaletteFile(pszPath, bStripCR, read)) return 0;
+    TakeStagePalette(read);
     return 1;
 }
 

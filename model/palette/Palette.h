@@ -33,6 +33,11 @@ extern cEdPalette g_CommonPalette;
 // cells that follow stage palette entries take the imported values. 0 when the file is
 // missing, newer or damaged; the palette is then unchanged.
 int LoadStagePalette(const char* pszPath, int bStripCR);
+// The two steps of the import: the file read whole into the lists (0, the lists untouched,
+// when it is missing, newer or damaged), then the lists made the open stage's palette with
+// its cells brought up to date (the lists receive the palette it had).
+int ReadStagePaletteFile(const char* pszPath, int bStripCR, cPaletteLists& out);
+void TakeStagePalette(cPaletteLists& lists);
 // Exports the open stage's palette. 0 while the fatal flag is set or when the file could not
 // be written whole.
 int SaveStagePalette(const char* pszPath);

@@ -68,7 +68,8 @@ public:
     // Resizes the three grids. nAnchorX 1 puts the change of width on the left (the leftmost
     // columns go when it shrinks), 0 on the right; nAnchorY 1 at the top, 0 at the bottom.
     // A player in the band that the cut removes moves to an empty cell that stays. 0, with
-    // nothing changed, for a size of 0 or less.
+    // nothing changed, for a size of 0 or less or one whose grids memory cannot
+    // hold.
     int SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY);
     int CellIndex(int x, int y) const { return (y << m_nPitchShift) + x; }
 

@@ -3,6 +3,7 @@
 #include "common/util/Container.h"
 #include "model/stage/Grid.h"
 #include "model/stage/Stage.h"
+#include <new>
 #include <algorithm>
 
 namespace {
@@ -50,6 +51,22 @@ int cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
     const sSpan sx = KeptSpan(nOldWidth, nWidth, nAnchorX);
     const sSpan sy = KeptSpan(nOldHeight, nHeight, nAnchorY);
 
+    // The new grids are made before anything changes: a size that memory cannot hold leaves
+    // the stage as it was.
+    int nPitch = 0, nShift = 0;
+    CalcPitch(nWidth, nPitch, nShift);
+    const size_t nCells = (size_t)nPitch * (size_t)nHeight;
+    cCellGrid<cEdBlock> vNewBlock;
+    cCellGrid<cEdChara> vNewChara;
+    cCellGrid<cEdItem> vNewItem;
+    try {
+        vNewBlock.AssignEmpty(nCells);
+        vNewChara.AssignEmpty(nCells);
+        vNewItem.AssignEmpty(nCells);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+
     // A player in the band that the cut removes moves into an empty cell that stays (the first
     // in row order; the first kept cell when none is empty), so it survives without replacing
     // anything.
@@ -70,21 +87,19 @@ int cEdStage::SetSize(int nWidth, int nHeight, int nAnchorX, int nAnchorY)
     cCellGrid<cEdItem> vOldItem;
     const bool bKeep = !m_vCellBlock.empty() && m_vCellBlock.size() == nOldCells &&
                        m_vCellChara.size() == nOldCells && m_vCellItem.size() == nOldCells;
-    if (bKeep) {
-        vOldBlock.swap(m_vCellBlock);
-        vOldChara.swap(m_vCellChara);
-        vOldItem.swap(m_vCellItem);
-    }
+    vOldBlock.swap(m_vCellBlock);
+    vOldChara.swap(m_vCellChara);
+    vOldItem.swap(m_vCellItem);
+    m_vCellBlock.swap(vNewBlock);
+    m_vCellChara.swap(vNewChara);
+    m_vCellItem.swap(vNewItem);
 
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nPixelWidth = nWidth * STAGE_BLOCK_DOTS;
     m_nPixelHeight = nHeight * STAGE_BLOCK_DOTS;
-    CalcPitch(nWidth, m_nPitch, m_nPitchShift);
-    const size_t nCells = (size_t)m_nPitch * (size_t)m_nHeight;
-    m_vCellBlock.AssignEmpty(nCells);
-    m_vCellChara.AssignEmpty(nCells);
-    m_vCellItem.AssignEmpty(nCells);
+    m_nPitch = nPitch;
+    m_nPitchShift = nShift;
 
     if (bKeep) {
         MoveKept(m_vCellBlock, m_nPitchShift, vOldBlock, nOldShift, sx, sy);

@@ -1,5 +1,7 @@
 #include "tests/editor/app/EditorAppFixture.h"
 #include "common/util/Folder.h"
+#include "common/util/ProjectPaths.h"
+#include "editor/app/EditConfig.h"
 #include <algorithm>
 
 cTempDir* EditorAppTest::s_pTemplate = nullptr;
@@ -76,4 +78,29 @@ std::vector<std::pair<std::string, std::vector<unsigned char>>> EditorAppTest::T
     }
     std::sort(v.begin(), v.end());
     return v;
+}
+
+void WriteConfigLastStage(const std::string& strPath)
+{
+    cEditConfig cfg;
+    cfg.m_strLastStage = strPath;
+    CreateDirectoryA("e_data", nullptr);
+    ASSERT_TRUE(cfg.SaveToFile(g_PathNames[PATH_EDITCONFIG]));
+}
+
+void SendPlayerNotice(HWND hFrame, ULONG_PTR dwData, int nStatus)
+{
+    COPYDATASTRUCT cds;
+    cds.dwData = dwData;
+    cds.cbData = sizeof(nStatus);
+    cds.lpData = &nStatus;
+    SendMessageA(hFrame, WM_COPYDATA, (WPARAM)hFrame, (LPARAM)&cds);
+}
+
+std::string WinePath(const std::string& strUnix)
+{
+    std::string s = "Z:" + strUnix;
+    for (char& c : s)
+        if (c == '/') c = '\\';
+    return s;
 }

@@ -13,31 +13,6 @@
 
 namespace {
 const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
-
-void WriteConfigLastStage(const std::string& strPath)
-{
-    cEditConfig cfg;
-    cfg.m_strLastStage = strPath;
-    CreateDirectoryA("e_data", nullptr);
-    ASSERT_TRUE(cfg.SaveToFile(g_PathNames[PATH_EDITCONFIG]));
-}
-
-void SendPlayerNotice(HWND hFrame, ULONG_PTR dwData, int nStatus)
-{
-    COPYDATASTRUCT cds;
-    cds.dwData = dwData;
-    cds.cbData = sizeof(nStatus);
-    cds.lpData = &nStatus;
-    SendMessageA(hFrame, WM_COPYDATA, (WPARAM)hFrame, (LPARAM)&cds);
-}
-
-std::string WinePath(const std::string& strUnix)
-{
-    std::string s = "Z:" + strUnix;
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}
 } // namespace
 
 TEST_F(EditorAppTest, TheFrameIsOffTheScreenAndAsksBeforeQuitting)

@@ -37,14 +37,6 @@ void WriteCurrentSheetSize()
     ASSERT_TRUE(rec.SaveToFile(g_PathNames[PATH_SHEETSIZE]));
 }
 
-void WriteConfigLastStage(const std::string& strPath)
-{
-    cEditConfig cfg;
-    cfg.m_strLastStage = strPath;
-    CreateDirectoryA("e_data", nullptr);
-    ASSERT_TRUE(cfg.SaveToFile(g_PathNames[PATH_EDITCONFIG]));
-}
-
 std::string ConfigLastStage()
 {
     cEditConfig cfg;

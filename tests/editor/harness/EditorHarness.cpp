@@ -64,6 +64,7 @@ cEditorHarness::cEditorHarness()
     m_pfnOldBox = (void*)SetMessageBoxSink(BoxSink);
     m_pfnOldFile = (void*)SetFileDialogSink(FileSink);
     m_hCbt = SetWindowsHookExA(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());
+    m_hCallWnd = SetWindowsHookExA(WH_CALLWNDPROC, CallWndHook, nullptr, GetCurrentThreadId());
     sSystemProbe probe = GetDefaultSystemProbe();
     probe.pfnGetVersion = ProbeVersion;
     probe.pfnGetCpuIds = ProbeCpu;
@@ -79,6 +80,7 @@ cEditorHarness::~cEditorHarness()
     SetSystemProbe(GetDefaultSystemProbe());
     if (m_bClock) SetTimeSource(nullptr);
     if (m_hCbt) UnhookWindowsHookEx(m_hCbt);
+    if (m_hCallWnd) UnhookWindowsHookEx(m_hCallWnd);
     SetFileDialogSink((FileDialogSink)m_pfnOldFile);
     SetMessageBoxSink((MessageBoxSink)m_pfnOldBox);
     s_pActive = nullptr;
@@ -154,11 +156,34 @@ void cEditorHarness::AnswerDialogSteps(const std::string& strCaption, const std:
     m_mDialogAnswers[strCaption] = vButtonIds;
 }
 
+void cEditorHarness::StepInDialog(const std::string& strCaption, std::function<void(HWND)> fnStep)
+{
+    m_mDialogSteps[strCaption].push_back(std::move(fnStep));
+}
+
+void CALLBACK cEditorHarness::StepTimer(HWND, UINT, UINT_PTR nId, DWORD)
+{
+    KillTimer(nullptr, nId);
+    cEditorHarness* p = s_pActive;
+    if (!p || !p->m_fnPendingStep) return;
+    std::function<void(HWND)> fn = std::move(p->m_fnPendingStep);
+    p->m_fnPendingStep = nullptr;
+    fn(p->m_hPendingDlg);
+}
+
 LRESULT CALLBACK cEditorHarness::CbtHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     cEditorHarness* p = s_pActive;
     if (p && nCode == HCBT_ACTIVATE) {
         HWND hWnd = (HWND)wParam;
+        auto itStep = p->m_mDialogSteps.find(Caption(hWnd));
+        if (itStep != p->m_mDialogSteps.end() && !itStep->second.empty() && !p->m_fnPendingStep) {
+            // Run from the dialog's own loop once it is up, not inside its activation.
+            p->m_fnPendingStep = std::move(itStep->second.front());
+            itStep->second.pop_front();
+            p->m_hPendingDlg = hWnd;
+            SetTimer(nullptr, 0, 1, StepTimer);
+        }
         auto it = p->m_mDialogAnswers.find(Caption(hWnd));
         if (it != p->m_mDialogAnswers.end()) {
             p->m_vDialogs.push_back(it->first);
@@ -169,13 +194,25 @@ LRESULT CALLBACK cEditorHarness::CbtHook(int nCode, WPARAM wParam, LPARAM lParam
     return CallNextHookEx(p ? p->m_hCbt : nullptr, nCode, wParam, lParam);
 }
 
+LRESULT CALLBACK cEditorHarness::CallWndHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    cEditorHarness* p = s_pActive;
+    const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (p && nCode == HC_ACTION && pMsg && pMsg->message == WM_COPYDATA && pMsg->lParam && pMsg->hwnd == p->Frame())
+        p->m_vCopyData.push_back(reinterpret_cast<const COPYDATASTRUCT*>(pMsg->lParam)->dwData);
+    return CallNextHookEx(p ? p->m_hCallWnd : nullptr, nCode, wParam, lParam);
+}
+
 void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(strPath); }
 
 int cEditorHarness::FileSink(const sFileDialogRequest& req, char* pszBuf, int nBufSize)
 {
     cEditorHarness* p = s_pActive;
-    p->m_vFileDialogs.push_back(
-        sFileDialogCall{req.nKind, req.pszTitle ? req.pszTitle : "", req.pszInitDir ? req.pszInitDir : ""});
+    std::string strFilter;
+    for (const char* f = req.pszFilter; f && *f; f += strlen(f) + 1) strFilter += (strFilter.empty() ? "" : "|") + std::string(f);
+    p->m_vFileDialogs.push_back(sFileDialogCall{req.nKind, req.pszTitle ? req.pszTitle : "",
+                                                req.pszInitDir ? req.pszInitDir : "", strFilter,
+                                                req.nKind == FILEDLG_SAVE ? pszBuf : ""});
     if (p->m_qFiles.empty()) return 0;
     const std::string strPath = p->m_qFiles.front();
     p->m_qFiles.pop_front();

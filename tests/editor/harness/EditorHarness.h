@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 #include <windows.h>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct sFileDialogCall {
     int nKind;  // eFileDialogKind
     std::string strTitle;
     std::string strInitDir;
+    std::string strFilter;    // the filter's texts and patterns, joined by '|'
+    std::string strProposed;  // the name a save dialog proposes
 };
 
 class cEditorHarness {
@@ -60,12 +63,18 @@ public:
     void AnswerDialog(const std::string& strCaption, int nButtonId);
     // The same with several buttons pressed in turn (the last one closes the dialog).
     void AnswerDialogSteps(const std::string& strCaption, const std::vector<int>& vButtonIds);
+    // When a window of the caption is next activated, the step runs once inside its loop (it
+    // sets controls as a user does and may press a button); steps of one caption run in turn.
+    void StepInDialog(const std::string& strCaption, std::function<void(HWND)> fnStep);
     // Captions of the dialogs answered so far.
     const std::vector<std::string>& DialogsAnswered() const { return m_vDialogs; }
 
     // --- file dialogs: answered from a queue (an empty path cancels), and recorded ---------
     void QueueFile(const std::string& strPath);
     const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
+
+    // --- the player's notices: dwData of every WM_COPYDATA the frame window received ----------
+    const std::vector<ULONG_PTR>& CopyDataSeen() const { return m_vCopyData; }
 
     // --- injected clock and memory ----------------------------------------------------------
     void SetClock(DWORD dwMs);
@@ -97,6 +106,8 @@ private:
     static int BoxSink(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType);
     static int FileSink(const struct sFileDialogRequest& req, char* pszBuf, int nBufSize);
     static LRESULT CALLBACK CbtHook(int nCode, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK StepTimer(HWND, UINT, UINT_PTR nId, DWORD);
+    static LRESULT CALLBACK CallWndHook(int nCode, WPARAM wParam, LPARAM lParam);
     static DWORD FakeClock();
     static void FakeMemory(MEMORYSTATUS* pStatus);
     static void SetModifiers(int nMods, BYTE* pSaved);
@@ -109,12 +120,17 @@ private:
     std::vector<sCapturedBox> m_vBoxes;
     std::map<std::string, std::vector<int>> m_mDialogAnswers;
     std::vector<std::string> m_vDialogs;
+    std::map<std::string, std::deque<std::function<void(HWND)>>> m_mDialogSteps;
+    std::function<void(HWND)> m_fnPendingStep;
+    HWND m_hPendingDlg = nullptr;
     std::deque<std::string> m_qFiles;
     std::vector<sFileDialogCall> m_vFileDialogs;
     DWORD m_dwClock = 0;
     bool m_bClock = false;
     unsigned long long m_nFreeMemory = 0;
     HHOOK m_hCbt = nullptr;
+    HHOOK m_hCallWnd = nullptr;
+    std::vector<ULONG_PTR> m_vCopyData;
     void* m_pfnOldBox = nullptr;
     void* m_pfnOldFile = nullptr;
 
