@@ -1,0 +1,3 @@
+#include "editor/flow/FlowPageLinks.h"
+
+cCtrl* FlowPageCmdList() { return nullptr; }
