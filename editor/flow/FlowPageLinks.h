@@ -7,3 +7,8 @@ class cCtrl;
 
 // The open flow page's command list; null when no flow page is open.
 cCtrl* FlowPageCmdList();
+
+class cEdChara;
+// Leaving the flow page hands its edit copy to the character data window, which copies it
+// into its other pages.
+void ApplyFlowPageToCharaWnd(const cEdChara& editCopy);

@@ -77,11 +77,3 @@ const WORD FLOW_INHERIT_GROUP[26] = {
     IDC_FLOW_EASE,       IDC_FLOW_HOLDREPEAT, IDC_FLOW_CMDINSERT, IDC_FLOW_CMDEDIT,   IDC_FLOW_CMDDELETE,
     IDC_FLOW_CMDLIST};
 
-int StepWrap(int nIndex, int nStep, int nCount)
-{
-    if (nCount < 2) return nIndex;
-    int n = nIndex + nStep;
-    if (n < 1) n = nCount - 1;
-    if (n > nCount - 1) n = 1;
-    return n;
-}

@@ -1,6 +1,6 @@
 // The flow page's rules that need no window: the row texts of its flow and key condition
 // lists, the command row through the page's formatter table, what the chosen timing allows,
-// the controls that the inherit check locks, and the palette stepping of ← and →.
+// and the controls that the inherit check locks.
 #pragma once
 #include "model/flow/EdFlow.h"
 #include <windows.h>
@@ -31,6 +31,3 @@ sTimingRules TimingRules(int nTiming);
 
 // The 26 controls the inherit check locks while it is set.
 extern const WORD FLOW_INHERIT_GROUP[26];
-
-// ← and → over the entries 1 .. nCount - 1 (entry 0 is never reached), wrapping round.
-int StepWrap(int nIndex, int nStep, int nCount);

@@ -129,14 +129,6 @@ TEST(FlowTiming, TheTimingSetsTheNoteTheGroupAndTheTargetCheck)
     }
 }
 
-TEST(FlowPaletteStep, ArrowsWrapOverTheEntriesWithoutEntryZero)
-{
-    EXPECT_EQ(9, StepWrap(1, -1, 10));
-    EXPECT_EQ(1, StepWrap(9, 1, 10));
-    EXPECT_EQ(5, StepWrap(4, 1, 10));
-    EXPECT_EQ(3, StepWrap(4, -1, 10));
-}
-
 TEST(KeyCondRules, TheLongestTimeFollowsTheShortestAndAnyTimeLocksBoth)
 {
     EXPECT_EQ(30, KeyHoldRules(30, 0).nLongestMin);
