@@ -21,7 +21,9 @@ public:
     int SetPopupPreset(WORD nMenu, int nStyle, int nSet) { return SetMenuSet(nMenu, nStyle, nSet) ? 1 : 0; }
     int SetAccelAndMenu(WORD nTable, WORD nMenu, int nStyle, int nSet)
     {
-        return SetIdSets(nTable, nMenu, nStyle, nSet) ? 1 : 0;
+        const int bAccel = SetAccelPreset(nTable, nStyle, nSet);
+        const int bMenu = SetPopupPreset(nMenu, nStyle, nSet);
+        return bAccel && bMenu;
     }
 };
 
@@ -33,6 +35,9 @@ public:
     // bCenter and no anchor is given. Its end code; 0 when no row is current.
     INT_PTR Edit(cKeyCondDlg*& pSlot, WORD nTemplate, const cEditContext& ctx, cWndManager* pManager, int nShowMode,
                  int bCenter, cCtrl* pAnchor);
+    // The dialog made, run modally and deleted; the rows refilled after OK.
+    INT_PTR OpenKeyCondDlg(cKeyCondDlg*& pSlot, WORD nTemplate, const cEditContext& ctx, cWndManager* pManager,
+                           int nShowMode, int bCenter, cCtrl* pAnchor);
 };
 
 class cCmdList : public cCtrlList<cEdCmd> {
@@ -41,4 +46,6 @@ public:
     // The command kind chooser on the current row, as cKeyCondList::Edit.
     INT_PTR EditCmd(cCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx, cWndManager* pManager,
                     int nShowMode, int bCenter, cCtrl* pAnchor);
+    INT_PTR OpenCmdKindWnd(cCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx, cWndManager* pManager,
+                           int nShowMode, int bCenter, cCtrl* pAnchor);
 };

@@ -105,6 +105,13 @@ void cMoveCmdDlg::BindAnimeGroup(WORD nTypeId)
     m_vCombo16.back().SetBind(IDC_MOVE_ANIME, &Cmd()->m_sAnime, &m_vAnimeLabels, 0);
 }
 
+void cMoveCmdDlg::BindMoveGroups()
+{
+    BindSpeedGroup();
+    BindInertiaGroup();
+    BindAnimeGroup(IDC_MOVE_ANIMETYPE);
+}
+
 void cMoveCmdDlg::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cCmdDlg::OnInit(wParam, lParam);
@@ -205,9 +212,7 @@ cLineMoveCmdDlg::cLineMoveCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const
 {
     UseLiveProc<cLineMoveCmdDlg>();
     cEdMove& m = *Move();
-    BindSpeedGroup();
-    BindInertiaGroup();
-    BindAnimeGroup(IDC_MOVE_ANIMETYPE);
+    BindMoveGroups();
     auto combo = [&](WORD nId, signed char* p, const std::string* pLabels) {
         m_vCombo8.emplace_back();
         m_vCombo8.back().SetBind(nId, p, pLabels, 0);
@@ -267,9 +272,7 @@ cGroundTurnMoveCmdDlg::cGroundTurnMoveCmdDlg(WORD wTemplate, cWnd* pParent, int 
     : cMoveCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
 {
     UseLiveProc<cGroundTurnMoveCmdDlg>();
-    BindSpeedGroup();
-    BindInertiaGroup();
-    BindAnimeGroup(IDC_MOVE_ANIMETYPE);
+    BindMoveGroups();
 }
 
 // --- circle move -----------------------------------------------------------------------------------
@@ -354,9 +357,7 @@ cRushMoveCmdDlg::cRushMoveCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const
 {
     UseLiveProc<cRushMoveCmdDlg>();
     cEdMove& m = *Move();
-    BindSpeedGroup();
-    BindInertiaGroup();
-    BindAnimeGroup(IDC_MOVE_ANIMETYPE);
+    BindMoveGroups();
     BindTargetOffset(m, m_vEdit16, m_vCheck, m_vCombo8);
     m_vEdit16.emplace_back();
     m_vEdit16.back().SetBind(IDC_MOVE_ANGLE, &m.m_sAngle, (short)-7200, (short)7200, IDC_MOVE_ANGLE_SPIN, (short)1);
@@ -373,9 +374,7 @@ cHomingMoveCmdDlg::cHomingMoveCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, c
 {
     UseLiveProc<cHomingMoveCmdDlg>();
     cEdMove& m = *Move();
-    BindSpeedGroup();
-    BindInertiaGroup();
-    BindAnimeGroup(IDC_MOVE_ANIMETYPE);
+    BindMoveGroups();
     BindTargetOffset(m, m_vEdit16, m_vCheck, m_vCombo8);
     m_vEdit16.emplace_back();
     m_vEdit16.back().SetBind(IDC_HOMING_RADIUS, &m.m_sAccuracy, (short)0, (short)10, IDC_HOMING_RADIUS_SPIN, (short)1);
@@ -394,9 +393,7 @@ cOffscreenMoveCmdDlg::cOffscreenMoveCmdDlg(WORD wTemplate, cWnd* pParent, int nK
 {
     UseLiveProc<cOffscreenMoveCmdDlg>();
     cEdMove& m = *Move();
-    BindSpeedGroup();
-    BindInertiaGroup();
-    BindAnimeGroup(IDC_MOVE_ANIMETYPE);
+    BindMoveGroups();
     m_vCombo8.emplace_back();
     m_vCombo8.back().SetBind(IDC_MOVE_DIR, &m.m_cDirection, DirectionLabels, 0);
     m_vCheck.emplace_back();

@@ -43,6 +43,8 @@ protected:
     void BindSpeedGroup();
     void BindInertiaGroup();
     void BindAnimeGroup(WORD nTypeId);
+    // The three groups of the templates that have them all, the animation type on 1264.
+    void BindMoveGroups();
     // The three groups' dependent controls from the controls' current values.
     void UpdateGroups(WORD nAnimeTypeId);
     void EnableAll(const std::vector<std::pair<WORD, bool>>& vEnable);
