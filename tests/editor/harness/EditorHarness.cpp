@@ -302,6 +302,16 @@ void cEditorHarness::Click(HWND hWnd, int x, int y, int nButton, int nMods)
     SetKeyboardState(aSaved);
 }
 
+void cEditorHarness::DoubleClick(HWND hWnd, int x, int y, int nButton)
+{
+    Click(hWnd, x, y, nButton);
+    const LPARAM lPos = MAKELPARAM(x, y);
+    const bool bRight = nButton == MOUSE_RIGHT;
+    SendMessageA(hWnd, bRight ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK, bRight ? MK_RBUTTON : MK_LBUTTON, lPos);
+    SendMessageA(hWnd, bRight ? WM_RBUTTONUP : WM_LBUTTONUP, 0, lPos);
+    Pump(50);
+}
+
 // --- controls -------------------------------------------------------------------------------
 
 std::string cEditorHarness::ItemText(HWND hDlg, int nId)

@@ -82,6 +82,8 @@ public:
     // dialog navigation see them as the loop does.
     void PressKey(HWND hWnd, UINT nVirtKey, int nMods = 0);
     void Click(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT, int nMods = 0);
+    // A click, then the second press that the system turns into a double click.
+    void DoubleClick(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT);
 
     // --- controls read back -----------------------------------------------------------------
     static std::string ItemText(HWND hDlg, int nId);
