@@ -9,8 +9,6 @@
 #include "editor/flow/KeyCondDlg.h"
 #include "model/flow/CondLabels.h"
 #include "model/flow/FlowLabels.h"
-#include "model/palette/Palette.h"
-#include "model/stage/OpenStage.h"
 #include "common/ctrl/ListCmdIds.h"
 #include "resources/editor/FlowIds.h"
 
@@ -52,9 +50,8 @@ cFlowDataPage::cFlowDataPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManag
     // A character's flows when the character palette (or the project's default character) is
     // edited; otherwise the flows of an item's flow-change command.
     if (g_lpEditChara && (g_nEditSource == EDITSRC_DEFAULT || g_EditSession.m_nKind == LIST_CHARA)) {
+        // The window that makes the page names the list its ← and → step through.
         m_bCharaRole = 1;
-        if (g_nEditSource == EDITSRC_STAGE) m_pvStepList = &g_Stage.m_Palette.m_vChara;
-        else if (g_nEditSource == EDITSRC_COMMON) m_pvStepList = &g_CommonPalette.m_vChara;
         InitCtrls(g_lpEditChara);
     } else {
         m_bCharaRole = 0;
@@ -464,6 +461,12 @@ void cFlowDataPage::OnNextEntry(cFlowDataPage& page) { page.StepEntry(1); }
 
 void cFlowDataPage::OnSetActive()
 {
+    // The window may have written another page's copy over the edit copy: the inherit check
+    // binds to its flag again.
+    if (m_EditChara.m_bbInherit.size() < (size_t)CHARA_INHERIT_COUNT)
+        m_EditChara.m_bbInherit.resize((size_t)CHARA_INHERIT_COUNT, 0);
+    m_vInherit[0].SetBind(IDC_FLOW_INHERIT, &m_EditChara.m_bbInherit[(size_t)CHARA_INHERIT_FLOWS]);
+    AttachCtrl(m_vInherit[0]);
     cFlowList& flows = FlowList();
     flows.SyncCurrent();
     RefreshCtrls(0);

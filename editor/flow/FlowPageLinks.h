@@ -11,4 +11,4 @@ cCtrl* FlowPageCmdList();
 class cEdChara;
 // Leaving the flow page hands its edit copy to the character data window, which copies it
 // into its other pages.
-void ApplyFlowPageToCharaWnd(const cEdChara& editCopy);
+void ApplyFlowPageToCharaWnd(cEdChara& editCopy);

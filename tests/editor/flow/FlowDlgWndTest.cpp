@@ -22,25 +22,25 @@ TEST_F(FlowPageTest, ANewKeyConditionIsSetInItsDialogAndStoredOnOk)
     std::string strJudge;
     bool bMinEnabled = true, bMaxEnabled = true;
     std::string strMaxAfter;
-    m_Ed.ScriptWindow("キー条件", [&](HWND h) {
-        for (WORD nId : KEYCOND_KEY_IDS) vKeys.push_back(H::ComboText(h, nId));
-        strJudge = H::ComboText(h, IDC_KEYCOND_JUDGE);
-        H::ChooseItem(h, IDC_KEYCOND_LEFT, 1);
-        H::ChooseItem(h, IDC_KEYCOND_Z, 1);
-        H::ChooseItem(h, IDC_KEYCOND_RIGHT, 2);
+    ScriptWindow("キー条件", [&](HWND h) {
+        for (WORD nId : KEYCOND_KEY_IDS) vKeys.push_back(ComboText(h, nId));
+        strJudge = ComboText(h, IDC_KEYCOND_JUDGE);
+        ChooseCombo(h, IDC_KEYCOND_LEFT, 1);
+        ChooseCombo(h, IDC_KEYCOND_Z, 1);
+        ChooseCombo(h, IDC_KEYCOND_RIGHT, 2);
         // Shortest 30 over a longest of 10: the longest follows.
-        H::TypeItem(h, IDC_KEYCOND_MIN, "30");
-        H::TypeItem(h, IDC_KEYCOND_MAX, "10");
-        H::ChooseItem(h, IDC_KEYCOND_JUDGE, 0);
+        TypeInto(h, IDC_KEYCOND_MIN, "30");
+        TypeInto(h, IDC_KEYCOND_MAX, "10");
+        ChooseCombo(h, IDC_KEYCOND_JUDGE, 0);
         strMaxAfter = H::ItemText(h, IDC_KEYCOND_MAX);
         // "1～∞" takes both times out and keeps them.
-        H::ClickItem(h, IDC_KEYCOND_ANYTIME);
-        bMinEnabled = H::ItemEnabled(h, IDC_KEYCOND_MIN);
-        bMaxEnabled = H::ItemEnabled(h, IDC_KEYCOND_MAX);
-        H::ClickItem(h, IDC_KEYCOND_OK);
+        ClickCheck(h, IDC_KEYCOND_ANYTIME);
+        bMinEnabled = IsItemEnabled(h, IDC_KEYCOND_MIN);
+        bMaxEnabled = IsItemEnabled(h, IDC_KEYCOND_MAX);
+        ClickButton(h, IDC_KEYCOND_OK);
     });
     Command(IDC_FLOW_KEYINSERT);
-    EXPECT_EQ(Texts{"キー条件"}, m_Ed.ScriptsRan());
+    EXPECT_EQ(Texts{"キー条件"}, ScriptsRan());
     EXPECT_EQ(Texts(KEY_STATE_COUNT, "--"), vKeys);
     EXPECT_EQ("全てのキーが真なら成立", strJudge);
     EXPECT_EQ("30", strMaxAfter);
@@ -59,8 +59,8 @@ TEST_F(FlowPageTest, ANewKeyConditionIsSetInItsDialogAndStoredOnOk)
     EXPECT_EQ(Cur(), m_pPage->m_vWorkFlows[0]);
 
     // OK at once stores times of at least 1; the new condition lands after the first.
-    m_Ed.ClearScripts();
-    m_Ed.ScriptWindow("キー条件", [](HWND h) { H::ClickItem(h, IDC_KEYCOND_OK); });
+    ClearScripts();
+    ScriptWindow("キー条件", [](HWND h) { ClickButton(h, IDC_KEYCOND_OK); });
     Command(IDC_FLOW_KEYINSERT);
     ASSERT_EQ(2u, Cur().m_vKeyCond.size());
     EXPECT_EQ(1, Cur().m_vKeyCond[1].m_sTimeMin);
@@ -72,10 +72,10 @@ TEST_F(FlowPageTest, ACancelledNewKeyConditionLeavesOnlyTheOthers)
 {
     OpenPage();
     for (int i = 0; i < 2; i++) {
-        m_Ed.ScriptWindow("キー条件", [](HWND h) {
-            H::TypeItem(h, IDC_KEYCOND_MIN, "5");
-            H::TypeItem(h, IDC_KEYCOND_MAX, "8");
-            H::ClickItem(h, IDC_KEYCOND_OK);
+        ScriptWindow("キー条件", [](HWND h) {
+            TypeInto(h, IDC_KEYCOND_MIN, "5");
+            TypeInto(h, IDC_KEYCOND_MAX, "8");
+            ClickButton(h, IDC_KEYCOND_OK);
         });
         Command(IDC_FLOW_KEYINSERT);
     }
@@ -83,19 +83,19 @@ TEST_F(FlowPageTest, ACancelledNewKeyConditionLeavesOnlyTheOthers)
     const std::vector<cEdKeyCond> vBefore = Cur().m_vKeyCond;
     // Both rows selected, the new one inserted before the first, then cancelled.
     Select(IDC_FLOW_KEYLIST, {0, 1});
-    m_Ed.ScriptWindow("キー条件", [](HWND h) { H::ClickItem(h, IDC_KEYCOND_CANCEL); });
+    ScriptWindow("キー条件", [](HWND h) { ClickButton(h, IDC_KEYCOND_CANCEL); });
     Command(IDC_FLOW_KEYINSERT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     EXPECT_EQ(vBefore, Cur().m_vKeyCond);
     EXPECT_EQ((Texts{"5～8 ： ", "5～8 ： ", SEPARATOR}), Rows(IDC_FLOW_KEYLIST));
     // An existing one edited and cancelled stays as it was.
     Select(IDC_FLOW_KEYLIST, {1});
-    m_Ed.ScriptWindow("キー条件", [](HWND h) {
-        H::ChooseItem(h, IDC_KEYCOND_F, 1);
-        H::ClickItem(h, IDC_KEYCOND_CANCEL);
+    ScriptWindow("キー条件", [](HWND h) {
+        ChooseCombo(h, IDC_KEYCOND_F, 1);
+        ClickButton(h, IDC_KEYCOND_CANCEL);
     });
     Command(IDC_FLOW_KEYEDIT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     EXPECT_EQ(vBefore, Cur().m_vKeyCond);
 }
 
@@ -106,25 +106,25 @@ TEST_F(FlowPageTest, TheChooserOffersEveryKindAndRunsTheWaitDialog)
     std::vector<bool> vEnabled;
     int nHidden = 0;
     std::string strTime;
-    m_Ed.ScriptWindow("コマンド", [&](HWND h) {
+    ScriptWindow("コマンド", [&](HWND h) {
         for (int k = 1; k < CMD_KIND_ENTRIES; k++) {
             const WORD nId = CmdKindButtonId(k);
-            if (!H::ItemVisible(h, nId)) {
+            if (!IsItemVisible(h, nId)) {
                 nHidden++;
                 continue;
             }
             vLabels.push_back(H::ItemText(h, nId));
-            vEnabled.push_back(H::ItemEnabled(h, nId));
+            vEnabled.push_back(IsItemEnabled(h, nId));
         }
-        H::ClickItem(h, CmdKindButtonId(FlowCmd::Wait));
+        ClickButton(h, CmdKindButtonId(FlowCmd::Wait));
     });
-    m_Ed.ScriptWindow("ウエイト", [&](HWND h) {
+    ScriptWindow("ウエイト", [&](HWND h) {
         strTime = H::ItemText(h, IDC_CMD_TIME);
-        H::TypeItem(h, IDC_CMD_TIME, "30");
-        H::ClickItem(h, IDC_CMD_OK);
+        TypeInto(h, IDC_CMD_TIME, "30");
+        ClickButton(h, IDC_CMD_OK);
     });
     Command(IDC_FLOW_CMDINSERT);
-    EXPECT_EQ((Texts{"コマンド", "ウエイト"}), m_Ed.ScriptsRan());
+    EXPECT_EQ((Texts{"コマンド", "ウエイト"}), ScriptsRan());
     ASSERT_EQ(39u, vLabels.size());
     EXPECT_EQ(6, nHidden);
     for (int k = 1; k < FlowCmd::Count; k++) {
@@ -141,22 +141,22 @@ TEST_F(FlowPageTest, TheChooserOffersEveryKindAndRunsTheWaitDialog)
     EXPECT_EQ("1 ×1 - -", Rows(IDC_FLOW_LIST)[0]);
 
     // An existing command opens its own dialog, the chooser unseen; cancel changes nothing.
-    m_Ed.ClearScripts();
+    ClearScripts();
     Select(IDC_FLOW_CMDLIST, {0});
-    m_Ed.ScriptWindow("ウエイト", [](HWND h) {
-        H::TypeItem(h, IDC_CMD_TIME, "99");
-        H::ClickItem(h, IDC_CMD_CANCEL);
+    ScriptWindow("ウエイト", [](HWND h) {
+        TypeInto(h, IDC_CMD_TIME, "99");
+        ClickButton(h, IDC_CMD_CANCEL);
     });
     Command(IDC_FLOW_CMDLIST, LBN_DBLCLK);
-    EXPECT_EQ(Texts{"ウエイト"}, m_Ed.ScriptsRan());
+    EXPECT_EQ(Texts{"ウエイト"}, ScriptsRan());
     EXPECT_FALSE(H::FindWnd(nullptr, "コマンド"));
     EXPECT_EQ(cmd, Cur().m_vCmd[0]);
 
     // The chooser's close box ends it with 0: the new command goes again.
-    m_Ed.ClearScripts();
-    m_Ed.ScriptWindow("コマンド", [](HWND h) { SendMessageA(h, WM_CLOSE, 0, 0); });
+    ClearScripts();
+    ScriptWindow("コマンド", [](HWND h) { SendMessageA(h, WM_CLOSE, 0, 0); });
     Command(IDC_FLOW_CMDINSERT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     EXPECT_EQ(1u, Cur().m_vCmd.size());
     EXPECT_EQ(cmd, Cur().m_vCmd[0]);
 }
@@ -166,24 +166,24 @@ TEST_F(FlowPageTest, SpeedAndDistanceRefusesARatioUnderOneTenth)
     OpenPage();
     std::string strRatio;
     bool bOpenAfterRefusal = false;
-    m_Ed.ScriptWindow("コマンド", [](HWND h) { H::ClickItem(h, CmdKindButtonId(FlowCmd::LineMove)); });
-    m_Ed.ScriptWindow("直線移動", [&](HWND h) {
+    ScriptWindow("コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::LineMove)); });
+    ScriptWindow("直線移動", [&](HWND h) {
         EXPECT_EQ("1", H::ItemText(h, IDC_CMD_TIME));
         EXPECT_EQ("200", H::ItemText(h, IDC_MOVE_MAXSPEED));
-        H::ChooseItem(h, IDC_MOVE_SPEEDTYPE, 2);
-        H::ChooseItem(h, IDC_MOVE_DISTUNIT, 0);
-        H::TypeItem(h, IDC_MOVE_DIST, "1");
+        ChooseCombo(h, IDC_MOVE_SPEEDTYPE, 2);
+        ChooseCombo(h, IDC_MOVE_DISTUNIT, 0);
+        TypeInto(h, IDC_MOVE_DIST, "1");
         for (const char* psz : {"161", "0"}) {
-            H::TypeItem(h, IDC_MOVE_SPEED, psz);
-            H::ClickItem(h, IDC_CMD_OK);
+            TypeInto(h, IDC_MOVE_SPEED, psz);
+            ClickButton(h, IDC_CMD_OK);
         }
         bOpenAfterRefusal = IsWindow(h) && IsWindowVisible(h);
-        H::TypeItem(h, IDC_MOVE_SPEED, "-160");
+        TypeInto(h, IDC_MOVE_SPEED, "-160");
         strRatio = H::ItemText(h, IDC_MOVE_RATIO);
-        H::ClickItem(h, IDC_CMD_OK);
+        ClickButton(h, IDC_CMD_OK);
     });
     Command(IDC_FLOW_CMDINSERT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     EXPECT_TRUE(bOpenAfterRefusal);
     std::vector<std::string> vTexts;
     for (const sCapturedBox& b : m_Ed.Boxes()) vTexts.push_back(b.strText);
@@ -203,18 +203,18 @@ TEST_F(FlowPageTest, TimeAndDistanceWarnsAndTheUserDecides)
     m_Ed.AnswerBox("警告", IDYES);
     std::string strRatio;
     bool bOpenAfterNo = false;
-    m_Ed.ScriptWindow("コマンド", [](HWND h) { H::ClickItem(h, CmdKindButtonId(FlowCmd::GroundTurnMove)); });
-    m_Ed.ScriptWindow("地上折り返し移動", [&](HWND h) {
-        H::ChooseItem(h, IDC_MOVE_SPEEDTYPE, 1);
-        H::TypeItem(h, IDC_MOVE_DIST, "64");
-        H::TypeItem(h, IDC_CMD_TIME, "1");
+    ScriptWindow("コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::GroundTurnMove)); });
+    ScriptWindow("地上折り返し移動", [&](HWND h) {
+        ChooseCombo(h, IDC_MOVE_SPEEDTYPE, 1);
+        TypeInto(h, IDC_MOVE_DIST, "64");
+        TypeInto(h, IDC_CMD_TIME, "1");
         strRatio = H::ItemText(h, IDC_MOVE_RATIO);
-        H::ClickItem(h, IDC_CMD_OK);
+        ClickButton(h, IDC_CMD_OK);
         bOpenAfterNo = IsWindow(h) != FALSE;
-        H::ClickItem(h, IDC_CMD_OK);
+        ClickButton(h, IDC_CMD_OK);
     });
     Command(IDC_FLOW_CMDINSERT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     EXPECT_EQ("距離(dot)÷時間　＝　1024.0 (※分身は無視)", strRatio);
     EXPECT_TRUE(bOpenAfterNo);
     ASSERT_EQ(2u, m_Ed.BoxesTitled("警告").size());
@@ -227,38 +227,38 @@ TEST_F(FlowPageTest, TimeAndDistanceWarnsAndTheUserDecides)
 TEST_F(FlowPageTest, TheLineMoveTargetKindLocksTheMirrorsAndTheInputDirectionTheRotationMirror)
 {
     OpenPage();
-    m_Ed.ScriptWindow("コマンド", [](HWND h) { H::ClickItem(h, CmdKindButtonId(FlowCmd::LineMove)); });
-    m_Ed.ScriptWindow("直線移動", [&](HWND h) {
+    ScriptWindow("コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::LineMove)); });
+    ScriptWindow("直線移動", [&](HWND h) {
         // By direction: the input direction takes out the rotation mirror.
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_MOVE_MIRRORROT));
-        H::ChooseItem(h, IDC_MOVE_DIR, 12);
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_MOVE_MIRRORROT));
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_MOVE_COORDTYPE));
+        EXPECT_TRUE(IsItemEnabled(h, IDC_MOVE_MIRRORROT));
+        ChooseCombo(h, IDC_MOVE_DIR, 12);
+        EXPECT_FALSE(IsItemEnabled(h, IDC_MOVE_MIRRORROT));
+        EXPECT_FALSE(IsItemEnabled(h, IDC_MOVE_COORDTYPE));
         // By target coordinates on the screen: both mirrors unchecked and locked.
-        H::ChooseItem(h, IDC_MOVE_DIRTYPE, 1);
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_MOVE_MIRRORROT));
+        ChooseCombo(h, IDC_MOVE_DIRTYPE, 1);
+        EXPECT_TRUE(IsItemEnabled(h, IDC_MOVE_MIRRORROT));
         EXPECT_EQ(1, H::ItemChecked(h, IDC_MOVE_MIRRORX));
-        H::ChooseItem(h, IDC_MOVE_COORDTYPE, 3);
+        ChooseCombo(h, IDC_MOVE_COORDTYPE, 3);
         EXPECT_EQ(0, H::ItemChecked(h, IDC_MOVE_MIRRORX));
         EXPECT_EQ(0, H::ItemChecked(h, IDC_MOVE_MIRRORY));
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_MOVE_MIRRORX));
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_MOVE_MIRRORY));
+        EXPECT_FALSE(IsItemEnabled(h, IDC_MOVE_MIRRORX));
+        EXPECT_FALSE(IsItemEnabled(h, IDC_MOVE_MIRRORY));
         // Back to a relative kind: offered again, still unchecked.
-        H::ChooseItem(h, IDC_MOVE_COORDTYPE, 1);
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_MOVE_MIRRORX));
+        ChooseCombo(h, IDC_MOVE_COORDTYPE, 1);
+        EXPECT_TRUE(IsItemEnabled(h, IDC_MOVE_MIRRORX));
         EXPECT_EQ(0, H::ItemChecked(h, IDC_MOVE_MIRRORX));
         // Inertia and the animation of its own.
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_MOVE_MAXSPEED));
-        H::ClickItem(h, IDC_MOVE_INERTIA);
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_MOVE_MAXSPEED));
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_MOVE_TURNFACTOR));
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_MOVE_ANIME));
-        H::ChooseItem(h, IDC_MOVE_ANIMETYPE, 2);
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_MOVE_ANIME));
-        H::ClickItem(h, IDC_CMD_OK);
+        EXPECT_FALSE(IsItemEnabled(h, IDC_MOVE_MAXSPEED));
+        ClickCheck(h, IDC_MOVE_INERTIA);
+        EXPECT_TRUE(IsItemEnabled(h, IDC_MOVE_MAXSPEED));
+        EXPECT_TRUE(IsItemEnabled(h, IDC_MOVE_TURNFACTOR));
+        EXPECT_FALSE(IsItemEnabled(h, IDC_MOVE_ANIME));
+        ChooseCombo(h, IDC_MOVE_ANIMETYPE, 2);
+        EXPECT_TRUE(IsItemEnabled(h, IDC_MOVE_ANIME));
+        ClickButton(h, IDC_CMD_OK);
     });
     Command(IDC_FLOW_CMDINSERT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     ASSERT_EQ(1u, Cur().m_vCmd.size());
     const cEdMove& m = *Cur().m_vCmd[0].m_pMove;
     EXPECT_EQ(1, m.m_cSpecType);
@@ -272,23 +272,23 @@ TEST_F(FlowPageTest, TheLineMoveTargetKindLocksTheMirrorsAndTheInputDirectionThe
 TEST_F(FlowPageTest, ANewCircleMoveShowsItsDefaultsWithTheTimeTakenOut)
 {
     OpenPage();
-    m_Ed.ScriptWindow("コマンド", [](HWND h) { H::ClickItem(h, CmdKindButtonId(FlowCmd::CircleMove)); });
-    m_Ed.ScriptWindow("円移動", [&](HWND h) {
+    ScriptWindow("コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::CircleMove)); });
+    ScriptWindow("円移動", [&](HWND h) {
         EXPECT_EQ("20", H::ItemText(h, IDC_MOVE_SPEED));
         EXPECT_EQ("0", H::ItemText(h, IDC_CIRCLE_START));
         EXPECT_EQ("360", H::ItemText(h, IDC_CIRCLE_END));
         EXPECT_EQ("6", H::ItemText(h, IDC_CIRCLE_RADIUS));
-        EXPECT_EQ("速度を指定", H::ComboText(h, IDC_MOVE_SPEEDTYPE));
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_CMD_TIME));
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_CMD_TIMECLONE));
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_MOVE_SPEED));
-        H::ChooseItem(h, IDC_MOVE_SPEEDTYPE, 0);
-        EXPECT_TRUE(H::ItemEnabled(h, IDC_CMD_TIME));
-        EXPECT_FALSE(H::ItemEnabled(h, IDC_MOVE_SPEED));
-        H::ClickItem(h, IDC_CMD_CANCEL);
+        EXPECT_EQ("速度を指定", ComboText(h, IDC_MOVE_SPEEDTYPE));
+        EXPECT_FALSE(IsItemEnabled(h, IDC_CMD_TIME));
+        EXPECT_FALSE(IsItemEnabled(h, IDC_CMD_TIMECLONE));
+        EXPECT_TRUE(IsItemEnabled(h, IDC_MOVE_SPEED));
+        ChooseCombo(h, IDC_MOVE_SPEEDTYPE, 0);
+        EXPECT_TRUE(IsItemEnabled(h, IDC_CMD_TIME));
+        EXPECT_FALSE(IsItemEnabled(h, IDC_MOVE_SPEED));
+        ClickButton(h, IDC_CMD_CANCEL);
     });
     Command(IDC_FLOW_CMDINSERT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     EXPECT_TRUE(Cur().m_vCmd.empty()) << "a cancelled new command goes again";
 }
 
@@ -297,14 +297,14 @@ TEST_F(FlowPageTest, TheDisablingOfMovementRunsOnItsTimeGroupAlone)
 {
     OpenPage();
     bool bSpeedTypeThere = true;
-    m_Ed.ScriptWindow("コマンド", [](HWND h) { H::ClickItem(h, CmdKindButtonId(FlowCmd::DisableMove)); });
-    m_Ed.ScriptWindow("移動の無効化", [&](HWND h) {
+    ScriptWindow("コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::DisableMove)); });
+    ScriptWindow("移動の無効化", [&](HWND h) {
         bSpeedTypeThere = GetDlgItem(h, IDC_MOVE_SPEEDTYPE) != nullptr;
-        H::TypeItem(h, IDC_CMD_TIME, "12");
-        H::ClickItem(h, IDC_CMD_OK);
+        TypeInto(h, IDC_CMD_TIME, "12");
+        ClickButton(h, IDC_CMD_OK);
     });
     Command(IDC_FLOW_CMDINSERT);
-    EXPECT_TRUE(m_Ed.ScriptsDone());
+    EXPECT_TRUE(ScriptsDone());
     EXPECT_FALSE(bSpeedTypeThere);
     EXPECT_TRUE(m_Ed.Boxes().empty()) << "no missing control stops the editor";
     EXPECT_TRUE(m_Ed.Running());
@@ -332,17 +332,17 @@ TEST_F(FlowPageTest, EveryMovementDialogOpensOverTheCommandListAndKeepsWhatItSho
     RECT rcList;
     GetWindowRect(GetDlgItem(Page(), IDC_FLOW_CMDLIST), &rcList);
     for (const sCase& c : aCases) {
-        m_Ed.ClearScripts();
+        ClearScripts();
         POINT ptCentre = {0, 0};
-        m_Ed.ScriptWindow("コマンド", [&](HWND h) { H::ClickItem(h, CmdKindButtonId(c.nKind)); });
-        m_Ed.ScriptWindow(c.pszCaption, [&](HWND h) {
+        ScriptWindow("コマンド", [&](HWND h) { ClickButton(h, CmdKindButtonId(c.nKind)); });
+        ScriptWindow(c.pszCaption, [&](HWND h) {
             RECT rc;
             GetWindowRect(h, &rc);
             ptCentre = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-            H::ClickItem(h, IDC_CMD_OK);
+            ClickButton(h, IDC_CMD_OK);
         });
         Command(IDC_FLOW_CMDINSERT);
-        EXPECT_TRUE(m_Ed.ScriptsDone()) << c.pszCaption;
+        EXPECT_TRUE(ScriptsDone()) << c.pszCaption;
         // Centred over the list, unless the screen's edge pushed it.
         EXPECT_NEAR((rcList.left + rcList.right) / 2, ptCentre.x, 200) << c.pszCaption;
     }

@@ -8,6 +8,7 @@
 #include "editor/flow/FlowDataPage.h"
 #include "model/palette/Palette.h"
 #include "resources/editor/FlowIds.h"
+#include "tests/editor/harness/DialogScript.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override
     {
+        ClearScripts();
         ClosePage();
         m_Ed.Stop();
         m_pCwd.reset();
@@ -77,6 +79,38 @@ protected:
         }
         Command(nList, LBN_SELCHANGE);
     }
+    // Scripted windows: each step runs once, in order, on the next shown window of its caption.
+    void ScriptWindow(const std::string& strCaption, std::function<void(HWND)> fn)
+    {
+        TakeRan();
+        m_vSteps.push_back(cWindowScript::sStep{strCaption, std::move(fn)});
+        // Only one script lives at a time: the old one goes before another is made.
+        m_pScript.reset();
+        m_pScript.reset(new cWindowScript(std::vector<cWindowScript::sStep>(m_vSteps.begin() + (long)m_vRan.size(),
+                                                                          m_vSteps.end())));
+    }
+    Texts ScriptsRan()
+    {
+        TakeRan();
+        return m_vRan;
+    }
+    bool ScriptsDone() { return ScriptsRan().size() == m_vSteps.size(); }
+    void ClearScripts()
+    {
+        m_pScript.reset();
+        m_vSteps.clear();
+        m_vRan.clear();
+    }
+    void TakeRan()
+    {
+        if (!m_pScript) return;
+        for (const std::string& s : m_pScript->Ran()) m_vRan.push_back(s);
+        // Only one script lives at a time: the old one goes before another is made.
+        m_pScript.reset();
+        if (m_vRan.size() < m_vSteps.size())
+            m_pScript.reset(new cWindowScript(
+                std::vector<cWindowScript::sStep>(m_vSteps.begin() + (long)m_vRan.size(), m_vSteps.end())));
+    }
     Texts Rows(WORD nList) const { return H::ListRows(Page(), nList); }
     cEdFlow& Cur() { return m_pPage->m_CurFlow; }
 
@@ -85,6 +119,9 @@ protected:
     cEditorHarness m_Ed;
     std::unique_ptr<cTabHolder> m_pHolder;
     cFlowDataPage* m_pPage = nullptr;
+    std::vector<cWindowScript::sStep> m_vSteps;
+    Texts m_vRan;
+    std::unique_ptr<cWindowScript> m_pScript;
 };
 
 const std::string SEPARATOR(64, '-');

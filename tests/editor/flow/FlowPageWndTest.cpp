@@ -33,7 +33,7 @@ TEST_F(FlowPageTest, ACharacterWithoutFlowsGetsOneAndRowsAreNumberedToTheFlowCou
     ASSERT_EQ(1u, g_CommonPalette.m_vChara[1].m_vFlow.size()) << "the record itself gains the default flow";
     EXPECT_EQ((Texts{"1 ×0 - -", SEPARATOR}), Rows(IDC_FLOW_LIST));
     EXPECT_EQ("No.1", H::ItemText(Page(), IDC_FLOW_NUMBER));
-    EXPECT_FALSE(H::ItemVisible(Page(), IDC_FLOW_OK));
+    EXPECT_FALSE(IsItemVisible(Page(), IDC_FLOW_OK));
     for (int i = 0; i < 9; i++) Command(IDC_FLOW_INSERT);
     Texts vRows = Rows(IDC_FLOW_LIST);
     ASSERT_EQ(11u, vRows.size());
@@ -64,8 +64,8 @@ TEST_F(FlowPageTest, TheCurrentFlowFollowsTheSelectedRow)
     EXPECT_EQ(3u, m_pPage->m_vWorkFlows.size());
     // A change of a control goes to the row at once.
     Select(IDC_FLOW_LIST, {0});
-    H::TypeItem(Page(), IDC_FLOW_MEMO, "歩く");
-    H::ChooseItem(Page(), IDC_FLOW_ID, 2);
+    TypeInto(Page(), IDC_FLOW_MEMO, "歩く");
+    ChooseCombo(Page(), IDC_FLOW_ID, 2);
     EXPECT_EQ("歩く", m_pPage->m_vWorkFlows[0].m_strMemo);
     EXPECT_EQ("1 ×1 - B", Rows(IDC_FLOW_LIST)[0]);
     // Three flows selected, a minimum of one: Delete keeps the third, which becomes current.
@@ -101,27 +101,27 @@ TEST_F(FlowPageTest, TheTimingSetsItsNoteAndLocksTheGroupAndTheTarget)
 {
     OpenPage();
     HWND h = Page();
-    H::ChooseItem(h, IDC_FLOW_GROUP, 3);
-    H::ChooseItem(h, IDC_FLOW_TIMING, 0);
-    EXPECT_EQ("-", H::ComboText(h, IDC_FLOW_GROUP));
-    EXPECT_FALSE(H::ItemEnabled(h, IDC_FLOW_GROUP));
+    ChooseCombo(h, IDC_FLOW_GROUP, 3);
+    ChooseCombo(h, IDC_FLOW_TIMING, 0);
+    EXPECT_EQ("-", ComboText(h, IDC_FLOW_GROUP));
+    EXPECT_FALSE(IsItemEnabled(h, IDC_FLOW_GROUP));
     EXPECT_EQ(0, Cur().m_cGroup);
-    H::ChooseItem(h, IDC_FLOW_TIMING, 5);
+    ChooseCombo(h, IDC_FLOW_TIMING, 5);
     EXPECT_EQ("※実行時間0の並列実行コマンド（P-0）のみ実行可", H::ItemText(h, IDC_FLOW_NOTE));
-    EXPECT_TRUE(H::ItemEnabled(h, IDC_FLOW_GROUP));
-    H::ChooseItem(h, IDC_FLOW_TIMING, 25);
+    EXPECT_TRUE(IsItemEnabled(h, IDC_FLOW_GROUP));
+    ChooseCombo(h, IDC_FLOW_TIMING, 25);
     EXPECT_EQ("※移動・アクション系以外の並列実行コマンド（P-）のみ実行可", H::ItemText(h, IDC_FLOW_NOTE));
-    H::ChooseItem(h, IDC_FLOW_TIMING, 6);
+    ChooseCombo(h, IDC_FLOW_TIMING, 6);
     EXPECT_EQ(" ", H::ItemText(h, IDC_FLOW_NOTE));
-    EXPECT_TRUE(H::ItemEnabled(h, IDC_FLOW_SETTARGET));
-    EXPECT_FALSE(H::ItemEnabled(h, IDC_FLOW_TARGETNO));
-    H::ClickItem(h, IDC_FLOW_SETTARGET);
-    EXPECT_TRUE(H::ItemEnabled(h, IDC_FLOW_TARGETNO));
+    EXPECT_TRUE(IsItemEnabled(h, IDC_FLOW_SETTARGET));
+    EXPECT_FALSE(IsItemEnabled(h, IDC_FLOW_TARGETNO));
+    ClickCheck(h, IDC_FLOW_SETTARGET);
+    EXPECT_TRUE(IsItemEnabled(h, IDC_FLOW_TARGETNO));
     EXPECT_EQ(1, Cur().m_cSetTarget);
-    H::ChooseItem(h, IDC_FLOW_TIMING, 7);
+    ChooseCombo(h, IDC_FLOW_TIMING, 7);
     EXPECT_EQ(0, H::ItemChecked(h, IDC_FLOW_SETTARGET));
-    EXPECT_FALSE(H::ItemEnabled(h, IDC_FLOW_SETTARGET));
-    EXPECT_FALSE(H::ItemEnabled(h, IDC_FLOW_TARGETNO));
+    EXPECT_FALSE(IsItemEnabled(h, IDC_FLOW_SETTARGET));
+    EXPECT_FALSE(IsItemEnabled(h, IDC_FLOW_TARGETNO));
     EXPECT_EQ(0, Cur().m_cSetTarget);
     EXPECT_EQ(7, m_pPage->m_vWorkFlows[0].m_cTiming);
 }
@@ -135,20 +135,20 @@ TEST_F(FlowPageTest, CtrlIInsertsThroughTheDialogsAndInTheFlowListWithoutOne)
         SetFocus(GetDlgItem(Page(), nList));
         m_Ed.PressKey(GetDlgItem(Page(), nList), 'I', KEYMOD_CTRL);
     };
-    m_Ed.ScriptWindow("キー条件", [](HWND h) { H::ClickItem(h, IDC_KEYCOND_OK); });
+    ScriptWindow("キー条件", [](HWND h) { ClickButton(h, IDC_KEYCOND_OK); });
     pressIn(IDC_FLOW_KEYLIST);
     EXPECT_EQ(1u, Cur().m_vKeyCond.size());
-    m_Ed.ScriptWindow("コマンド", [](HWND h) { H::ClickItem(h, CmdKindButtonId(FlowCmd::Wait)); });
-    m_Ed.ScriptWindow("ウエイト", [](HWND h) { H::ClickItem(h, IDC_CMD_OK); });
+    ScriptWindow("コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::Wait)); });
+    ScriptWindow("ウエイト", [](HWND h) { ClickButton(h, IDC_CMD_OK); });
     pressIn(IDC_FLOW_CMDLIST);
     EXPECT_EQ(1u, Cur().m_vCmd.size());
-    m_Ed.ScriptWindow("条件", [](HWND h) { SendMessageA(h, WM_CLOSE, 0, 0); });
+    ScriptWindow("条件", [](HWND h) { SendMessageA(h, WM_CLOSE, 0, 0); });
     pressIn(IDC_FLOW_CONDLIST);
-    EXPECT_EQ((Texts{"キー条件", "コマンド", "ウエイト", "条件"}), m_Ed.ScriptsRan());
+    EXPECT_EQ((Texts{"キー条件", "コマンド", "ウエイト", "条件"}), ScriptsRan());
     EXPECT_TRUE(Cur().m_vCond.empty()) << "a cancelled condition goes again";
     pressIn(IDC_FLOW_LIST);
     EXPECT_EQ(2u, m_pPage->m_vWorkFlows.size());
-    EXPECT_EQ((Texts{"キー条件", "コマンド", "ウエイト", "条件"}), m_Ed.ScriptsRan()) << "no dialog for a flow";
+    EXPECT_EQ((Texts{"キー条件", "コマンド", "ウエイト", "条件"}), ScriptsRan()) << "no dialog for a flow";
     // The flow's row counts the command it got.
     EXPECT_EQ("2 ×1 - -", Rows(IDC_FLOW_LIST)[1]);
 }
@@ -164,18 +164,18 @@ TEST_F(FlowPageTest, TheInheritCheckTakesTheParentsFlowsAndLocksTheFlowGroup)
     v[2].m_bbInherit.assign((size_t)CHARA_INHERIT_COUNT, 0);
     v[1].m_cInheritKind = INHERIT_NONE;
     OpenPage(1);
-    EXPECT_FALSE(H::ItemEnabled(Page(), IDC_FLOW_INHERIT)) << "no parent, nothing to inherit";
+    EXPECT_FALSE(IsItemEnabled(Page(), IDC_FLOW_INHERIT)) << "no parent, nothing to inherit";
     OpenPage(2);
-    ASSERT_TRUE(H::ItemEnabled(Page(), IDC_FLOW_INHERIT));
-    H::ClickItem(Page(), IDC_FLOW_INHERIT);
+    ASSERT_TRUE(IsItemEnabled(Page(), IDC_FLOW_INHERIT));
+    ClickCheck(Page(), IDC_FLOW_INHERIT);
     EXPECT_EQ((Texts{"1 ×2 - -", "2 ×1 - -", SEPARATOR}), Rows(IDC_FLOW_LIST));
     EXPECT_EQ("親1", Cur().m_strMemo);
-    for (WORD nId : FLOW_INHERIT_GROUP) EXPECT_FALSE(H::ItemEnabled(Page(), nId)) << nId;
+    for (WORD nId : FLOW_INHERIT_GROUP) EXPECT_FALSE(IsItemEnabled(Page(), nId)) << nId;
     // Unset again, the group is back but for what the timing "常時" itself locks.
-    H::ClickItem(Page(), IDC_FLOW_INHERIT);
+    ClickCheck(Page(), IDC_FLOW_INHERIT);
     for (WORD nId : FLOW_INHERIT_GROUP) {
         const bool bTimingLocks = nId == IDC_FLOW_GROUP || nId == IDC_FLOW_SETTARGET || nId == IDC_FLOW_TARGETNO;
-        EXPECT_EQ(!bTimingLocks, H::ItemEnabled(Page(), nId)) << nId;
+        EXPECT_EQ(!bTimingLocks, IsItemEnabled(Page(), nId)) << nId;
     }
 }
 

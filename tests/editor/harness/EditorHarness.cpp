@@ -75,7 +75,6 @@ cEditorHarness::cEditorHarness()
 cEditorHarness::~cEditorHarness()
 {
     Stop();
-    ClearScripts();
     SetEditorWait(nullptr);
     SetSystemProbe(GetDefaultSystemProbe());
     if (m_bClock) SetTimeSource(nullptr);
@@ -303,6 +302,16 @@ void cEditorHarness::Click(HWND hWnd, int x, int y, int nButton, int nMods)
     SetKeyboardState(aSaved);
 }
 
+void cEditorHarness::DoubleClick(HWND hWnd, int x, int y, int nButton)
+{
+    Click(hWnd, x, y, nButton);
+    const LPARAM lPos = MAKELPARAM(x, y);
+    const bool bRight = nButton == MOUSE_RIGHT;
+    SendMessageA(hWnd, bRight ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK, bRight ? MK_RBUTTON : MK_LBUTTON, lPos);
+    SendMessageA(hWnd, bRight ? WM_RBUTTONUP : WM_LBUTTONUP, 0, lPos);
+    Pump(50);
+}
+
 // --- controls -------------------------------------------------------------------------------
 
 std::string cEditorHarness::ItemText(HWND hDlg, int nId)
@@ -338,94 +347,3 @@ int cEditorHarness::MenuState(HWND hWnd, UINT nId)
     return n == (UINT)-1 ? -1 : (int)n;
 }
 
-// --- scripted windows -----------------------------------------------------------------------
-
-void cEditorHarness::ScriptWindow(const std::string& strCaption, std::function<void(HWND)> fn)
-{
-    m_vScripts.push_back(sScript{strCaption, std::move(fn)});
-    if (!m_nScriptTimer) m_nScriptTimer = SetTimer(nullptr, 0, 20, ScriptTimer);
-}
-
-void cEditorHarness::ClearScripts()
-{
-    if (m_nScriptTimer) KillTimer(nullptr, m_nScriptTimer);
-    m_nScriptTimer = 0;
-    m_vScripts.clear();
-    m_nNextScript = 0;
-    m_vScriptsRan.clear();
-}
-
-void CALLBACK cEditorHarness::ScriptTimer(HWND, UINT, UINT_PTR, DWORD)
-{
-    cEditorHarness* p = s_pActive;
-    if (!p || p->m_nNextScript >= p->m_vScripts.size()) return;
-    const std::string strCaption = p->m_vScripts[p->m_nNextScript].strCaption;
-    HWND hFound = nullptr;
-    struct sFind {
-        const std::string* pCaption;
-        HWND* phFound;
-    } find = {&strCaption, &hFound};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM l) -> BOOL {
-            sFind* f = reinterpret_cast<sFind*>(l);
-            if (!IsWindowVisible(hWnd) || Caption(hWnd) != *f->pCaption) return TRUE;
-            *f->phFound = hWnd;
-            return FALSE;
-        },
-        (LPARAM)&find);
-    if (!hFound) return;
-    // The step may open a nested modal window whose own step this timer runs meanwhile.
-    std::function<void(HWND)> fn = p->m_vScripts[p->m_nNextScript].fn;
-    p->m_nNextScript++;
-    p->m_vScriptsRan.push_back(strCaption);
-    fn(hFound);
-}
-
-void cEditorHarness::ClickItem(HWND hDlg, int nId)
-{
-    HWND hItem = GetDlgItem(hDlg, nId);
-    char szClass[32] = "";
-    GetClassNameA(hItem, szClass, sizeof(szClass));
-    const LONG_PTR nType = GetWindowLongPtrA(hItem, GWL_STYLE) & BS_TYPEMASK;
-    if (_stricmp(szClass, "Button") == 0 && (nType == BS_AUTOCHECKBOX || nType == BS_CHECKBOX))
-        SendMessageA(hItem, BM_SETCHECK, SendMessageA(hItem, BM_GETCHECK, 0, 0) ? BST_UNCHECKED : BST_CHECKED, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), (LPARAM)hItem);
-}
-
-void cEditorHarness::ChooseItem(HWND hDlg, int nId, int nPos)
-{
-    HWND hItem = GetDlgItem(hDlg, nId);
-    SendMessageA(hItem, CB_SETCURSEL, (WPARAM)nPos, 0);
-    SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), (LPARAM)hItem);
-}
-
-void cEditorHarness::TypeItem(HWND hDlg, int nId, const char* pszText) { SetDlgItemTextA(hDlg, nId, pszText); }
-
-bool cEditorHarness::ItemEnabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
-
-bool cEditorHarness::ItemVisible(HWND hDlg, int nId)
-{
-    return (GetWindowLongPtrA(GetDlgItem(hDlg, nId), GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-std::string cEditorHarness::ComboText(HWND hDlg, int nId)
-{
-    const int n = ComboSel(hDlg, nId);
-    if (n < 0) return "";
-    char sz[512] = "";
-    SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, (WPARAM)n, (LPARAM)sz);
-    return sz;
-}
-
-std::vector<std::string> cEditorHarness::ComboLabels(HWND hDlg, int nId)
-{
-    std::vector<std::string> v;
-    const int n = (int)SendDlgItemMessageA(hDlg, nId, CB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        char sz[512] = "";
-        SendDlgItemMessageA(hDlg, nId, CB_GETLBTEXT, (WPARAM)i, (LPARAM)sz);
-        v.push_back(sz);
-    }
-    return v;
-}

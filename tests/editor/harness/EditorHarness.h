@@ -6,7 +6,6 @@
 #include "tests/support/TestSupport.h"
 #include <windows.h>
 #include <deque>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,24 +61,6 @@ public:
     // Captions of the dialogs answered so far.
     const std::vector<std::string>& DialogsAnswered() const { return m_vDialogs; }
 
-    // --- scripted windows: each step runs once, in order, on the next visible window of its
-    // caption (found from the loop of whatever modal window runs then), so that a modal
-    // dialog can be driven as a user drives it and read back before it ends ----------------
-    void ScriptWindow(const std::string& strCaption, std::function<void(HWND)> fn);
-    // The captions of the steps that ran, and whether every scripted step has run.
-    const std::vector<std::string>& ScriptsRan() const { return m_vScriptsRan; }
-    bool ScriptsDone() const { return m_nNextScript >= m_vScripts.size(); }
-    void ClearScripts();
-    // A user's clicks and choices as the dialog hears them: a button or check box clicked
-    // (a check box toggles), a combo entry chosen, text typed into an edit.
-    static void ClickItem(HWND hDlg, int nId);
-    static void ChooseItem(HWND hDlg, int nId, int nPos);
-    static void TypeItem(HWND hDlg, int nId, const char* pszText);
-    static bool ItemEnabled(HWND hDlg, int nId);
-    static bool ItemVisible(HWND hDlg, int nId);
-    static std::string ComboText(HWND hDlg, int nId);
-    static std::vector<std::string> ComboLabels(HWND hDlg, int nId);
-
     // --- file dialogs: answered from a queue (an empty path cancels), and recorded ---------
     void QueueFile(const std::string& strPath);
     const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
@@ -101,6 +82,8 @@ public:
     // dialog navigation see them as the loop does.
     void PressKey(HWND hWnd, UINT nVirtKey, int nMods = 0);
     void Click(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT, int nMods = 0);
+    // A click, then the second press that the system turns into a double click.
+    void DoubleClick(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT);
 
     // --- controls read back -----------------------------------------------------------------
     static std::string ItemText(HWND hDlg, int nId);
@@ -117,7 +100,6 @@ private:
     static DWORD FakeClock();
     static void FakeMemory(MEMORYSTATUS* pStatus);
     static void SetModifiers(int nMods, BYTE* pSaved);
-    static void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR, DWORD);
 
     bool m_bRunning = false;
     int m_nExitCode = 0;
@@ -135,14 +117,6 @@ private:
     HHOOK m_hCbt = nullptr;
     void* m_pfnOldBox = nullptr;
     void* m_pfnOldFile = nullptr;
-    struct sScript {
-        std::string strCaption;
-        std::function<void(HWND)> fn;
-    };
-    std::vector<sScript> m_vScripts;
-    size_t m_nNextScript = 0;
-    std::vector<std::string> m_vScriptsRan;
-    UINT_PTR m_nScriptTimer = 0;
 
     static cEditorHarness* s_pActive;
 };
