@@ -49,7 +49,10 @@ cFlowDataPage::cFlowDataPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManag
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     // A character's flows when the character palette (or the project's default character) is
     // edited; otherwise the flows of an item's flow-change command.
-    if (g_lpEditChara && (g_nEditSource == EDITSRC_DEFAULT || g_EditSession.m_nKind == LIST_CHARA)) {
+    // A character data window being made (a placed character may be opened while another
+    // palette is current) also has the page in the character role.
+    if (g_lpEditChara &&
+        (g_lpCharaEditWnd || g_nEditSource == EDITSRC_DEFAULT || g_EditSession.m_nKind == LIST_CHARA)) {
         // The window that makes the page names the list its ← and → step through.
         m_bCharaRole = 1;
         InitCtrls(g_lpEditChara);
