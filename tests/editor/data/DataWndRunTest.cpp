@@ -16,18 +16,6 @@
 #include <commctrl.h>
 
 namespace {
-const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
-
-void MakeProjectOnSample(const cTempDir& dir)
-{
-    ASSERT_TRUE(MakeEditorProject(dir.Path(), true));
-    CreateDirectoryA((dir.Path() + "e_data").c_str(), nullptr);
-    g_EditConfig.SetDefault();
-    g_EditConfig.m_strLastStage = SAMPLE;
-    cChangeDir cwd(dir.Path());
-    ASSERT_TRUE(SaveEditConfig());
-}
-
 HWND CurrentPage(HWND hSheet) { return (HWND)SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0); }
 
 std::string StatusText(HWND hStatus)
@@ -40,7 +28,7 @@ std::string StatusText(HWND hStatus)
 TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
 {
     cTempDir dir;
-    MakeProjectOnSample(dir);
+    MakeEditorProjectOnSample(dir.Path());
     cChangeDir cwd(dir.Path());
     cEditorHarness ed;
     ASSERT_TRUE(ed.Start());
@@ -79,7 +67,7 @@ TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
 TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
 {
     cTempDir dir;
-    MakeProjectOnSample(dir);
+    MakeEditorProjectOnSample(dir.Path());
     cChangeDir cwd(dir.Path());
     cEditorHarness ed;
     ASSERT_TRUE(ed.Start());
