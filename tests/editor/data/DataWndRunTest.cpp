@@ -1,7 +1,8 @@
 // The running editor on the sample stage reaches the data windows: a right click on a stage
 // palette block opens "ブロックデータ", whose new name and Apply show in the palette's status
 // bar and in the stage written afterwards; a right double-click on a placed block opens the
-// cell's own window, whose OK is one step of the stage editor's undo.
+// cell's own window, whose OK is one step of the stage editor's undo; the parameter pen opens
+// it too.
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
@@ -10,6 +11,7 @@
 #include "model/stage/OpenStage.h"
 #include "model/stage/StageFile.h"
 #include "resources/editor/DataWndIds.h"
+#include "resources/editor/PaletteIds.h"
 #include "tests/editor/harness/DialogScript.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
@@ -83,8 +85,23 @@ TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
     const cEdBlock before = g_Stage.m_vCellBlock.Get(n);
     const int nDepth = g_EditSession.m_Undo.UndoDepth();
     HWND hStage = ed.StageEditor();
-    ed.DoubleClick(hStage, w.m_nViewX + (cx - w.m_nLeft) * 32 + 16, w.m_nViewY + (cy - w.m_nTop) * 32 + 16,
-                   MOUSE_RIGHT);
+    const int px = w.m_nViewX + (cx - w.m_nLeft) * 32 + 16, py = w.m_nViewY + (cy - w.m_nTop) * 32 + 16;
+
+    // The parameter pen opens the same window with a left click; Cancel changes nothing.
+    cPaletteWnd& palette = *static_cast<cPaletteWnd*>(w.m_apToolWnd[TOOLWND_COMMON_BLOCK]);
+    ed.Command(palette.m_hWnd, CMD_PEN_EDIT);
+    ed.Click(hStage, px, py);
+    HWND hPen = cEditorHarness::FindWnd(nullptr, "ブロックデータ");
+    ASSERT_TRUE(hPen != nullptr);
+    TypeInto(CurrentPage(hPen), IDC_DATA_NAME, "取り消す名前");
+    SendMessageA(hPen, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ed.Pump(100);
+    EXPECT_FALSE(IsWindow(hPen));
+    EXPECT_EQ(before, g_Stage.m_vCellBlock.Get(n));
+    EXPECT_EQ(nDepth, g_EditSession.m_Undo.UndoDepth());
+    ed.Command(palette.m_hWnd, CMD_PEN_NORMAL);
+
+    ed.DoubleClick(hStage, px, py, MOUSE_RIGHT);
     HWND hSheet = cEditorHarness::FindWnd(nullptr, "ブロックデータ");
     ASSERT_TRUE(hSheet != nullptr);
     HWND hPage = CurrentPage(hSheet);
