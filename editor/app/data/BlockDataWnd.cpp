@@ -328,16 +328,11 @@ void cBlockDataPage::WriteBack()
 
 LRESULT cBlockDataPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_CONTEXTMENU) {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (Panel().OnHostContextMenu(pt)) return 1;
-    }
+    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
     if (uMsg == WM_DESTROY) {
-        Panel().GiveClipboard(g_vCondClipboard);
         const bool bQuiet = g_lpBlockEditWnd && g_lpBlockEditWnd->m_bQuiet;
         LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-        PointAtPaletteEntry(g_lpEditBlock);
-        if (!bQuiet && g_lpStageEditWnd) g_lpStageEditWnd->OnBlockDataClosed();
+        EndCondPage(Panel(), g_lpEditBlock, bQuiet, &cStageEditWnd::OnBlockDataClosed);
         return r;
     }
     LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);

@@ -313,16 +313,11 @@ void cCharaDataPage1::WriteBack()
 
 LRESULT cCharaDataPage1::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_CONTEXTMENU) {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (Panel().OnHostContextMenu(pt)) return 1;
-    }
+    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
     if (uMsg == WM_DESTROY) {
-        Panel().GiveClipboard(g_vCondClipboard);
         const bool bQuiet = g_lpCharaEditWnd && g_lpCharaEditWnd->m_bQuiet;
         LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-        PointAtPaletteEntry(g_lpEditChara);
-        if (!bQuiet && g_lpStageEditWnd) g_lpStageEditWnd->OnCharaDataClosed();
+        EndCondPage(Panel(), g_lpEditChara, bQuiet, &cStageEditWnd::OnCharaDataClosed);
         return r;
     }
     LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);

@@ -89,3 +89,13 @@ void WriteBackEntry(const T& work, std::vector<T>& vListCopy, T*& pEdited, int n
 // palette's own entry, which the pen then takes.
 template <class T>
 void PointAtPaletteEntry(T*& pEdited);
+
+class cCondListPanel;
+class cStageEditWnd;
+// The end of a page with a condition list: the list's buffer back to the editor's, the edited
+// pointer back to the palette's entry, and the stage editor told (pfnClosed) unless the window
+// goes with its owner (bQuiet).
+template <class T>
+void EndCondPage(cCondListPanel& panel, T*& pEdited, bool bQuiet, void (cStageEditWnd::*pfnClosed)());
+// A right click over the page's condition list shows the list's menu; true when it did.
+bool ShowCondListMenu(cCondListPanel& panel, LPARAM lParam);

@@ -2,6 +2,7 @@
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/data/DataPage.h"
+#include "editor/flow/CondListPanel.h"
 #include "model/palette/PaletteLists.h"
 #include "model/stage/OpenStage.h"
 
@@ -44,6 +45,20 @@ void PointAtPaletteEntry(T*& pEdited)
     if (pList && g_nEditIndex >= 0 && g_nEditIndex < (int)pList->size()) pEdited = &(*pList)[(size_t)g_nEditIndex];
 }
 
+template <class T>
+void EndCondPage(cCondListPanel& panel, T*& pEdited, bool bQuiet, void (cStageEditWnd::*pfnClosed)())
+{
+    panel.GiveClipboard(g_vCondClipboard);
+    PointAtPaletteEntry(pEdited);
+    if (!bQuiet && g_lpStageEditWnd) (g_lpStageEditWnd->*pfnClosed)();
+}
+
+bool ShowCondListMenu(cCondListPanel& panel, LPARAM lParam)
+{
+    POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    return panel.OnHostContextMenu(pt);
+}
+
 template std::vector<cEdBlock>* SourceList<cEdBlock>(int);
 template std::vector<cEdChara>* SourceList<cEdChara>(int);
 template void WriteBackEntry<cEdBlock>(const cEdBlock&, std::vector<cEdBlock>&, cEdBlock*&, int,
@@ -52,3 +67,5 @@ template void WriteBackEntry<cEdChara>(const cEdChara&, std::vector<cEdChara>&, 
                                        void (cEdStage::*)(), void (cEdStage::*)());
 template void PointAtPaletteEntry<cEdBlock>(cEdBlock*&);
 template void PointAtPaletteEntry<cEdChara>(cEdChara*&);
+template void EndCondPage<cEdBlock>(cCondListPanel&, cEdBlock*&, bool, void (cStageEditWnd::*)());
+template void EndCondPage<cEdChara>(cCondListPanel&, cEdChara*&, bool, void (cStageEditWnd::*)());
