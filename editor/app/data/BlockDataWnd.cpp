@@ -20,12 +20,6 @@
 namespace {
 const int PREVIEW_SIZE = 32;
 
-std::vector<cEdBlock>* SourceBlocks(int nSource)
-{
-    if (nSource == EDITSRC_STAGE) return &StagePalette().m_vBlock;
-    if (nSource == EDITSRC_COMMON) return &CommonPalette().m_vBlock;
-    return nullptr;
-}
 } // namespace
 
 cBlockDataPage* OpenBlockPage() { return g_lpBlockEditWnd ? g_lpBlockEditWnd->m_pPage : nullptr; }
@@ -38,7 +32,7 @@ cBlockDataPage::cBlockDataPage(WORD wTemplate, cWnd* pParent, cWndManager* pMana
 {
     UseLiveProc<cBlockDataPage>();
     m_vGroups = BlockInheritGroups();
-    if (std::vector<cEdBlock>* pList = SourceBlocks(g_nEditSource)) {
+    if (std::vector<cEdBlock>* pList = SourceList<cEdBlock>(g_nEditSource)) {
         m_vListCopy = *pList;
         m_pListCopy = &m_vListCopy;
     }
@@ -328,47 +322,17 @@ void cBlockDataPage::OnCommand(WPARAM wParam, LPARAM lParam)
 void cBlockDataPage::WriteBack()
 {
     CtrlsToData();
-    switch (g_nEditSource) {
-    case EDITSRC_CELL:
-        if (g_lpStageEditWnd) g_lpStageEditWnd->SaveUndo(UNDO_LAYER_BLOCK);
-        if (g_lpEditBlock) *g_lpEditBlock = m_Work;
-        g_EditSession.m_bStageModified = 1;
-        break;
-    case EDITSRC_STAGE:
-        VecAt(m_vListCopy, g_nEditIndex) = m_Work;
-        StagePalette().m_vBlock = m_vListCopy;
-        g_lpEditBlock = &VecAt(StagePalette().m_vBlock, g_nEditIndex);
-        g_Stage.ApplyStageBlockInheritance();
-        g_EditSession.m_bStageModified = 1;
-        break;
-    case EDITSRC_COMMON:
-        VecAt(m_vListCopy, g_nEditIndex) = m_Work;
-        CommonPalette().m_vBlock = m_vListCopy;
-        g_lpEditBlock = &VecAt(CommonPalette().m_vBlock, g_nEditIndex);
-        g_Stage.ApplyBlockInheritance();
-        g_EditSession.m_bCommonModified = 1;
-        break;
-    case EDITSRC_DEFAULT:
-        if (g_lpEditBlock) *g_lpEditBlock = m_Work;
-        break;
-    }
-    if (g_lpStageEditWnd) g_lpStageEditWnd->RedrawPalettes();
+    WriteBackEntry(m_Work, m_vListCopy, g_lpEditBlock, UNDO_LAYER_BLOCK, &cEdStage::ApplyStageBlockInheritance,
+                   &cEdStage::ApplyBlockInheritance);
 }
 
 LRESULT cBlockDataPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_CONTEXTMENU) {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (Panel().OnHostContextMenu(pt)) return 1;
-    }
+    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
     if (uMsg == WM_DESTROY) {
-        Panel().GiveClipboard(g_vCondClipboard);
         const bool bQuiet = g_lpBlockEditWnd && g_lpBlockEditWnd->m_bQuiet;
         LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-        // The list copy goes with the window: the pen takes the palette's own entry.
-        if (std::vector<cEdBlock>* pList = SourceBlocks(g_nEditSource))
-            if (g_nEditIndex >= 0 && g_nEditIndex < (int)pList->size()) g_lpEditBlock = &(*pList)[(size_t)g_nEditIndex];
-        if (!bQuiet && g_lpStageEditWnd) g_lpStageEditWnd->OnBlockDataClosed();
+        EndCondPage(Panel(), g_lpEditBlock, bQuiet, &cStageEditWnd::OnBlockDataClosed);
         return r;
     }
     LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);

@@ -25,7 +25,8 @@ void RunHandlers(const std::vector<cBindRec<P>>& vBind, P& page)
         if (b.m_nKind != CTRL_BUTTON && b.m_pfnHandler) b.m_pfnHandler(page);
 }
 
-// A click on an inherit check, or the first binder record the command is a change of.
+// A click on an inherit check, or the first binder record the command is a change of; then
+// the lists redraw and the sheet hears of the change.
 template <class P>
 void PageCommand(P& page, const std::vector<cBindRec<P>>& vBind, WPARAM wParam)
 {
@@ -36,13 +37,15 @@ void PageCommand(P& page, const std::vector<cBindRec<P>>& vBind, WPARAM wParam)
         page.UpdateInheritGroup(nGroup);
         page.UpdateOperationDependents();
         page.EnableInheritChecks();
-        return;
+    } else {
+        for (const cBindRec<P>& b : vBind) {
+            if (!b.IsChange(wParam)) continue;
+            if (b.m_pfnHandler) b.m_pfnHandler(page);
+            break;
+        }
     }
-    for (const cBindRec<P>& b : vBind) {
-        if (!b.IsChange(wParam)) continue;
-        if (b.m_pfnHandler) b.m_pfnHandler(page);
-        return;
-    }
+    page.RedrawList();
+    page.NotifyChanged();
 }
 
 void DrawCharaPreview(cCtrlImage* pImage, const cEdChara& c)
@@ -148,10 +151,7 @@ void cCharaDataPage2::OnInit(WPARAM wParam, LPARAM lParam)
     cCharaPage::OnInit(wParam, lParam);
     AddAllCtrls();
     ShowEntryNumber();
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    UpdateOperationDependents();
-    EnableInheritChecks();
+    ShowCopy();
     m_bInit = 1;
     m_bReady = 1;
 }
@@ -162,10 +162,7 @@ void cCharaDataPage2::UpdateOperationDependents() { EnableForComputer({IDC_CD2_B
 
 void cCharaDataPage2::OnSetActive()
 {
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    UpdateOperationDependents();
-    EnableInheritChecks();
+    ShowCopy();
     if (SourceHasList(g_nEditSource)) SetNumberText(Ctrl(IDC_DATA_NUMBER), g_nEditIndex);
 }
 
@@ -225,10 +222,7 @@ void cCharaDataPage2::DrawPreview()
 void cCharaDataPage2::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnCommand(wParam, lParam);
-    if (!m_bInit) return;
-    PageCommand(*this, m_vBind, wParam);
-    RedrawList();
-    NotifyChanged();
+    if (m_bInit) PageCommand(*this, m_vBind, wParam);
 }
 
 LRESULT cCharaDataPage2::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -306,10 +300,7 @@ void cCharaDataPage3::OnInit(WPARAM wParam, LPARAM lParam)
     cCharaPage::OnInit(wParam, lParam);
     AddAllCtrls();
     ShowEntryNumber();
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    UpdateOperationDependents();
-    EnableInheritChecks();
+    ShowCopy();
     m_bInit = 1;
     m_bReady = 1;
 }
@@ -327,10 +318,7 @@ void cCharaDataPage3::UpdateOperationDependents()
 
 void cCharaDataPage3::OnSetActive()
 {
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    UpdateOperationDependents();
-    EnableInheritChecks();
+    ShowCopy();
     if (SourceHasList(g_nEditSource)) SetNumberText(Ctrl(IDC_DATA_NUMBER), g_nEditIndex);
 }
 
@@ -345,10 +333,7 @@ void cCharaDataPage3::DrawPreview() { DrawCharaPreview(m_hWnd ? FindCtrl(m_vImag
 void cCharaDataPage3::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnCommand(wParam, lParam);
-    if (!m_bInit) return;
-    PageCommand(*this, m_vBind, wParam);
-    RedrawList();
-    NotifyChanged();
+    if (m_bInit) PageCommand(*this, m_vBind, wParam);
 }
 
 LRESULT cCharaDataPage3::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

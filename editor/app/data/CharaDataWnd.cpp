@@ -18,13 +18,6 @@
 namespace {
 const int PREVIEW_SIZE = 32;
 
-std::vector<cEdChara>* SourceCharas(int nSource)
-{
-    if (nSource == EDITSRC_STAGE) return &StagePalette().m_vChara;
-    if (nSource == EDITSRC_COMMON) return &CommonPalette().m_vChara;
-    return nullptr;
-}
-
 void GiveDefaultFlow(cEdChara& rec)
 {
     if (rec.m_vFlow.empty()) rec.m_vFlow.push_back(cEdFlow());
@@ -71,6 +64,14 @@ void cCharaPage::EnableInheritChecks()
     const BOOL bEnable = m_Copy.m_cInheritKind != INHERIT_NONE ? TRUE : FALSE;
     for (cBindCheck<unsigned char>::Elem& e : m_vInherit) e.m_Ctrl.Enable(bEnable);
     RunChangeHandlers();
+}
+
+void cCharaPage::ShowCopy()
+{
+    DataToCtrls();
+    UpdateAllInheritGroups();
+    UpdateOperationDependents();
+    EnableInheritChecks();
 }
 
 void cCharaPage::EnableForComputer(std::initializer_list<WORD> ids, WORD nInheritCheck, bool bComputer)
@@ -146,7 +147,7 @@ cCharaDataPage1::cCharaDataPage1(WORD wTemplate, cWnd* pParent, cWndManager* pMa
     m_vButton.resize(2);
     m_vLabel.resize(1);
     if (g_lpEditChara) GiveDefaultFlow(*g_lpEditChara);
-    if (std::vector<cEdChara>* pList = SourceCharas(g_nEditSource)) {
+    if (std::vector<cEdChara>* pList = SourceList<cEdChara>(g_nEditSource)) {
         m_vListCopy = *pList;
         m_pListCopy = &m_vListCopy;
     }
@@ -306,47 +307,17 @@ void cCharaDataPage1::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void cCharaDataPage1::WriteBack()
 {
-    switch (g_nEditSource) {
-    case EDITSRC_CELL:
-        if (g_lpStageEditWnd) g_lpStageEditWnd->SaveUndo(UNDO_LAYER_CHARA);
-        if (g_lpEditChara) *g_lpEditChara = m_Copy;
-        g_EditSession.m_bStageModified = 1;
-        break;
-    case EDITSRC_STAGE:
-        VecAt(m_vListCopy, g_nEditIndex) = m_Copy;
-        StagePalette().m_vChara = m_vListCopy;
-        g_lpEditChara = &VecAt(StagePalette().m_vChara, g_nEditIndex);
-        g_Stage.ApplyStageCharaInheritance();
-        g_EditSession.m_bStageModified = 1;
-        break;
-    case EDITSRC_COMMON:
-        VecAt(m_vListCopy, g_nEditIndex) = m_Copy;
-        CommonPalette().m_vChara = m_vListCopy;
-        g_lpEditChara = &VecAt(CommonPalette().m_vChara, g_nEditIndex);
-        g_Stage.ApplyCharaInheritance();
-        g_EditSession.m_bCommonModified = 1;
-        break;
-    case EDITSRC_DEFAULT:
-        if (g_lpEditChara) *g_lpEditChara = m_Copy;
-        break;
-    }
-    if (g_lpStageEditWnd) g_lpStageEditWnd->RedrawPalettes();
+    WriteBackEntry(m_Copy, m_vListCopy, g_lpEditChara, UNDO_LAYER_CHARA, &cEdStage::ApplyStageCharaInheritance,
+                   &cEdStage::ApplyCharaInheritance);
 }
 
 LRESULT cCharaDataPage1::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_CONTEXTMENU) {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (Panel().OnHostContextMenu(pt)) return 1;
-    }
+    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
     if (uMsg == WM_DESTROY) {
-        Panel().GiveClipboard(g_vCondClipboard);
         const bool bQuiet = g_lpCharaEditWnd && g_lpCharaEditWnd->m_bQuiet;
         LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-        // The list copy goes with the window: the pen takes the palette's own entry.
-        if (std::vector<cEdChara>* pList = SourceCharas(g_nEditSource))
-            if (g_nEditIndex >= 0 && g_nEditIndex < (int)pList->size()) g_lpEditChara = &(*pList)[(size_t)g_nEditIndex];
-        if (!bQuiet && g_lpStageEditWnd) g_lpStageEditWnd->OnCharaDataClosed();
+        EndCondPage(Panel(), g_lpEditChara, bQuiet, &cStageEditWnd::OnCharaDataClosed);
         return r;
     }
     LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);

@@ -34,6 +34,8 @@ public:
     // A set of controls enabled only for a computer character, unless its group is inherited.
     void EnableForComputer(std::initializer_list<WORD> ids, WORD nInheritCheck, bool bComputer);
     bool IsComputer() const { return m_Copy.m_cControl != 0; }
+    // The copy in the controls with every enabling that follows from it (pages 2 and 3).
+    void ShowCopy();
     LRESULT PageNotify(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT result);
     void Paint() override;
 

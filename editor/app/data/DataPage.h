@@ -69,3 +69,33 @@ void BindInheritChecks(cDataPage& page, cFlagVector& vFlags);
 
 // "No.%d" with n.
 void SetNumberText(cCtrl* pLabel, int n);
+
+class cEdStage;
+
+// The palette list a data window of the source steps through (stage or common palette), or
+// null for a placed cell and a default entry.
+template <class T>
+std::vector<T>* SourceList(int nSource);
+
+// OK or Apply of a data window: the working copy to where the entry came from. A placed cell
+// is first snapshotted for undo (nUndoLayer); a palette entry goes in with the list copy, so
+// that every entry visited with the arrows is written together, and the palette's inheritance
+// is applied again (pfnStageInherit for the stage palette, pfnCommonInherit for the common).
+template <class T>
+void WriteBackEntry(const T& work, std::vector<T>& vListCopy, T*& pEdited, int nUndoLayer,
+                    void (cEdStage::*pfnStageInherit)(), void (cEdStage::*pfnCommonInherit)());
+
+// When a data window goes its list copy goes with it: the edited pointer goes back to the
+// palette's own entry, which the pen then takes.
+template <class T>
+void PointAtPaletteEntry(T*& pEdited);
+
+class cCondListPanel;
+class cStageEditWnd;
+// The end of a page with a condition list: the list's buffer back to the editor's, the edited
+// pointer back to the palette's entry, and the stage editor told (pfnClosed) unless the window
+// goes with its owner (bQuiet).
+template <class T>
+void EndCondPage(cCondListPanel& panel, T*& pEdited, bool bQuiet, void (cStageEditWnd::*pfnClosed)());
+// A right click over the page's condition list shows the list's menu; true when it did.
+bool ShowCondListMenu(cCondListPanel& panel, LPARAM lParam);

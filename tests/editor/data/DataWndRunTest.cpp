@@ -1,7 +1,8 @@
 // The running editor on the sample stage reaches the data windows: a right click on a stage
 // palette block opens "ブロックデータ", whose new name and Apply show in the palette's status
 // bar and in the stage written afterwards; a right double-click on a placed block opens the
-// cell's own window, whose OK is one step of the stage editor's undo.
+// cell's own window, whose OK is one step of the stage editor's undo; the parameter pen opens
+// it too.
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
@@ -10,24 +11,13 @@
 #include "model/stage/OpenStage.h"
 #include "model/stage/StageFile.h"
 #include "resources/editor/DataWndIds.h"
+#include "resources/editor/PaletteIds.h"
 #include "tests/editor/harness/DialogScript.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
 
 namespace {
-const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
-
-void MakeProjectOnSample(const cTempDir& dir)
-{
-    ASSERT_TRUE(MakeEditorProject(dir.Path(), true));
-    CreateDirectoryA((dir.Path() + "e_data").c_str(), nullptr);
-    g_EditConfig.SetDefault();
-    g_EditConfig.m_strLastStage = SAMPLE;
-    cChangeDir cwd(dir.Path());
-    ASSERT_TRUE(SaveEditConfig());
-}
-
 HWND CurrentPage(HWND hSheet) { return (HWND)SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0); }
 
 std::string StatusText(HWND hStatus)
@@ -40,7 +30,7 @@ std::string StatusText(HWND hStatus)
 TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
 {
     cTempDir dir;
-    MakeProjectOnSample(dir);
+    MakeEditorProjectOnSample(dir.Path());
     cChangeDir cwd(dir.Path());
     cEditorHarness ed;
     ASSERT_TRUE(ed.Start());
@@ -79,7 +69,7 @@ TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
 TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
 {
     cTempDir dir;
-    MakeProjectOnSample(dir);
+    MakeEditorProjectOnSample(dir.Path());
     cChangeDir cwd(dir.Path());
     cEditorHarness ed;
     ASSERT_TRUE(ed.Start());
@@ -95,8 +85,23 @@ TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
     const cEdBlock before = g_Stage.m_vCellBlock.Get(n);
     const int nDepth = g_EditSession.m_Undo.UndoDepth();
     HWND hStage = ed.StageEditor();
-    ed.DoubleClick(hStage, w.m_nViewX + (cx - w.m_nLeft) * 32 + 16, w.m_nViewY + (cy - w.m_nTop) * 32 + 16,
-                   MOUSE_RIGHT);
+    const int px = w.m_nViewX + (cx - w.m_nLeft) * 32 + 16, py = w.m_nViewY + (cy - w.m_nTop) * 32 + 16;
+
+    // The parameter pen opens the same window with a left click; Cancel changes nothing.
+    cPaletteWnd& palette = *static_cast<cPaletteWnd*>(w.m_apToolWnd[TOOLWND_COMMON_BLOCK]);
+    ed.Command(palette.m_hWnd, CMD_PEN_EDIT);
+    ed.Click(hStage, px, py);
+    HWND hPen = cEditorHarness::FindWnd(nullptr, "ブロックデータ");
+    ASSERT_TRUE(hPen != nullptr);
+    TypeInto(CurrentPage(hPen), IDC_DATA_NAME, "取り消す名前");
+    SendMessageA(hPen, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ed.Pump(100);
+    EXPECT_FALSE(IsWindow(hPen));
+    EXPECT_EQ(before, g_Stage.m_vCellBlock.Get(n));
+    EXPECT_EQ(nDepth, g_EditSession.m_Undo.UndoDepth());
+    ed.Command(palette.m_hWnd, CMD_PEN_NORMAL);
+
+    ed.DoubleClick(hStage, px, py, MOUSE_RIGHT);
     HWND hSheet = cEditorHarness::FindWnd(nullptr, "ブロックデータ");
     ASSERT_TRUE(hSheet != nullptr);
     HWND hPage = CurrentPage(hSheet);

@@ -14,6 +14,7 @@
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "tools/defaultproject/DefaultProject.h"
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +50,18 @@ void ResetEditorGlobals()
     g_MainFrame.m_nFrontWnd = 0;
 }
 } // namespace
+
+const char* const SAMPLE_STAGE = "data\\stgk\\Sample.stgk_980";
+
+void MakeEditorProjectOnSample(const std::string& strDir)
+{
+    ASSERT_TRUE(MakeEditorProject(strDir, true));
+    CreateDirectoryA((strDir + "e_data").c_str(), nullptr);
+    g_EditConfig.SetDefault();
+    g_EditConfig.m_strLastStage = SAMPLE_STAGE;
+    cChangeDir cwd(strDir);
+    ASSERT_TRUE(SaveEditConfig());
+}
 
 bool MakeEditorProject(const std::string& strDir, bool bWithData)
 {

@@ -14,6 +14,10 @@
 // the build's generator writes it; with bWithData, data\ is made from default\ as a user has it
 // after the first start.
 bool MakeEditorProject(const std::string& strDir, bool bWithData);
+// MakeEditorProject with data\, and an editor configuration that names the sample stage
+// (data\stgk\Sample.stgk_980) as the stage last edited, so that the editor opens it.
+void MakeEditorProjectOnSample(const std::string& strDir);
+extern const char* const SAMPLE_STAGE;
 // The editor's own class and caption of the frame window.
 extern const char* const FRAME_CLASS;
 extern const char* const FRAME_TITLE;
