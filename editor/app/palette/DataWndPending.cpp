@@ -1,16 +1,10 @@
-// The block, character and item data windows are written in steps of their own. Until they
-// are, opening one hands straight back to the stage editor, as a data window does when it
-// closes, so that the windows it disabled come back.
+// The item data window is written in a step of its own. Until it is, opening one hands
+// straight back to the stage editor, as a data window does when it closes, so that the
+// windows it disabled come back.
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/palette/PaletteWnd.h"
 
-void OpenEntryDataWindow(cPaletteWnd*, int nKind)
+void OpenItemDataWindow(cPaletteWnd*)
 {
-    if (!g_lpStageEditWnd) return;
-    switch (nKind) {
-    case LIST_BLOCK: g_lpStageEditWnd->OnBlockDataClosed(); break;
-    case LIST_CHARA: g_lpStageEditWnd->OnCharaDataClosed(); break;
-    case LIST_ITEM: g_lpStageEditWnd->OnItemDataClosed(); break;
-    default: break;
-    }
+    if (g_lpStageEditWnd) g_lpStageEditWnd->OnItemDataClosed();
 }

@@ -2,6 +2,7 @@
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
 #include "common/wnd/GenericDlg.h"
+#include "common/wnd/TabHolder.h"
 #include "common/wnd/WndManager.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
@@ -134,7 +135,7 @@ bool StoreToolPlace(int nTool, HWND hWnd)
 
 cPaletteWnd::~cPaletteWnd()
 {
-    for (cDlgWnd*& p : m_apDataWnd) SafeDelete(p);
+    for (cTabHolder*& p : m_apDataWnd) SafeDelete(p);
     if (m_hPopup) DestroyMenu(m_hPopup);
     Destroy();
 }

@@ -47,12 +47,12 @@ public:
     // The other palette window of the same kind.
     cPaletteWnd* Twin() const;
     // The data window last opened from this palette (deleted with the palette).
-    cDlgWnd*& DataWnd() { return m_apDataWnd[m_nKind]; }
+    cTabHolder*& DataWnd() { return m_apDataWnd[m_nKind]; }
 
     int m_bStage;  // 0 common palette, 1 stage palette
     int m_nKind;   // eListType
     int m_nTopRow; // first visible row
-    cDlgWnd* m_apDataWnd[LIST_TYPE_COUNT];
+    cTabHolder* m_apDataWnd[LIST_TYPE_COUNT];
     HMENU m_hMenuBar;
     HMENU m_hPopup;
     cStageEditWnd* m_pStageEdit;

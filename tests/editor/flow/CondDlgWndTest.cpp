@@ -3,7 +3,13 @@
 #include "common/util/ProjectPaths.h"
 #include "common/wnd/GenericDlgIds.h"
 #include "resources/editor/ConditionIds.h"
-#include "tests/editor/flow/CondWndFixture.h"
+#include "model/flow/FlowLabels.h"
+#include "model/stage/OpenStage.h"
+#include "model/stage/ValInfo.h"
+#include "tests/editor/harness/DataWndFixture.h"
+
+// The condition editors run on the data pages that host them.
+typedef DataWndTest CondWndTest;
 
 namespace {
 std::string Sel(HWND hDlg, int nId)
@@ -44,12 +50,12 @@ TEST_F(CondWndTest, TheChooserOffersDistanceOnPagesOnlyWithTheCharacterPalette)
                                    bEnabled = IsItemEnabled(h, IDC_CONDKIND_7);
                                    SendMessageA(h, WM_CLOSE, 0, 0);
                                }}});
-        EXPECT_FALSE(m_pPage->Panel().NewCond(m_pPage->m_pKindWnd, &m_Manager, c.nListKind));
+        EXPECT_FALSE(Panel().NewCond(KindSlot(), &m_Manager, c.nListKind));
         EXPECT_EQ(c.bOffered, bEnabled) << c.nPaletteKind << " " << c.nListKind;
         EXPECT_EQ((Texts{"コモン変数条件", "ステージ変数条件", "キャラ変数条件", "ステータス条件", "ステータス条件2",
                          "ステータス条件3", "距離条件"}),
                   vLabels);
-        EXPECT_TRUE(m_vConds.empty());
+        EXPECT_TRUE(Conds().empty());
     }
 }
 
@@ -60,7 +66,7 @@ TEST_F(CondWndTest, AnExistingConditionOpensItsDialogAtOnce)
     c.m_sVarNo = 4;
     c.m_nValue = 7;
     c.m_cCompare = 3;
-    m_vConds = {c};
+    m_vSeed = {c};
     OpenPage();
     Select({0});
     cWindowScript script({{"キャラ変数条件", [](HWND h) {
@@ -71,16 +77,16 @@ TEST_F(CondWndTest, AnExistingConditionOpensItsDialogAtOnce)
                                TypeInto(h, IDC_COND_VALUE, "99");
                                ClickButton(h, IDC_COND_CANCEL);
                            }}});
-    EXPECT_EQ(0, m_pPage->Panel().EditCurrent(m_pPage->m_pKindWnd, &m_Manager, CONDLIST_PAGE));
+    EXPECT_EQ(0, Panel().EditCurrent(KindSlot(), &m_Manager, CONDLIST_PAGE));
     EXPECT_EQ((Texts{"キャラ変数条件"}), script.Ran()) << "the chooser never shows";
-    EXPECT_EQ(c, m_vConds[0]);
+    EXPECT_EQ(c, Conds()[0]);
     // OK stores what the dialog shows; a double click edits as the edit button does.
     cWindowScript ok({{"キャラ変数条件", [](HWND h) {
                            ChooseCombo(h, IDC_COND_CHARAVAR, 7);
                            ClickButton(h, IDC_COND_OK);
                        }}});
     Command(1044, LBN_DBLCLK);
-    EXPECT_EQ(8, m_vConds[0].m_sVarNo);
+    EXPECT_EQ(8, Conds()[0].m_sVarNo);
     EXPECT_EQ("キャラ変数条件 ： キャラ変数 「8 キャラ変数-8」が 7 以下", Rows()[0]);
 }
 
@@ -89,9 +95,9 @@ TEST_F(CondWndTest, WithoutADataWindowAKindIsTakenWithoutADialog)
     OpenDataWindow(CONDHOST_NONE);
     OpenPage();
     cWindowScript script({{"条件", [](HWND h) { ClickButton(h, IDC_CONDKIND_2); }}});
-    EXPECT_TRUE(m_pPage->Panel().NewCond(m_pPage->m_pKindWnd, &m_Manager, CONDLIST_PAGE));
-    ASSERT_EQ(1u, m_vConds.size());
-    EXPECT_EQ(COND_STAGE_VAR, m_vConds[0].m_cKind);
+    EXPECT_TRUE(Panel().NewCond(KindSlot(), &m_Manager, CONDLIST_PAGE));
+    ASSERT_EQ(1u, Conds().size());
+    EXPECT_EQ(COND_STAGE_VAR, Conds()[0].m_cKind);
     EXPECT_EQ((Texts{"条件"}), script.Ran());
 }
 
@@ -123,8 +129,8 @@ TEST_F(CondWndTest, ANewDistanceConditionAndItsDisplayOptions)
                            }}});
     Command(1041);
     ASSERT_EQ(2u, script.Ran().size());
-    ASSERT_EQ(1u, m_vConds.size());
-    const cCond& c = m_vConds[0];
+    ASSERT_EQ(1u, Conds().size());
+    const cCond& c = Conds()[0];
     EXPECT_EQ(COND_DISTANCE, c.m_cKind);
     EXPECT_EQ(40, c.m_nValue) << "the distance stays within 0..40";
     EXPECT_EQ(-3, c.m_sRightVarNo);
@@ -156,10 +162,10 @@ TEST_F(CondWndTest, TheStateConditionChangesItsListsWithTheTarget)
                                ClickButton(h, IDC_COND_OK);
                            }}});
     Command(1041);
-    ASSERT_EQ(1u, m_vConds.size());
-    EXPECT_EQ(2, m_vConds[0].m_cTarget);
-    EXPECT_EQ(5, m_vConds[0].m_cIndex);
-    EXPECT_EQ(3, m_vConds[0].m_sVarNo);
+    ASSERT_EQ(1u, Conds().size());
+    EXPECT_EQ(2, Conds()[0].m_cTarget);
+    EXPECT_EQ(5, Conds()[0].m_cIndex);
+    EXPECT_EQ(3, Conds()[0].m_sVarNo);
     EXPECT_EQ("ステータス条件2 ： ターゲット2 の 巨大化 が ×9 である", Rows()[0]);
 }
 
@@ -170,7 +176,7 @@ TEST_F(CondWndTest, AnExistingScrollStateKeepsItsValue)
     c.m_cTarget = 5;
     c.m_cIndex = 0;
     c.m_sVarNo = 1;
-    m_vConds = {c};
+    m_vSeed = {c};
     OpenPage();
     Select({0});
     cWindowScript script({{"ステータス条件2", [](HWND h) {
@@ -179,7 +185,7 @@ TEST_F(CondWndTest, AnExistingScrollStateKeepsItsValue)
                                ClickButton(h, IDC_COND_OK);
                            }}});
     Command(1042);
-    EXPECT_EQ(c, m_vConds[0]);
+    EXPECT_EQ(c, Conds()[0]);
 }
 
 TEST_F(CondWndTest, TheStatusConditionFollowsItsStatus)
@@ -238,10 +244,10 @@ TEST_F(CondWndTest, TheStatusConditionFollowsItsStatus)
                            }}});
     Command(1041);
     ASSERT_EQ(2u, script.Ran().size());
-    ASSERT_EQ(1u, m_vConds.size());
-    EXPECT_EQ(5, m_vConds[0].m_cIndex);
-    EXPECT_EQ(99, m_vConds[0].m_nValue) << "500 is beyond キャラID's -99..99";
-    EXPECT_EQ(0, m_vConds[0].m_cPercent);
+    ASSERT_EQ(1u, Conds().size());
+    EXPECT_EQ(5, Conds()[0].m_cIndex);
+    EXPECT_EQ(99, Conds()[0].m_nValue) << "500 is beyond キャラID's -99..99";
+    EXPECT_EQ(0, Conds()[0].m_cPercent);
     EXPECT_EQ("ステータス条件 ： 主人公 の キャラID が 99 である", Rows()[0]);
 }
 
@@ -250,7 +256,7 @@ TEST_F(CondWndTest, RenamingACommonVariableIn196WritesItsFileAtOnce)
     cCond c;
     c.m_cKind = COND_COMMON_VAR;
     c.m_sVarNo = 5;
-    m_vConds = {c};
+    m_vSeed = {c};
     OpenPage();
     Select({0});
     cWindowScript script({{"コモン変数条件", [](HWND h) {
@@ -273,7 +279,7 @@ TEST_F(CondWndTest, RenamingACommonVariableIn196WritesItsFileAtOnce)
     ASSERT_EQ((size_t)VAR_COUNT, vRead.size());
     EXPECT_EQ("ライフ", vRead[5].m_strName);
     EXPECT_EQ("所持金", vRead[3].m_strName);
-    EXPECT_EQ(c, m_vConds[0]) << "the condition itself was cancelled";
+    EXPECT_EQ(c, Conds()[0]) << "the condition itself was cancelled";
     EXPECT_TRUE(BoxTexts().empty());
 }
 
@@ -282,7 +288,7 @@ TEST_F(CondWndTest, AFailedWriteOfTheNamesIsReported)
     cCond c;
     c.m_cKind = COND_COMMON_VAR;
     c.m_sVarNo = 3;
-    m_vConds = {c};
+    m_vSeed = {c};
     OpenPage();
     Select({0});
     RemoveDirectoryA("data");
@@ -308,7 +314,7 @@ TEST_F(CondWndTest, RenamingIn269WritesNothingAndNothingSelectedBeeps)
     c.m_cKind = COND_STATUS;
     c.m_cLeftSrc = 1;
     c.m_sVarNo = 5;
-    m_vConds = {c};
+    m_vSeed = {c};
     OpenPage();
     Select({0});
     cWindowScript script({{"ステータス条件", [](HWND h) {
@@ -359,7 +365,7 @@ TEST_F(CondWndTest, TheSituationConditionAndTheStageVariables)
                                }}});
         Command(1041);
     }
-    ASSERT_EQ(2u, m_vConds.size());
+    ASSERT_EQ(2u, Conds().size());
     // The second came after the first: a confirmed new condition moves the selection on.
     EXPECT_EQ("ステータス条件3 ： 主人公 が 画面内にいる でないなら", Rows()[0]);
     EXPECT_EQ("ステージ変数条件 ： 「002 扉」 が -999999 である", Rows()[1]);

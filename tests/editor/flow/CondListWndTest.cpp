@@ -2,7 +2,10 @@
 // and paste, and the buffer shared by the data pages.
 #include "common/ctrl/ListCmdIds.h"
 #include "resources/editor/ConditionIds.h"
-#include "tests/editor/flow/CondWndFixture.h"
+#include "tests/editor/harness/DataWndFixture.h"
+
+// The condition editors run on the data pages that host them.
+typedef DataWndTest CondWndTest;
 
 namespace {
 const std::string SEPARATOR(64, '-');
@@ -23,31 +26,30 @@ TEST_F(CondWndTest, AnEmptyListShowsTheSeparatorAndNewAddsAtRowZero)
     cWindowScript script(PickCharaVar());
     Command(1041);
     EXPECT_EQ((Texts{"条件", "キャラ変数条件"}), script.Ran());
-    ASSERT_EQ(1u, m_vConds.size());
-    EXPECT_EQ(COND_CHARA_VAR, m_vConds[0].m_cKind);
+    ASSERT_EQ(1u, Conds().size());
+    EXPECT_EQ(COND_CHARA_VAR, Conds()[0].m_cKind);
     EXPECT_EQ((Texts{CHARA_VAR_ROW, SEPARATOR}), Rows());
-    EXPECT_GT(m_pPage->m_nRedraws, 0) << "the chooser redraws the page's lists";
 }
 
 TEST_F(CondWndTest, NewWithNothingSelectedInsertsAtRowZero)
 {
-    m_vConds = Numbered(2);
+    m_vSeed = Numbered(2);
     OpenPage();
     Select({});
     cWindowScript script({{"条件", [](HWND h) { ClickButton(h, IDC_CONDKIND_1); }},
                           {"コモン変数条件", [](HWND h) { ClickButton(h, IDC_COND_OK); }}});
     Key(ID_LIST1_INSERT);
-    ASSERT_EQ(3u, m_vConds.size());
-    EXPECT_EQ(COND_COMMON_VAR, m_vConds[0].m_cKind);
-    EXPECT_EQ(1, m_vConds[0].m_sVarNo);
-    EXPECT_EQ(0, m_vConds[1].m_nValue);
-    EXPECT_EQ(RowsOf(m_vConds), Rows());
+    ASSERT_EQ(3u, Conds().size());
+    EXPECT_EQ(COND_COMMON_VAR, Conds()[0].m_cKind);
+    EXPECT_EQ(1, Conds()[0].m_sVarNo);
+    EXPECT_EQ(0, Conds()[1].m_nValue);
+    EXPECT_EQ(RowsOf(Conds()), Rows());
 }
 
 TEST_F(CondWndTest, CancellingANewConditionRemovesExactlyIt)
 {
-    m_vConds = Numbered(4);
-    const std::vector<cCond> vBefore = m_vConds;
+    m_vSeed = Numbered(4);
+    const std::vector<cCond> vBefore = m_vSeed;
     OpenPage();
     for (std::vector<int> vSel : {std::vector<int>{2}, std::vector<int>{0, 1, 3}}) {
         Select(vSel);
@@ -57,20 +59,20 @@ TEST_F(CondWndTest, CancellingANewConditionRemovesExactlyIt)
             Command(1041);
             EXPECT_EQ(2u, script.Ran().size());
         }
-        EXPECT_EQ(vBefore, m_vConds);
+        EXPECT_EQ(vBefore, Conds());
         EXPECT_EQ(RowsOf(vBefore), Rows());
         {
             cWindowScript script({{"条件", [](HWND h) { SendMessageA(h, WM_CLOSE, 0, 0); }}});
             Command(1041);
         }
-        EXPECT_EQ(vBefore, m_vConds);
+        EXPECT_EQ(vBefore, Conds());
         EXPECT_EQ(RowsOf(vBefore), Rows());
     }
 }
 
 TEST_F(CondWndTest, NinetyNineConditionsRefuseNewAndPaste)
 {
-    m_vConds = Numbered(99);
+    m_vSeed = Numbered(99);
     OpenPage();
     Select({0});
     Key(ID_LIST1_COPY);
@@ -80,44 +82,44 @@ TEST_F(CondWndTest, NinetyNineConditionsRefuseNewAndPaste)
     Key(ID_LIST1_PASTE);
     Command(ID_LISTMENU1_PASTE);
     EXPECT_TRUE(script.Ran().empty()) << "no chooser for a full list";
-    EXPECT_EQ(99u, m_vConds.size());
-    EXPECT_EQ(Numbered(99), m_vConds);
+    EXPECT_EQ(99u, Conds().size());
+    EXPECT_EQ(Numbered(99), Conds());
 }
 
 TEST_F(CondWndTest, ThreePastedIntoNinetySevenAddTwo)
 {
-    m_vConds = Numbered(97);
+    m_vSeed = Numbered(97);
     OpenPage();
     Select({0, 1, 2});
     Key(ID_LIST1_COPY);
     Select({5});
     Key(ID_LIST1_PASTE);
-    ASSERT_EQ(99u, m_vConds.size());
-    EXPECT_EQ(0, m_vConds[5].m_nValue);
-    EXPECT_EQ(1, m_vConds[6].m_nValue);
-    EXPECT_EQ(5, m_vConds[7].m_nValue);
-    EXPECT_EQ(RowsOf(m_vConds), Rows());
+    ASSERT_EQ(99u, Conds().size());
+    EXPECT_EQ(0, Conds()[5].m_nValue);
+    EXPECT_EQ(1, Conds()[6].m_nValue);
+    EXPECT_EQ(5, Conds()[7].m_nValue);
+    EXPECT_EQ(RowsOf(Conds()), Rows());
 }
 
 TEST_F(CondWndTest, CutRowsPasteOnTheSeparatorRowAppends)
 {
-    m_vConds = Numbered(5);
+    m_vSeed = Numbered(5);
     OpenPage();
     Select({1, 2, 3});
     Key(ID_LIST1_CUT);
-    ASSERT_EQ(2u, m_vConds.size());
-    EXPECT_EQ(RowsOf(m_vConds), Rows());
+    ASSERT_EQ(2u, Conds().size());
+    EXPECT_EQ(RowsOf(Conds()), Rows());
     Select({2});
     Key(ID_LIST1_PASTE);
     std::vector<int> vValues;
-    for (const cCond& c : m_vConds) vValues.push_back(c.m_nValue);
+    for (const cCond& c : Conds()) vValues.push_back(c.m_nValue);
     EXPECT_EQ((std::vector<int>{0, 4, 1, 2, 3}), vValues);
-    EXPECT_EQ(RowsOf(m_vConds), Rows());
+    EXPECT_EQ(RowsOf(Conds()), Rows());
     // The delete button takes the selection.
     Select({0, 4});
     Command(1043);
-    EXPECT_EQ(3u, m_vConds.size());
-    EXPECT_EQ(RowsOf(m_vConds), Rows());
+    EXPECT_EQ(3u, Conds().size());
+    EXPECT_EQ(RowsOf(Conds()), Rows());
 }
 
 TEST_F(CondWndTest, DistanceConditionsPasteOnCharacterPagesOnly)
@@ -126,7 +128,7 @@ TEST_F(CondWndTest, DistanceConditionsPasteOnCharacterPagesOnly)
     dist.m_cKind = COND_DISTANCE;
     dist.m_nValue = 5;
     OpenDataWindow(CONDHOST_CHARA);
-    m_vConds = {dist};
+    m_vSeed = {dist};
     OpenPage(0);
     Select({0});
     Key(ID_LIST1_COPY);
@@ -135,11 +137,11 @@ TEST_F(CondWndTest, DistanceConditionsPasteOnCharacterPagesOnly)
 
     // A block page: refused with a box, nothing inserted, by key and by menu.
     OpenDataWindow(CONDHOST_BLOCK);
-    m_vConds.clear();
+    m_vSeed.clear();
     OpenPage(1);
     Key(ID_LIST1_PASTE);
     Command(ID_LISTMENU1_PASTE);
-    EXPECT_TRUE(m_vConds.empty());
+    EXPECT_TRUE(Conds().empty());
     EXPECT_EQ((Texts{"「距離条件」の貼り付けはできません！", "「距離条件」の貼り付けはできません！"}), BoxTexts());
     ClosePage();
 
@@ -147,22 +149,22 @@ TEST_F(CondWndTest, DistanceConditionsPasteOnCharacterPagesOnly)
     OpenDataWindow(CONDHOST_CHARA);
     OpenPage(0);
     Key(ID_LIST1_PASTE);
-    ASSERT_EQ(1u, m_vConds.size());
-    EXPECT_EQ(dist, m_vConds[0]);
+    ASSERT_EQ(1u, Conds().size());
+    EXPECT_EQ(dist, Conds()[0]);
     EXPECT_EQ((Texts{"距離条件 ： 主人公 が 横 5 以内", SEPARATOR}), Rows());
 }
 
 TEST_F(CondWndTest, ARightClickKeepsASelectedRowsSelection)
 {
-    m_vConds = Numbered(4);
+    m_vSeed = Numbered(4);
     OpenPage();
     Select({1, 2});
     RECT rc;
     GetWindowRect(Box(), &rc);
     const int nItem = (int)SendMessageA(Box(), LB_GETITEMHEIGHT, 0, 0);
-    EXPECT_TRUE(m_pPage->Panel().OnContextMenu(POINT{rc.left + 5, rc.top + 2 + 2 * nItem + 1}));
-    EXPECT_EQ(2, m_pPage->Panel().CountSel());
-    EXPECT_TRUE(m_pPage->Panel().OnContextMenu(POINT{rc.left + 5, rc.top + 2 + 0 * nItem + 1}));
-    EXPECT_EQ(1, m_pPage->Panel().CountSel());
-    EXPECT_FALSE(m_pPage->Panel().OnContextMenu(POINT{rc.left + 5, rc.top + 2 + 8 * nItem + 1}));
+    EXPECT_TRUE(Panel().OnContextMenu(POINT{rc.left + 5, rc.top + 2 + 2 * nItem + 1}));
+    EXPECT_EQ(2, Panel().CountSel());
+    EXPECT_TRUE(Panel().OnContextMenu(POINT{rc.left + 5, rc.top + 2 + 0 * nItem + 1}));
+    EXPECT_EQ(1, Panel().CountSel());
+    EXPECT_FALSE(Panel().OnContextMenu(POINT{rc.left + 5, rc.top + 2 + 8 * nItem + 1}));
 }

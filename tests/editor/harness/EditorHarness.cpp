@@ -14,6 +14,7 @@
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "tools/defaultproject/DefaultProject.h"
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +50,18 @@ void ResetEditorGlobals()
     g_MainFrame.m_nFrontWnd = 0;
 }
 } // namespace
+
+const char* const SAMPLE_STAGE = "data\\stgk\\Sample.stgk_980";
+
+void MakeEditorProjectOnSample(const std::string& strDir)
+{
+    ASSERT_TRUE(MakeEditorProject(strDir, true));
+    CreateDirectoryA((strDir + "e_data").c_str(), nullptr);
+    g_EditConfig.SetDefault();
+    g_EditConfig.m_strLastStage = SAMPLE_STAGE;
+    cChangeDir cwd(strDir);
+    ASSERT_TRUE(SaveEditConfig());
+}
 
 bool MakeEditorProject(const std::string& strDir, bool bWithData)
 {
@@ -344,6 +357,16 @@ void cEditorHarness::Click(HWND hWnd, int x, int y, int nButton, int nMods)
     SetKeyboardState(aSaved);
 }
 
+void cEditorHarness::DoubleClick(HWND hWnd, int x, int y, int nButton)
+{
+    Click(hWnd, x, y, nButton);
+    const LPARAM lPos = MAKELPARAM(x, y);
+    const bool bRight = nButton == MOUSE_RIGHT;
+    SendMessageA(hWnd, bRight ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK, bRight ? MK_RBUTTON : MK_LBUTTON, lPos);
+    SendMessageA(hWnd, bRight ? WM_RBUTTONUP : WM_LBUTTONUP, 0, lPos);
+    Pump(50);
+}
+
 // --- controls -------------------------------------------------------------------------------
 
 std::string cEditorHarness::ItemText(HWND hDlg, int nId)
@@ -378,3 +401,4 @@ int cEditorHarness::MenuState(HWND hWnd, UINT nId)
     const UINT n = GetMenuState(hMenu, nId, MF_BYCOMMAND);
     return n == (UINT)-1 ? -1 : (int)n;
 }
+

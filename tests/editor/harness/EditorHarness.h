@@ -15,6 +15,10 @@
 // the build's generator writes it; with bWithData, data\ is made from default\ as a user has it
 // after the first start.
 bool MakeEditorProject(const std::string& strDir, bool bWithData);
+// MakeEditorProject with data\, and an editor configuration that names the sample stage
+// (data\stgk\Sample.stgk_980) as the stage last edited, so that the editor opens it.
+void MakeEditorProjectOnSample(const std::string& strDir);
+extern const char* const SAMPLE_STAGE;
 // The editor's own class and caption of the frame window.
 extern const char* const FRAME_CLASS;
 extern const char* const FRAME_TITLE;
@@ -93,6 +97,8 @@ public:
     // dialog navigation see them as the loop does.
     void PressKey(HWND hWnd, UINT nVirtKey, int nMods = 0);
     void Click(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT, int nMods = 0);
+    // A click, then the second press that the system turns into a double click.
+    void DoubleClick(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT);
 
     // --- controls read back -----------------------------------------------------------------
     static std::string ItemText(HWND hDlg, int nId);

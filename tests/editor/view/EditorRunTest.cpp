@@ -14,23 +14,10 @@
 #include <commctrl.h>
 
 namespace {
-const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
-
-// A project in the folder whose configuration names the sample as the stage last edited.
-void MakeProjectOnSample(const cTempDir& dir)
-{
-    ASSERT_TRUE(MakeEditorProject(dir.Path(), true));
-    CreateDirectoryA((dir.Path() + "e_data").c_str(), nullptr);
-    g_EditConfig.SetDefault();
-    g_EditConfig.m_strLastStage = SAMPLE;
-    cChangeDir cwd(dir.Path());
-    ASSERT_TRUE(SaveEditConfig());
-}
-
 TEST(EditorRun, PalettesPickAndTheViewPlacesUndoably)
 {
     cTempDir dir;
-    MakeProjectOnSample(dir);
+    MakeEditorProjectOnSample(dir.Path());
     cChangeDir cwd(dir.Path());
     cEditorHarness ed;
     ASSERT_TRUE(ed.Start());
@@ -93,7 +80,7 @@ namespace {
 TEST(EditorRun, GroupWindowPlaceReturnsAfterARestart)
 {
     cTempDir dir;
-    MakeProjectOnSample(dir);
+    MakeEditorProjectOnSample(dir.Path());
     cChangeDir cwd(dir.Path());
     {
         cEditorHarness ed;

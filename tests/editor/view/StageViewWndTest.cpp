@@ -1,6 +1,7 @@
 // The stage view inside the stage editor window: what it draws on the screen, and the pens,
 // the fill, the range and its keys driven by the mouse and keys the window receives, one undo
 // step per action (the typed Ctrl+Z and Ctrl+Y are in the run of the editor, EditorRunTest).
+#include "tests/editor/harness/EditorHarness.h"
 #include "editor/app/view/PenTools.h"
 #include "editor/app/view/ViewPaint.h"
 #include "resources/editor/StageEditIds.h"
@@ -255,7 +256,17 @@ TEST_F(StageViewWndTest, RightDoubleClickOpensTheCellOfAnotherLayer)
     MouseAtCell(WM_RBUTTONDBLCLK, 4, 4);
     EXPECT_EQ(EDITSRC_CELL, g_nEditSource);
     EXPECT_EQ(g_Stage.m_vCellChara.Find((size_t)n), g_lpEditChara);
-    // The data window hands back at once until it exists: the kind shown comes back.
+    // The character's window stands open over the disabled editor, showing the character layer.
+    HWND hSheet = cEditorHarness::FindWnd(nullptr, "キャラデータ");
+    ASSERT_TRUE(hSheet != nullptr);
+    EXPECT_EQ(LIST_CHARA, g_EditSession.m_nKind);
+    EXPECT_FALSE(IsWindowEnabled(m_pWnd->m_hWnd));
+    // Cancel: once the loop's filter has taken the closed sheet away, the kind shown comes back.
+    PropSheet_PressButton(hSheet, PSBTN_CANCEL);
+    MSG msg = {};
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    m_pWnd->m_pWndManager->PreTranslate(&msg);
+    EXPECT_FALSE(IsWindow(hSheet));
     EXPECT_EQ(LIST_BLOCK, g_EditSession.m_nKind);
     EXPECT_TRUE(IsWindowEnabled(m_pWnd->m_hWnd));
 }

@@ -1,40 +1,4 @@
-#include "tests/editor/flow/CondTestPage.h"
-#include "editor/app/EditSession.h"
-
-cCondTestPage::cCondTestPage(cWndManager* pManager, std::vector<cCond>* pvConds, int bRefuseDistance)
-    : cDlgWnd(IDD_COND_TEST_PAGE, nullptr, WNDKIND_DIALOG, pManager), m_vList(1), m_pKindWnd(nullptr),
-      m_bRefuseDistance(bRefuseDistance), m_nRedraws(0)
-{
-    UseLiveProc<cCondTestPage>();
-    cCondListPanel::MakeBinder(m_vList[0].m_Bind, 1044, nullptr, pvConds);
-}
-
-cCondTestPage::~cCondTestPage() { Destroy(); }
-
-void cCondTestPage::OnInit(WPARAM wParam, LPARAM lParam)
-{
-    cDlgWnd::OnInit(wParam, lParam);
-    AddCtrls(m_vList);
-    Panel().SetPageKeys();
-    Panel().TakeClipboard(g_vCondClipboard);
-    m_bReady = 1;
-}
-
-void cCondTestPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDlgWnd::OnCommand(wParam, lParam);
-    Panel().OnHostCommand(wParam, COND_PAGE_IDS, m_pKindWnd, m_pWndManager, CONDLIST_PAGE, m_bRefuseDistance);
-}
-
-LRESULT cCondTestPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_DESTROY) Panel().GiveClipboard(g_vCondClipboard);
-    if (uMsg == WM_CONTEXTMENU) {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (Panel().OnHostContextMenu(pt)) return 1;
-    }
-    return BaseWndProc(hWnd, uMsg, wParam, lParam);
-}
+#include "tests/editor/harness/DialogScript.h"
 
 cWindowScript* cWindowScript::s_pActive = nullptr;
 
@@ -108,3 +72,22 @@ std::vector<std::string> ComboLabels(HWND hDlg, int nId)
 }
 
 bool IsItemEnabled(HWND hDlg, int nId) { return IsWindowEnabled(GetDlgItem(hDlg, nId)) != FALSE; }
+
+bool IsItemVisible(HWND hDlg, int nId) { return IsWindowVisible(GetDlgItem(hDlg, nId)) != FALSE; }
+
+void ClickCheck(HWND hDlg, int nId)
+{
+    HWND hItem = GetDlgItem(hDlg, nId);
+    SendMessageA(hItem, BM_SETCHECK, SendMessageA(hItem, BM_GETCHECK, 0, 0) ? BST_UNCHECKED : BST_CHECKED, 0);
+    ClickButton(hDlg, nId);
+}
+
+std::string ComboText(HWND hDlg, int nId)
+{
+    HWND hCombo = GetDlgItem(hDlg, nId);
+    const int n = (int)SendMessageA(hCombo, CB_GETCURSEL, 0, 0);
+    if (n < 0) return "";
+    char sz[512] = "";
+    SendMessageA(hCombo, CB_GETLBTEXT, (WPARAM)n, (LPARAM)sz);
+    return sz;
+}

@@ -1,0 +1,400 @@
+#include "editor/app/data/BlockDataWnd.h"
+#include "common/ctrl/DataLabels.h"
+#include "common/ctrl/PageHelpers.h"
+#include "common/log/MessageBox.h"
+#include "editor/app/EditConfig.h"
+#include "editor/app/EditSession.h"
+#include "editor/app/StageEditWnd.h"
+#include "editor/app/data/GraphicPick.h"
+#include "editor/app/view/ChipDraw.h"
+#include "editor/flow/CondKindWnd.h"
+#include "model/database/Database.h"
+#include "model/flow/CondLabels.h"
+#include "model/palette/Palette.h"
+#include "model/palette/PaletteLabels.h"
+#include "model/stage/OpenStage.h"
+#include "resources/editor/DataWndIds.h"
+#include <new>
+
+
+namespace {
+const int PREVIEW_SIZE = 32;
+
+} // namespace
+
+cBlockDataPage* OpenBlockPage() { return g_lpBlockEditWnd ? g_lpBlockEditWnd->m_pPage : nullptr; }
+
+// --- the page ----------------------------------------------------------------------------------
+
+cBlockDataPage::cBlockDataPage(WORD wTemplate, cWnd* pParent, cWndManager* pManager)
+    : cDataPage(wTemplate, pParent, pManager), m_nLastAction(255), m_nLastEntry(-1), m_pListCopy(nullptr),
+      m_vList(1), m_pKindWnd(nullptr)
+{
+    UseLiveProc<cBlockDataPage>();
+    m_vGroups = BlockInheritGroups();
+    if (std::vector<cEdBlock>* pList = SourceList<cEdBlock>(g_nEditSource)) {
+        m_vListCopy = *pList;
+        m_pListCopy = &m_vListCopy;
+    }
+    m_vBind = {{CTRL_BUTTON, IDC_DATA_PREV, &cBlockDataPage::OnPrev},
+               {CTRL_BUTTON, IDC_DATA_NEXT, &cBlockDataPage::OnNext},
+               {CTRL_COMBO, IDC_DATA_INHERIT_KIND, &cBlockDataPage::OnInheritKind},
+               {CTRL_COMBO, IDC_DATA_INHERIT_PARENT, &cBlockDataPage::ApplyInherit},
+               {CTRL_COMBO, IDC_BD_GRAPHIC_KIND, &cBlockDataPage::OnGraphicKind},
+               {CTRL_EDITVAL, IDC_BD_GRAPHIC_NO, &cBlockDataPage::OnPreviews},
+               {CTRL_BUTTON, IDC_BD_GRAPHIC_PICK, &cBlockDataPage::OnPickGraphic},
+               {CTRL_EDITVAL, IDC_BD_CELL, &cBlockDataPage::OnPreviews},
+               {CTRL_COMBO, IDC_BD_MARK_SHOW, &cBlockDataPage::OnMarkShow},
+               {CTRL_EDITVAL, IDC_BD_MARK_NO, &cBlockDataPage::OnPreviews},
+               {CTRL_BUTTON, IDC_BD_MARK_PICK, &cBlockDataPage::OnPickMark},
+               {CTRL_COMBO, IDC_BD_ACTION, &cBlockDataPage::OnActionChanged},
+               {CTRL_COMBO, IDC_BD_ITEM_SRC, &cBlockDataPage::OnItemSource},
+               {CTRL_COMBO, IDC_BD_ITEM_NO, nullptr}};
+    m_vText.resize(1);
+    m_vCombo8.resize(9);
+    m_vCombo16.resize(2);
+    m_vEdit16.resize(3);
+    m_vEdit32.resize(1);
+    m_vCheck.resize(3);
+    m_vImage.resize(2);
+    m_vButton.resize(4);
+    m_vLabel.resize(1);
+    InitCtrls(g_lpEditBlock);
+}
+
+cBlockDataPage::~cBlockDataPage() { Destroy(); }
+
+void cBlockDataPage::InitCtrls(cEdBlock* pEntry)
+{
+    if (!pEntry) return;
+    TakeEntryCopy(m_Work, *pEntry, BLOCK_INHERIT_COUNT);
+    cEdBlock& w = m_Work;
+    BindInheritChecks(*this, w.m_bbInherit);
+    m_vText[0].SetBind(IDC_DATA_NAME, &w.m_strName, 20, 1);
+    cCondListPanel::MakeBinder(m_vList[0].m_Bind, IDC_DATA_COND_LIST, nullptr, &w.m_vAppearCond);
+    m_vCombo8[0].SetBind(IDC_DATA_INHERIT_KIND, &w.m_cInheritKind, InheritKindLabelsFor(g_nEditSource), 0);
+    m_vCombo8[1].SetBind(IDC_DATA_COND_JUDGE, &w.m_cAppearJudge, CondModeLabels, 0);
+    m_vCombo8[2].SetBind(IDC_BD_GRAPHIC_KIND, &w.m_cGraphicKind, GraphicKindLabels, 0);
+    m_vCombo8[3].SetBind(IDC_BD_TRANSPARENT, &w.m_cTransparent, OnOffLabels, 0);
+    m_vCombo8[4].SetBind(IDC_BD_MARK_SHOW, &w.m_cMarkShow, MarkDisplayLabels, 0);
+    m_vCombo8[5].SetBind(IDC_BD_BLOCK_TYPE, &w.m_cBlockType, BlockTypeLabels, 0);
+    m_vCombo8[6].SetBind(IDC_BD_FACTION, &w.m_cExemptFaction, ExemptFactionLabels, -1);
+    m_vCombo8[7].SetBind(IDC_BD_ACTION, &w.m_cAction, BlockActionLabels, 0);
+    m_vCombo8[8].SetBind(IDC_BD_ITEM_SRC, &w.m_cGetItemSrc,
+                         SourceCanInherit(g_nEditSource) ? ItemSourceLabels : ItemSourceCommonLabels, 0);
+    m_vCombo16[0].SetBind(IDC_DATA_INHERIT_PARENT, &w.m_sInheritNo, &m_vParentLabels, 1);
+    m_vCombo16[1].SetBind(IDC_BD_ITEM_NO, &w.m_sGetItemNo, &m_vItemLabels, 1);
+    m_vEdit16[0].SetBind(IDC_BD_GRAPHIC_NO, &w.m_sGraphicNo, 1, 999, IDC_BD_GRAPHIC_NO_SPIN, 1);
+    m_vEdit16[1].SetBind(IDC_BD_CELL, &w.m_sGraphicFrame, 0, 999, IDC_BD_CELL_SPIN, 1);
+    m_vEdit16[2].SetBind(IDC_BD_MARK_NO, &w.m_sMarkNo, 0, 119, IDC_BD_MARK_NO_SPIN, 1);
+    m_vEdit32[0].SetBind(IDC_BD_ACTION_X, &w.m_nActionX, -999, 999, IDC_BD_ACTION_X_SPIN, 1);
+    m_vCheck[0].SetBind(IDC_DATA_COND_LATCH, &w.m_cAppearLatch);
+    m_vCheck[1].SetBind(IDC_BD_FRONT, &w.m_cFrontOfChara);
+    m_vCheck[2].SetBind(IDC_BD_NO_SUMMON, &w.m_cNoBlockSummon);
+    m_vImage[0].SetBind(IDC_DATA_PREVIEW, PREVIEW_SIZE, PREVIEW_SIZE, -1, -1);
+    m_vImage[1].SetBind(IDC_DATA_PREVIEW2, PREVIEW_SIZE, PREVIEW_SIZE, -1, -1);
+    m_vButton[0].SetBind(IDC_DATA_PREV);
+    m_vButton[1].SetBind(IDC_DATA_NEXT);
+    m_vButton[2].SetBind(IDC_BD_GRAPHIC_PICK);
+    m_vButton[3].SetBind(IDC_BD_MARK_PICK);
+    m_vLabel[0].SetBind(IDC_DATA_NUMBER);
+    FillParentLabels();
+    FillItemLabels();
+    if (m_bInit) {
+        AttachAllCtrls();
+        AttachCtrls(m_vList);
+    }
+}
+
+void cBlockDataPage::FillParentLabels()
+{
+    cPaletteLists* pPalette = PaletteBySource(m_Work.m_cInheritKind);
+    if (pPalette) MakeDataLabels(m_vParentLabels, pPalette->m_vBlock);
+    else m_vParentLabels.clear();
+    if (m_hWnd && m_vCombo16[0].m_Ctrl.m_hWnd) m_vCombo16[0].m_Ctrl.SetLabels(&m_vParentLabels);
+}
+
+void cBlockDataPage::FillItemLabels()
+{
+    cPaletteLists* pPalette = PaletteBySource(m_Work.m_cGetItemSrc);
+    if (pPalette) MakeDataLabels(m_vItemLabels, pPalette->m_vItem);
+    else m_vItemLabels.clear();
+    if (m_hWnd && m_vCombo16[1].m_Ctrl.m_hWnd) m_vCombo16[1].m_Ctrl.SetLabels(&m_vItemLabels);
+}
+
+void cBlockDataPage::OnInit(WPARAM wParam, LPARAM lParam)
+{
+    cDataPage::OnInit(wParam, lParam);
+    AddCtrls(m_vList);
+    AddAllCtrls();
+    Panel().SetPageKeys();
+    Panel().TakeClipboard(g_vCondClipboard);
+    if (!SourceCanInherit(g_nEditSource)) {
+        EnableItem(IDC_DATA_INHERIT_KIND, false);
+        EnableItem(IDC_DATA_INHERIT_PARENT, false);
+    }
+    ShowEntryNumber();
+    DataToCtrls();
+    UpdateAllInheritGroups();
+    RefreshDependentCtrls();
+    m_bInit = 1;
+    m_bReady = 1;
+}
+
+void cBlockDataPage::RefreshDependentCtrls()
+{
+    for (const sBind& b : m_vBind)
+        if (b.nKind != CTRL_BUTTON && b.pfn) (this->*b.pfn)();
+}
+
+void cBlockDataPage::OnInheritKind()
+{
+    const int nKind = ComboData(IDC_DATA_INHERIT_KIND);
+    const bool bInherit = nKind != INHERIT_NONE && SourceCanInherit(g_nEditSource);
+    if (!bInherit) {
+        for (cBindCheck<unsigned char>::Elem& e : m_vInherit) {
+            e.m_Ctrl.SetCheck(0);
+            e.m_Ctrl.Enable(FALSE);
+        }
+        SetAllFlags(m_Work.m_bbInherit, 0);
+        UpdateAllInheritGroups();
+        EnableItem(IDC_DATA_INHERIT_PARENT, false);
+    } else {
+        for (cBindCheck<unsigned char>::Elem& e : m_vInherit) e.m_Ctrl.Enable(TRUE);
+        EnableItem(IDC_DATA_INHERIT_PARENT, true);
+    }
+    m_Work.m_cInheritKind = (signed char)nKind;
+    FillParentLabels();
+    ApplyInherit();
+    if (!bInherit)
+        for (const sBind& b : m_vBind)
+            if (b.nKind != CTRL_BUTTON && b.pfn && b.nId != IDC_DATA_INHERIT_KIND) (this->*b.pfn)();
+}
+
+void cBlockDataPage::ApplyInherit()
+{
+    CtrlsToData();
+    m_Work.ApplyInheritance();
+    DataToCtrls();
+    AttachCtrls(m_vList);
+}
+
+void cBlockDataPage::OnGraphicKind()
+{
+    if (!IsItemEnabled(IDC_BD_GRAPHIC_KIND)) {
+        OnPreviews();
+        return;
+    }
+    const int nKind = ComboData(IDC_BD_GRAPHIC_KIND);
+    const sRange rNo = GraphicNumberRange(nKind, (int)g_Database.m_vCharaSp.size());
+    SetEditRange<short>(m_vEdit16, IDC_BD_GRAPHIC_NO, rNo.nMin, rNo.nMax);
+    const bool bCell = GraphicKindHasCell(nKind);
+    EnableItem(IDC_BD_CELL, bCell);
+    if (bCell) {
+        const sRange rCell = BlockCellRange(nKind);
+        SetEditRange<short>(m_vEdit16, IDC_BD_CELL, rCell.nMin, rCell.nMax);
+    }
+    EnableItem(IDC_BD_GRAPHIC_PICK, nKind != GRAPHIC_SPECIAL);
+    OnPreviews();
+}
+
+void cBlockDataPage::OnPickGraphic()
+{
+    int nNo = (int)FindCtrl(m_vEdit16, IDC_BD_GRAPHIC_NO)->ReadValue();
+    if (PickGraphic(&nNo, ComboData(IDC_BD_GRAPHIC_KIND), this, Ctrl(IDC_BD_GRAPHIC_PICK)))
+        FindCtrl(m_vEdit16, IDC_BD_GRAPHIC_NO)->SetValue((short)nNo);
+}
+
+void cBlockDataPage::OnMarkShow()
+{
+    if (IsItemEnabled(IDC_BD_MARK_SHOW)) {
+        const bool bShow = ComboData(IDC_BD_MARK_SHOW) != 0;
+        EnableItem(IDC_BD_MARK_NO, bShow);
+        EnableItem(IDC_BD_MARK_PICK, bShow);
+    }
+    OnPreviews();
+}
+
+void cBlockDataPage::OnPickMark()
+{
+    int nNo = (int)FindCtrl(m_vEdit16, IDC_BD_MARK_NO)->ReadValue();
+    if (OpenGraphicPickDlg(&nNo, 4, this, Ctrl(IDC_BD_MARK_PICK)))
+        FindCtrl(m_vEdit16, IDC_BD_MARK_NO)->SetValue((short)nNo);
+}
+
+void cBlockDataPage::OnActionChanged()
+{
+    if (!IsItemEnabled(IDC_BD_ACTION)) return;
+    const int nAction = ComboData(IDC_BD_ACTION);
+    const sActionParam p = BlockActionParam(nAction);
+    EnableItem(IDC_BD_ACTION_X, ActionTakesX(nAction));
+    SetEditRange<int>(m_vEdit32, IDC_BD_ACTION_X, p.nMin, p.nMax);
+    // A stored X survives opening and stepping; a changed action starts at its default.
+    if (m_nLastAction != 255 && m_nLastAction != nAction && m_nLastEntry == g_nEditIndex)
+        FindCtrl(m_vEdit32, IDC_BD_ACTION_X)->SetValue(p.nDefault);
+    m_nLastAction = (unsigned char)nAction;
+    m_nLastEntry = g_nEditIndex;
+}
+
+void cBlockDataPage::OnItemSource()
+{
+    if (!IsItemEnabled(IDC_BD_ITEM_SRC)) return;
+    const int nSource = ComboData(IDC_BD_ITEM_SRC);
+    m_Work.m_cGetItemSrc = (signed char)nSource;
+    FillItemLabels();
+    EnableItem(IDC_BD_ITEM_NO, nSource != 0);
+}
+
+void cBlockDataPage::OnPreviews()
+{
+    DrawPreview(IDC_DATA_PREVIEW);
+    DrawPreview(IDC_DATA_PREVIEW2);
+}
+
+void cBlockDataPage::DrawPreview(WORD nId)
+{
+    if (!m_hWnd || !IsWindowVisible(m_hWnd)) return;
+    cCtrlImage* pImage = FindCtrl(m_vImage, nId);
+    if (!pImage || !pImage->m_hWnd) return;
+    // The block as the controls show it now, before anything is stored.
+    cEdBlock b = m_Work;
+    b.m_cGraphicKind = (signed char)ComboData(IDC_BD_GRAPHIC_KIND);
+    b.m_sGraphicNo = FindCtrl(m_vEdit16, IDC_BD_GRAPHIC_NO)->ReadValue();
+    b.m_sGraphicFrame = FindCtrl(m_vEdit16, IDC_BD_CELL)->ReadValue();
+    b.m_cMarkShow = (signed char)ComboData(IDC_BD_MARK_SHOW);
+    b.m_sMarkNo = FindCtrl(m_vEdit16, IDC_BD_MARK_NO)->ReadValue();
+    pImage->m_Back.Fill(RGB(0, 0, 0));
+    DrawBlockGraphic(pImage->m_Back, 0, 0, b, 0);
+    pImage->m_Screen.Blt(0, 0, PREVIEW_SIZE, PREVIEW_SIZE, pImage->m_Back, 0, 0, 1);
+}
+
+void cBlockDataPage::Paint()
+{
+    if (!m_bInit) return;
+    OnPreviews();
+}
+
+void GoNeighbourBlock(cEdBlock*& pEdited, int& nSel, int nStep, cBlockDataPage& page, cCtrl* pLabel)
+{
+    std::vector<cEdBlock>* pList = page.m_pListCopy;
+    if (!pList || pList->size() < 2) return;
+    page.CtrlsToData();
+    VecAt(*pList, nSel) = page.m_Work;
+    nSel = NeighbourEntry(nSel, nStep, (int)pList->size());
+    pEdited = &VecAt(*pList, nSel);
+    page.m_nLastAction = 255;
+    page.InitCtrls(pEdited);
+    page.DataToCtrls();
+    page.UpdateAllInheritGroups();
+    page.RefreshDependentCtrls();
+    SetNumberText(pLabel, nSel);
+    InvalidateRect(page.m_hWnd, nullptr, TRUE);
+}
+
+void cBlockDataPage::GoNeighbourBlock(int nStep)
+{
+    ::GoNeighbourBlock(g_lpEditBlock, g_nEditIndex, nStep, *this, Ctrl(IDC_DATA_NUMBER));
+}
+
+void cBlockDataPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDataPage::OnCommand(wParam, lParam);
+    const bool bList = Panel().OnHostCommand(wParam, COND_PAGE_IDS, m_pKindWnd, m_pWndManager, CONDLIST_PAGE, 1);
+    if (!bList && m_bInit) {
+        const WORD nId = LOWORD(wParam);
+        const int nGroup = GroupOfCheck(nId);
+        if (nGroup >= 0 && HIWORD(wParam) == BN_CLICKED) {
+            if (IsChecked(nId)) ApplyInherit();
+            UpdateInheritGroup(nGroup);
+            RefreshDependentCtrls();
+        } else {
+            for (const sBind& b : m_vBind) {
+                if (!IsCtrlChange(b.nKind, b.nId, wParam)) continue;
+                if (b.pfn) (this->*b.pfn)();
+                break;
+            }
+        }
+    }
+    RedrawList();
+    NotifyChanged();
+}
+
+void cBlockDataPage::WriteBack()
+{
+    CtrlsToData();
+    WriteBackEntry(m_Work, m_vListCopy, g_lpEditBlock, UNDO_LAYER_BLOCK, &cEdStage::ApplyStageBlockInheritance,
+                   &cEdStage::ApplyBlockInheritance);
+}
+
+LRESULT cBlockDataPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
+    if (uMsg == WM_DESTROY) {
+        const bool bQuiet = g_lpBlockEditWnd && g_lpBlockEditWnd->m_bQuiet;
+        LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
+        EndCondPage(Panel(), g_lpEditBlock, bQuiet, &cStageEditWnd::OnBlockDataClosed);
+        return r;
+    }
+    LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);
+    if (uMsg == WM_NOTIFY) {
+        const NMHDR* pHdr = (const NMHDR*)lParam;
+        switch (pHdr->code) {
+        case PSN_SETACTIVE:
+            if (m_bInit) {
+                DataToCtrls();
+                UpdateAllInheritGroups();
+                RefreshDependentCtrls();
+            }
+            return 1;
+        case PSN_KILLACTIVE:
+            CtrlsToData();
+            SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
+            return 1;
+        case PSN_APPLY:
+            if (g_lpBlockEditWnd) g_nBlockPageLast = g_lpBlockEditWnd->GetCurPage();
+            WriteBack();
+            SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+            return 1;
+        case PSN_RESET:
+            if (g_lpBlockEditWnd) g_nBlockPageLast = g_lpBlockEditWnd->GetCurPage();
+            return 1;
+        }
+    }
+    if (uMsg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    return result;
+}
+
+// --- the window ---------------------------------------------------------------------------------
+
+cBlockDataWnd::cBlockDataWnd(int bModeless, cWnd* pOwner, cWndManager* pManager, cTabHolder** ppSlot)
+    : cTabHolder(bModeless, pOwner, pManager), m_pPage(nullptr), m_bQuiet(0)
+{
+    RegisterHolder(ppSlot);
+    g_lpBlockEditWnd = this;
+    g_lpCharaEditWnd = nullptr;
+    g_lpItemEditWnd = nullptr;
+}
+
+cBlockDataWnd::~cBlockDataWnd()
+{
+    m_bQuiet = 1;
+    DestroySheet();
+    delete m_pPage;
+    if (g_lpBlockEditWnd == this) g_lpBlockEditWnd = nullptr;
+}
+
+void cBlockDataWnd::OnInit()
+{
+    m_pPage = new (std::nothrow) cBlockDataPage(IDD_BLOCK_DATA, m_pParent, m_pWndManager);
+    if (!m_pPage) {
+        OutOfMemoryQuit();
+        return;
+    }
+    m_vpPage.push_back(m_pPage);
+    if (!Create()) return;
+    SetWindowTextA(m_hSheet, "ブロックデータ");
+    SelectPage(g_nBlockPageLast);
+}

@@ -1,0 +1,383 @@
+#include "editor/app/data/CharaDataWnd.h"
+#include "common/ctrl/DataLabels.h"
+#include "common/log/MessageBox.h"
+#include "common/util/Container.h"
+#include "editor/app/EditConfig.h"
+#include "editor/app/EditSession.h"
+#include "editor/app/StageEditWnd.h"
+#include "editor/app/view/ChipDraw.h"
+#include "editor/flow/CondKindWnd.h"
+#include "model/flow/CondLabels.h"
+#include "model/palette/Palette.h"
+#include "model/palette/PaletteLabels.h"
+#include "model/stage/OpenStage.h"
+#include "resources/editor/DataWndIds.h"
+#include <new>
+
+
+namespace {
+const int PREVIEW_SIZE = 32;
+
+void GiveDefaultFlow(cEdChara& rec)
+{
+    if (rec.m_vFlow.empty()) rec.m_vFlow.push_back(cEdFlow());
+}
+} // namespace
+
+// --- what the pages share -----------------------------------------------------------------------
+
+cCharaPage::cCharaPage(WORD wTemplate, cWnd* pParent, cWndManager* pManager, int nPage)
+    : cDataPage(wTemplate, pParent, pManager), m_nPage(nPage), m_pListCopy(nullptr)
+{
+}
+
+void cCharaPage::StepEntry(int nStep)
+{
+    if (!m_pListCopy || m_pListCopy->size() < 2) return;
+    CtrlsToData();
+    VecAt(*m_pListCopy, g_nEditIndex) = m_Copy;
+    g_nEditIndex = NeighbourEntry(g_nEditIndex, nStep, (int)m_pListCopy->size());
+    g_lpEditChara = &VecAt(*m_pListCopy, g_nEditIndex);
+    InitCtrls(g_lpEditChara);
+    DataToCtrls();
+    UpdateAllInheritGroups();
+    RunChangeHandlers();
+    SetNumberText(Ctrl(IDC_DATA_NUMBER), g_nEditIndex);
+    InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+void cCharaPage::ApplyInheritanceToCopy()
+{
+    CtrlsToData();
+    m_Copy.ApplyInheritance();
+    DataToCtrls();
+}
+
+void cCharaPage::HandOver()
+{
+    CtrlsToData();
+    if (g_lpCharaEditWnd) g_lpCharaEditWnd->ApplyPage(m_Copy, m_nPage);
+}
+
+void cCharaPage::EnableInheritChecks()
+{
+    const BOOL bEnable = m_Copy.m_cInheritKind != INHERIT_NONE ? TRUE : FALSE;
+    for (cBindCheck<unsigned char>::Elem& e : m_vInherit) e.m_Ctrl.Enable(bEnable);
+    RunChangeHandlers();
+}
+
+void cCharaPage::ShowCopy()
+{
+    DataToCtrls();
+    UpdateAllInheritGroups();
+    UpdateOperationDependents();
+    EnableInheritChecks();
+}
+
+void cCharaPage::EnableForComputer(std::initializer_list<WORD> ids, WORD nInheritCheck, bool bComputer)
+{
+    if (IsChecked(nInheritCheck)) return;
+    for (WORD nId : ids) EnableItem(nId, bComputer);
+}
+
+LRESULT cCharaPage::PageNotify(HWND hWnd, UINT uMsg, WPARAM, LPARAM lParam, LRESULT result)
+{
+    if (uMsg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    if (uMsg != WM_NOTIFY) return result;
+    const NMHDR* pHdr = (const NMHDR*)lParam;
+    switch (pHdr->code) {
+    case PSN_SETACTIVE:
+        if (m_bInit) OnSetActive();
+        return 1;
+    case PSN_KILLACTIVE:
+        HandOver();
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
+        return 1;
+    case PSN_APPLY:
+    case PSN_RESET:
+        if (g_lpCharaEditWnd) g_nCharaPageLast = g_lpCharaEditWnd->GetCurPage();
+        return 1;
+    }
+    return result;
+}
+
+void cCharaPage::Paint()
+{
+    if (m_bInit) DrawPreview();
+}
+
+// --- page 1 -------------------------------------------------------------------------------------
+
+cCharaDataPage1::cCharaDataPage1(WORD wTemplate, cWnd* pParent, cWndManager* pManager)
+    : cCharaPage(wTemplate, pParent, pManager, 0), m_vList(1), m_pKindWnd(nullptr)
+{
+    UseLiveProc<cCharaDataPage1>();
+    m_vGroups = CharaPage1Groups();
+    m_vBind.resize(7);
+    m_vBind[0].Init(CTRL_BUTTON, IDC_DATA_PREV, [](cCharaDataPage1& p) {
+        p.StepEntry(-1);
+        p.Panel().SelectItem(0, 1);
+        p.UpdateOperationDependents();
+    });
+    m_vBind[1].Init(CTRL_BUTTON, IDC_DATA_NEXT, [](cCharaDataPage1& p) {
+        p.StepEntry(+1);
+        p.Panel().SelectItem(0, 1);
+        p.UpdateOperationDependents();
+    });
+    m_vBind[2].Init(CTRL_COMBO, IDC_DATA_INHERIT_KIND, [](cCharaDataPage1& p) { p.OnInheritKindChanged(); });
+    m_vBind[3].Init(CTRL_COMBO, IDC_DATA_INHERIT_PARENT, [](cCharaDataPage1& p) {
+        p.ApplyInheritanceToCopy();
+        p.UpdateOperationDependents();
+    });
+    m_vBind[4].Init(CTRL_COMBO, IDC_CD1_CONTROL, [](cCharaDataPage1& p) {
+        if (p.IsItemEnabled(IDC_CD1_CONTROL)) p.UpdateOperationDependents();
+    });
+    m_vBind[5].Init(CTRL_CHECK, IDC_CD1_FACE_RIGHT, [](cCharaDataPage1& p) { p.DrawPreview(); });
+    m_vBind[6].Init(CTRL_EDITVAL, IDC_CD1_CLONES, nullptr);
+    m_vText.resize(1);
+    m_vCombo8.resize(4);
+    m_vCombo16.resize(1);
+    m_vEdit8.resize(3);
+    m_vEdit16.resize(4);
+    m_vCheck.resize(4);
+    m_vImage.resize(1);
+    m_vButton.resize(2);
+    m_vLabel.resize(1);
+    if (g_lpEditChara) GiveDefaultFlow(*g_lpEditChara);
+    if (std::vector<cEdChara>* pList = SourceList<cEdChara>(g_nEditSource)) {
+        m_vListCopy = *pList;
+        m_pListCopy = &m_vListCopy;
+    }
+    InitCtrls(g_lpEditChara);
+}
+
+cCharaDataPage1::~cCharaDataPage1() { Destroy(); }
+
+void cCharaDataPage1::InitCtrls(cEdChara* pRec)
+{
+    if (!pRec) return;
+    TakeEntryCopy(m_Copy, *pRec, CHARA_INHERIT_COUNT);
+    cEdChara& c = m_Copy;
+    BindInheritChecks(*this, c.m_bbInherit);
+    cCondListPanel::MakeBinder(m_vList[0].m_Bind, IDC_DATA_COND_LIST, nullptr, &c.m_vAppearCond);
+    m_vText[0].SetBind(IDC_DATA_NAME, &c.m_strName, 20, 1);
+    m_vCombo8[0].SetBind(IDC_DATA_INHERIT_KIND, &c.m_cInheritKind, InheritKindLabelsFor(g_nEditSource), 0);
+    m_vCombo8[1].SetBind(IDC_CD1_CONTROL, &c.m_cControl, ControlLabels, 0);
+    m_vCombo8[2].SetBind(IDC_CD1_PLAYER_NO, &c.m_cPlayerNo, PlayerNoLabels, 0);
+    m_vCombo8[3].SetBind(IDC_DATA_COND_JUDGE, &c.m_cAppearJudge, CondModeLabels, 0);
+    m_vCombo16[0].SetBind(IDC_DATA_INHERIT_PARENT, &c.m_sInheritNo, &m_vParentLabels, 1);
+    m_vEdit8[0].SetBind(IDC_CD1_FACTION, &c.m_cFaction, 0, 7, IDC_CD1_FACTION_SPIN, 1);
+    m_vEdit8[1].SetBind(IDC_CD1_CHARA_ID, &c.m_cCharaId, 0, 99, IDC_CD1_CHARA_ID_SPIN, 1);
+    m_vEdit8[2].SetBind(IDC_CD1_CLONES, &c.m_cCloneNum, 0, 32, IDC_CD1_CLONES_SPIN, 1);
+    m_vEdit16[0].SetBind(IDC_CD1_OFFSET_X, &c.m_sOffsetX, -640, 640, IDC_CD1_OFFSET_X_SPIN, 1);
+    m_vEdit16[1].SetBind(IDC_CD1_OFFSET_XC, &c.m_sOffsetXClone, -640, 640, IDC_CD1_OFFSET_XC_SPIN, 1);
+    m_vEdit16[2].SetBind(IDC_CD1_OFFSET_Y, &c.m_sOffsetY, -640, 640, IDC_CD1_OFFSET_Y_SPIN, 1);
+    m_vEdit16[3].SetBind(IDC_CD1_OFFSET_YC, &c.m_sOffsetYClone, -640, 640, IDC_CD1_OFFSET_YC_SPIN, 1);
+    m_vCheck[0].SetBind(IDC_DATA_COND_LATCH, &c.m_cAppearLatch);
+    m_vCheck[1].SetBind(IDC_CD1_FACE_RIGHT, &c.m_cFaceRight);
+    m_vCheck[2].SetBind(IDC_CD1_MIRROR_X, &c.m_cMirrorOffsetX);
+    m_vCheck[3].SetBind(IDC_CD1_MIRROR_Y, &c.m_cMirrorOffsetY);
+    m_vImage[0].SetBind(IDC_DATA_PREVIEW, PREVIEW_SIZE, PREVIEW_SIZE, -1, -1);
+    m_vButton[0].SetBind(IDC_DATA_PREV);
+    m_vButton[1].SetBind(IDC_DATA_NEXT);
+    m_vLabel[0].SetBind(IDC_DATA_NUMBER);
+    MakeParentLabels();
+    if (m_bInit) {
+        AttachCtrls(m_vList);
+        AttachAllCtrls();
+    }
+}
+
+void cCharaDataPage1::MakeParentLabels()
+{
+    cPaletteLists* pPalette = PaletteBySource(m_Copy.m_cInheritKind);
+    if (pPalette) MakeDataLabels(m_vParentLabels, pPalette->m_vChara);
+    else m_vParentLabels.clear();
+    if (m_hWnd && m_vCombo16[0].m_Ctrl.m_hWnd) m_vCombo16[0].m_Ctrl.SetLabels(&m_vParentLabels);
+}
+
+void cCharaDataPage1::OnInit(WPARAM wParam, LPARAM lParam)
+{
+    cCharaPage::OnInit(wParam, lParam);
+    AddCtrls(m_vList);
+    AddAllCtrls();
+    Panel().SetPageKeys();
+    if (!SourceCanInherit(g_nEditSource)) {
+        EnableItem(IDC_DATA_INHERIT_KIND, false);
+        EnableItem(IDC_DATA_INHERIT_PARENT, false);
+    }
+    ShowEntryNumber();
+    DataToCtrls();
+    UpdateAllInheritGroups();
+    RunChangeHandlers();
+    m_bInit = 1;
+    m_bReady = 1;
+}
+
+void cCharaDataPage1::RunChangeHandlers()
+{
+    for (const cBindRec<cCharaDataPage1>& b : m_vBind)
+        if (b.m_nKind != CTRL_BUTTON && b.m_pfnHandler) b.m_pfnHandler(*this);
+}
+
+void cCharaDataPage1::UpdateOperationDependents()
+{
+    // A placed character or the default one never takes its operation from a parent.
+    if (g_nEditSource == EDITSRC_CELL || g_nEditSource == EDITSRC_DEFAULT) {
+        EnableItem(IDC_CD1_CONTROL, false);
+        EnableItem(CharaPage1Groups()[CHARA_INHERIT_CONTROL].nCheck, false);
+    }
+    const bool bComputer = ComboData(IDC_CD1_CONTROL) != 0;
+    EnableForComputer({IDC_DATA_COND_LIST, IDC_DATA_COND_NEW, IDC_DATA_COND_EDIT, IDC_DATA_COND_DELETE,
+                       IDC_DATA_COND_JUDGE, IDC_DATA_COND_LATCH},
+                      1028, bComputer);
+    EnableForComputer({IDC_CD1_CLONES}, 1030, bComputer);
+}
+
+void cCharaDataPage1::OnInheritKindChanged()
+{
+    const int nKind = ComboData(IDC_DATA_INHERIT_KIND);
+    m_Copy.m_cInheritKind = (signed char)nKind;
+    if (nKind == INHERIT_NONE) {
+        EnableItem(IDC_DATA_INHERIT_PARENT, false);
+        for (cBindCheck<unsigned char>::Elem& e : m_vInherit) {
+            e.m_Ctrl.SetCheck(0);
+            e.m_Ctrl.Enable(FALSE);
+        }
+        UpdateAllInheritGroups();
+        SetAllFlags(m_Copy.m_bbInherit, 0);
+        for (const cBindRec<cCharaDataPage1>& b : m_vBind)
+            if (b.m_nKind != CTRL_BUTTON && b.m_pfnHandler && b.m_nId != IDC_DATA_INHERIT_KIND) b.m_pfnHandler(*this);
+    } else {
+        EnableItem(IDC_DATA_INHERIT_PARENT, SourceCanInherit(g_nEditSource));
+        for (cBindCheck<unsigned char>::Elem& e : m_vInherit) e.m_Ctrl.Enable(TRUE);
+        MakeParentLabels();
+    }
+    ApplyInheritanceToCopy();
+    UpdateOperationDependents();
+}
+
+void cCharaDataPage1::OnSetActive()
+{
+    DataToCtrls();
+    AttachCtrls(m_vList);
+    UpdateAllInheritGroups();
+    UpdateOperationDependents();
+    RunChangeHandlers();
+    if (SourceHasList(g_nEditSource)) SetNumberText(Ctrl(IDC_DATA_NUMBER), g_nEditIndex);
+}
+
+void cCharaDataPage1::DrawPreview()
+{
+    cCtrlImage* pImage = FindCtrl(m_vImage, IDC_DATA_PREVIEW);
+    if (!m_hWnd || !pImage || !pImage->m_hWnd) return;
+    cEdChara c = m_Copy;
+    c.m_cFaceRight = (signed char)(IsChecked(IDC_CD1_FACE_RIGHT) ? 1 : 0);
+    pImage->m_Back.Fill(RGB(0, 0, 0));
+    DrawEntryGraphic(pImage->m_Back, 0, 0, c, 0);
+    pImage->m_Screen.Blt(0, 0, PREVIEW_SIZE, PREVIEW_SIZE, pImage->m_Back, 0, 0, 1);
+}
+
+void cCharaDataPage1::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cCharaPage::OnCommand(wParam, lParam);
+    const bool bList = Panel().OnHostCommand(wParam, COND_PAGE_IDS, m_pKindWnd, m_pWndManager, CONDLIST_PAGE, 0);
+    if (!bList && m_bInit) {
+        const WORD nId = LOWORD(wParam);
+        const int nGroup = GroupOfCheck(nId);
+        if (nGroup >= 0 && HIWORD(wParam) == BN_CLICKED) {
+            if (IsChecked(nId)) ApplyInheritanceToCopy();
+            UpdateInheritGroup(nGroup);
+            RunChangeHandlers();
+            UpdateOperationDependents();
+        } else {
+            for (const cBindRec<cCharaDataPage1>& b : m_vBind) {
+                if (!b.IsChange(wParam)) continue;
+                if (b.m_pfnHandler) b.m_pfnHandler(*this);
+                break;
+            }
+        }
+    }
+    RedrawList();
+    NotifyChanged();
+}
+
+void cCharaDataPage1::WriteBack()
+{
+    WriteBackEntry(m_Copy, m_vListCopy, g_lpEditChara, UNDO_LAYER_CHARA, &cEdStage::ApplyStageCharaInheritance,
+                   &cEdStage::ApplyCharaInheritance);
+}
+
+LRESULT cCharaDataPage1::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
+    if (uMsg == WM_DESTROY) {
+        const bool bQuiet = g_lpCharaEditWnd && g_lpCharaEditWnd->m_bQuiet;
+        LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
+        EndCondPage(Panel(), g_lpEditChara, bQuiet, &cStageEditWnd::OnCharaDataClosed);
+        return r;
+    }
+    LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);
+    if (uMsg == WM_INITDIALOG) Panel().TakeClipboard(g_vCondClipboard);
+    if (uMsg == WM_NOTIFY && ((const NMHDR*)lParam)->code == PSN_APPLY) {
+        if (g_lpCharaEditWnd) g_nCharaPageLast = g_lpCharaEditWnd->GetCurPage();
+        WriteBack();
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+        return 1;
+    }
+    return PageNotify(hWnd, uMsg, wParam, lParam, result);
+}
+
+// --- the window ---------------------------------------------------------------------------------
+
+cCharaDataWnd::cCharaDataWnd(int bModeless, cWnd* pOwner, cWndManager* pManager, cTabHolder** ppSlot)
+    : cTabHolder(bModeless, pOwner, pManager), m_pPage1(nullptr), m_pPage2(nullptr), m_pPage3(nullptr),
+      m_Flow{nullptr, nullptr, nullptr}, m_bQuiet(0)
+{
+    RegisterHolder(ppSlot);
+    g_lpCharaEditWnd = this;
+    g_lpBlockEditWnd = nullptr;
+    g_lpItemEditWnd = nullptr;
+}
+
+cCharaDataWnd::~cCharaDataWnd()
+{
+    m_bQuiet = 1;
+    DestroySheet();
+    delete m_pPage1;
+    delete m_pPage2;
+    delete m_pPage3;
+    delete m_Flow.pPage;
+    if (g_lpCharaEditWnd == this) g_lpCharaEditWnd = nullptr;
+}
+
+void cCharaDataWnd::OnInit()
+{
+    m_pPage1 = new (std::nothrow) cCharaDataPage1(IDD_CHARA_DATA_1, m_pParent, m_pWndManager);
+    m_pPage2 = m_pPage1 ? new (std::nothrow) cCharaDataPage2(IDD_CHARA_DATA_2, m_pParent, m_pWndManager) : nullptr;
+    m_pPage3 = m_pPage2 ? new (std::nothrow) cCharaDataPage3(IDD_CHARA_DATA_3, m_pParent, m_pWndManager) : nullptr;
+    if (!m_pPage3) {
+        OutOfMemoryQuit();
+        return;
+    }
+    m_pPage2->m_pListCopy = m_pPage1->m_pListCopy;
+    m_pPage3->m_pListCopy = m_pPage1->m_pListCopy;
+    m_Flow = CreateCharaFlowPage(m_pParent, m_pWndManager);
+    m_vpPage = {m_pPage1, m_pPage2, m_pPage3};
+    if (m_Flow.pPage) m_vpPage.push_back(m_Flow.pPage);
+    if (!Create()) return;
+    SetWindowTextA(m_hSheet, "キャラデータ");
+    SelectPage(g_nCharaPageLast < (int)m_vpPage.size() ? g_nCharaPageLast : 0);
+}
+
+void cCharaDataWnd::ApplyPage(cEdChara& rec, int nPage)
+{
+    GiveDefaultFlow(rec);
+    cEdChara* apCopy[4] = {m_pPage1 ? &m_pPage1->m_Copy : nullptr, m_pPage2 ? &m_pPage2->m_Copy : nullptr,
+                           m_pPage3 ? &m_pPage3->m_Copy : nullptr, m_Flow.pCopy};
+    for (int i = 0; i < 4; i++)
+        if (i != nPage && apCopy[i] && apCopy[i] != &rec) *apCopy[i] = rec;
+}
