@@ -33,9 +33,3 @@ void OpenStageSettingWnd(cStageEditWnd* pOwner) { pOwner->OnStageSettingsClosed(
 void OpenDatabaseWnd(cStageEditWnd* pOwner) { pOwner->RefreshAllPalettes(); }
 void OpenSystemSettingWnd(cStageEditWnd* pOwner) { pOwner->RefreshAfterSettings(); }
 void OpenPrjOptionWnd(cStageEditWnd* pOwner) { pOwner->RefreshStagePalette(); }
-
-void OpenWorldMapWnd(cStageEditWnd* pOwner)
-{
-    g_WorldEditState.Reset();
-    pOwner->RestoreToolWindows();
-}
