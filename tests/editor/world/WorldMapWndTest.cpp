@@ -204,6 +204,47 @@ TEST_F(WorldMapWndTest, PaintsChipsTakesRangesAndUndoesThreeSteps)
     vChips.swap(g_World.m_vChips);
 }
 
+// The right button held outside the view scrolls the map toward the cursor: a cell every
+// eighth idle tick within 32 pixels of the edge, every tick beyond; released there, the range
+// is complete.
+TEST_F(WorldMapWndTest, ARangeDraggedOutOfTheViewScrollsTheMap)
+{
+    g_World.SetSize(40, 30);
+    HWND hWorld = Open();
+    ASSERT_TRUE(hWorld);
+    cWorldMapWnd& w = W();
+    // The real right button, pressed over cell (5, 5).
+    SetForegroundWindow(hWorld);
+    AtCell(WM_MOUSEMOVE, 5, 5);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    ASSERT_EQ(1u, SendInput(1, &in, sizeof(in)));
+    m_Ed.Pump(100);
+    ASSERT_EQ(1, g_WorldEditState.m_bSelecting);
+    ASSERT_EQ(5, g_WorldEditState.m_nAnchorY);
+    auto CursorBelowView = [&](int nPixels) {
+        POINT pt = {w.m_nViewX + 100, w.m_nViewY + w.m_nViewH + nPixels};
+        ClientToScreen(hWorld, &pt);
+        SetCursorPos(pt.x, pt.y);
+    };
+    CursorBelowView(10);
+    for (int i = 0; i < 16; i++) w.OnIdle();
+    EXPECT_EQ(2, w.m_nScrollY) << "two cells in sixteen ticks near the edge";
+    CursorBelowView(40);
+    for (int i = 0; i < 3; i++) w.OnIdle();
+    EXPECT_EQ(5, w.m_nScrollY) << "a cell a tick beyond 32 pixels";
+    EXPECT_EQ(1, g_WorldEditState.m_bSelecting);
+    in.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    ASSERT_EQ(1u, SendInput(1, &in, sizeof(in)));
+    w.OnIdle();
+    const cWorldEditState& s = g_WorldEditState;
+    EXPECT_EQ(0, s.m_bSelecting);
+    EXPECT_EQ(0, s.m_bRangeMode);
+    EXPECT_EQ(3, s.m_nBrushW) << "columns 3 to 5";
+    EXPECT_EQ(w.m_nScrollY + (w.m_nViewH - 1) / 32 - 5 + 1, s.m_nBrushH) << "from row 5 to the view's last row";
+}
+
 TEST_F(WorldMapWndTest, SavesAndAsksBeforeClosing)
 {
     HWND hWorld = Open();
