@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::vector<cEdWorldChip> WorldChipWorkingList(cEdWorld& w)
+void NumberWorldChips(std::vector<cEdWorldChip>& vChips)
 {
-    if (w.m_vChips.empty()) w.m_vChips.push_back(cEdWorldChip());
-    return w.m_vChips;
-}
-
-void ApplyWorldChips(cEdWorld& w, std::vector<cEdWorldChip>& vWork)
-{
-    for (size_t i = 0; i < vWork.size(); i++) vWork[i].m_nNo = (int)i;
-    w.m_vChips = vWork;
+    for (size_t i = 0; i < vChips.size(); i++) vChips[i].m_nNo = (int)i;
 }
 
 int ClampWorldChipGraphic(int nGraphic) { return std::max(0, std::min(nGraphic, WORLD_CHIP_GRAPHIC_MAX)); }

@@ -1,5 +1,5 @@
-// The rules of the database's world chip page without its window: the list it starts from,
-// what its Apply leaves in the world record, the limits of its fields and the picture cell its
+// The rules of the database's world chip page without its window: what its Apply leaves in
+// the world record, the limits of its fields and the picture cell its
 // preview shows for the number typed.
 #pragma once
 #include "model/world/World.h"
@@ -10,12 +10,9 @@ const int WORLD_CHIP_COUNT_MAX = 999;   // "データ数" 1..999
 const int WORLD_CHIP_GRAPHIC_MAX = 74;  // fifteen rows of five cells
 const int WORLD_CHIP_NAME_CHARS = 8;    // "名称", a double-byte character counting as one
 
-// The page's working list: a copy of the world's chips, after one default chip was appended
-// to a list left empty (the page keeps at least one chip, and so does the world then).
-std::vector<cEdWorldChip> WorldChipWorkingList(cEdWorld& w);
-// Apply: every chip of the working list numbered by its place, then the list is the world's.
-// Cells naming a chip no longer listed become chip 0 when the world is next written or read.
-void ApplyWorldChips(cEdWorld& w, std::vector<cEdWorldChip>& vWork);
+// Before the page's Apply hands its list to the world: every chip numbered by its place. Cells
+// naming a chip no longer listed become chip 0 when the world is next written or read.
+void NumberWorldChips(std::vector<cEdWorldChip>& vChips);
 // The graphic number as it is stored: 0..74.
 int ClampWorldChipGraphic(int nGraphic);
 // The corner in the map chip picture of the cell the preview shows for the text of the

@@ -1,21 +1,9 @@
-// The world chip page's rules without its window: a world with no chips starts the page with
-// one, "データ数" 3 of 10 and Apply leave chips 0..2 and the saved cells that held 3..9 become
+// The world chip page's rules without its window: "データ数" 3 of 10 and Apply leave chips 0..2 and the saved cells that held 3..9 become
 // 0, the preview follows the digits typed, and the limits of the graphic and the name.
 #include "common/ctrl/TextRules.h"
 #include "editor/world/WorldChipRules.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
-
-TEST(WorldChipRules, AWorldWithoutChipsStartsWithOne)
-{
-    cEdWorld w;
-    w.m_vChips.clear();
-    const std::vector<cEdWorldChip> v = WorldChipWorkingList(w);
-    ASSERT_EQ(1u, v.size());
-    EXPECT_EQ("", v[0].m_strName);
-    EXPECT_EQ(0, v[0].m_nGraphic);
-    EXPECT_EQ(1u, w.m_vChips.size()) << "the world record holds that chip";
-}
 
 TEST(WorldChipRules, ThreeChipsOfTenAppliedAndSaved)
 {
@@ -23,10 +11,11 @@ TEST(WorldChipRules, ThreeChipsOfTenAppliedAndSaved)
     cEdWorld w;
     w.SetOldChips();
     for (int x = 0; x < 10; x++) w.m_vCells[(size_t)w.CellIndex(x, 0)] = x;
-    std::vector<cEdWorldChip> vWork = WorldChipWorkingList(w);
+    std::vector<cEdWorldChip> vWork = w.m_vChips;
     for (auto& c : vWork) c.m_nNo = 55;
     vWork.resize(3);
-    ApplyWorldChips(w, vWork);
+    NumberWorldChips(vWork);
+    w.m_vChips = vWork;
     ASSERT_EQ(3u, w.m_vChips.size());
     for (int i = 0; i < 3; i++) EXPECT_EQ(i, w.m_vChips[(size_t)i].m_nNo);
     const std::string strPath = dir / "WorldMap.dat";
