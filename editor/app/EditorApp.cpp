@@ -17,6 +17,7 @@
 #include "editor/app/MainFrame.h"
 #include "editor/app/ProjectLoad.h"
 #include "editor/app/SheetSize.h"
+#include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
 #include "model/database/SoundPreview.h"
 #include "model/flow/FlowLabels.h"
@@ -178,7 +179,12 @@ void ExitApp()
 bool IdleProc()
 {
     if (!g_lpStageEditWnd) return true;
-    Wait();
+    // The database window's animation previews step 60 times a second without input.
+    if (DatabaseIdlePacing(g_lpStageEditWnd)) {
+        while (!FrameGate(60)) Sleep(1);
+    } else {
+        Wait();
+    }
     // The player has taken the screen at 640 x 480: idle work waits until the editor is
     // activated again.
     RECT rcDesk;
@@ -197,6 +203,7 @@ bool IdleProc()
         if (g_WndManager.IsListed(pWnd)) pWnd->OnIdle();
     // The palettes are drawn again each step, so that what the view changed shows in them.
     if (!g_lpStageEditWnd) return true;
+    DatabaseIdle(g_lpStageEditWnd);
     for (int nTool : {TOOLWND_STAGE_BLOCK, TOOLWND_COMMON_BLOCK, TOOLWND_STAGE_CHARA, TOOLWND_COMMON_CHARA,
                       TOOLWND_STAGE_ITEM, TOOLWND_COMMON_ITEM}) {
         cDlgWnd* pPalette = g_lpStageEditWnd->m_apToolWnd[nTool];

@@ -21,6 +21,10 @@ int RunNewStageDlg(cStageEditWnd* pOwner);
 void OpenStageSettingWnd(cStageEditWnd* pOwner);
 void RunStageOptionDlg(cStageEditWnd* pOwner);
 void OpenDatabaseWnd(cStageEditWnd* pOwner);
+// The open database window's part of the idle step: whether it paces the editor at 60 passes
+// a second (its animation tabs are shown), and its preview step.
+bool DatabaseIdlePacing(cStageEditWnd* pOwner);
+void DatabaseIdle(cStageEditWnd* pOwner);
 void OpenWorldMapWnd(cStageEditWnd* pOwner);
 // The open world map window's save question; false when the user stays (or nothing could be
 // saved or read back). True when no world map window is open.

@@ -30,6 +30,5 @@ void RunBmpConvertWnd(cStageEditWnd*) {}
 // The windows below hide and disable the others while they are open and call the stage
 // editor back when they close; until they exist the others come back at once.
 void OpenStageSettingWnd(cStageEditWnd* pOwner) { pOwner->OnStageSettingsClosed(); }
-void OpenDatabaseWnd(cStageEditWnd* pOwner) { pOwner->RefreshAllPalettes(); }
 void OpenSystemSettingWnd(cStageEditWnd* pOwner) { pOwner->RefreshAfterSettings(); }
 void OpenPrjOptionWnd(cStageEditWnd* pOwner) { pOwner->RefreshStagePalette(); }

@@ -1,4 +1,5 @@
 #include "editor/app/StageEditWnd.h"
+#include "common/wnd/TabHolder.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/util/Container.h"
@@ -75,9 +76,10 @@ cStageEditWnd::~cStageEditWnd()
 void cStageEditWnd::DeleteOwnedWindows()
 {
     for (cDlgWnd*& p : m_apToolWnd) SafeDelete(p);
-    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageSettingWnd, &m_pStageOptionDlg, &m_pDatabaseWnd,
+    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageSettingWnd, &m_pStageOptionDlg,
                          &m_pSystemSettingWnd, &m_pPrjOptionWnd, &m_pBmpConvertWnd})
         SafeDelete(*pp);
+    SafeDelete(m_pDatabaseWnd);
 }
 
 void cStageEditWnd::OnInit(WPARAM wParam, LPARAM lParam)

@@ -7,6 +7,7 @@
 #include "common/wnd/DlgWnd.h"
 
 class cStageEditWnd;
+class cTabHolder;
 class cWndPlaceRecord;
 // The stage editor window while it exists (the frame makes it anew on every rebuild).
 extern cStageEditWnd* g_lpStageEditWnd;
@@ -99,7 +100,7 @@ public:
     cDlgWnd* m_pWorldMapWnd;
     cDlgWnd* m_pStageSettingWnd;
     cDlgWnd* m_pStageOptionDlg;
-    cDlgWnd* m_pDatabaseWnd;
+    cTabHolder* m_pDatabaseWnd;  // the database sheet; the window manager clears it when the sheet ends
     cDlgWnd* m_pSystemSettingWnd;
     cDlgWnd* m_pPrjOptionWnd;
     cDlgWnd* m_pBmpConvertWnd;

@@ -55,14 +55,17 @@ bool cEdDatabase::LoadAll(void (*pfnShowError)(const std::string& strPath))
     return true;
 }
 
-bool cEdDatabase::SaveAll(bool bOnlyOlder, bool bDefaultFolder)
+bool cEdDatabase::SaveAll(bool bOnlyOlder, bool bDefaultFolder, std::vector<std::string>* pvFailed)
 {
     FixFirstEntries();
     bool bAll = true;
     ForEachList([&](auto& v, int nPath) {
         // The path table names each default copy right after its data file.
         const char* pszPath = g_PathNames[bDefaultFolder ? nPath + 1 : nPath];
-        if ((!bOnlyOlder || IsFileVersionOlder(pszPath, g_nDataVersion)) && !SaveDbList(v, pszPath)) bAll = false;
+        if ((!bOnlyOlder || IsFileVersionOlder(pszPath, g_nDataVersion)) && !SaveDbList(v, pszPath)) {
+            bAll = false;
+            if (pvFailed) pvFailed->push_back(pszPath);
+        }
         return true;
     });
     return bAll;

@@ -24,8 +24,8 @@ public:
     bool LoadAll(void (*pfnShowError)(const std::string& strPath) = nullptr);
     // Writes the ten files; with bOnlyOlder only those on disk of an older data version;
     // with bDefaultFolder the copies in default\database\ instead. False when a file that was
-    // due could not be written.
-    bool SaveAll(bool bOnlyOlder, bool bDefaultFolder = false);
+    // due could not be written; its path then goes to pvFailed when one is given.
+    bool SaveAll(bool bOnlyOlder, bool bDefaultFolder = false, std::vector<std::string>* pvFailed = nullptr);
     // Entry 0 of the character and screen effects is always "no effect".
     void FixFirstEntries();
     // Number of entries of a list named by its eDbList number; 0 for any other number.

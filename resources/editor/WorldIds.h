@@ -1,12 +1,11 @@
-// Resource numbers of the world map editor: its window (152) with menu 155 and popup 163, the
-// map chip palette (154) and the database's world chip page (283).
+// Resource numbers of the world map editor: its window (152) with menu 155 and popup 163, and
+// the map chip palette (154).
 #pragma once
 
 #define IDD_WORLDMAP 152
 #define IDD_CHIP_PALETTE 154
 #define IDR_WORLDMAP_MENU 155
 #define IDR_WORLDMAP_POPUP 163
-#define IDD_WORLDCHIP_PAGE 283
 #define IDR_WORLDMAP_ACCEL 105  // the stage editor's table
 
 // The view picture and the framework's scroll bars, in both windows.
@@ -40,15 +39,3 @@
 #define CMD_WORLD_EV_PASTE 40040
 #define CMD_WORLD_EV_NEW 40028
 #define CMD_WORLD_EV_DELETE 40043
-
-// The world chip page (283).
-#define IDC_WCHIP_LIST 1486
-#define IDC_WCHIP_NEW 1066
-#define IDC_WCHIP_CLEAR 1056
-#define IDC_WCHIP_COUNT 11071
-#define IDC_WCHIP_NAME 1002
-#define IDC_WCHIP_GRAPHIC 1488
-#define IDC_WCHIP_GRAPHIC_SPIN 1489
-#define IDC_WCHIP_NOPASS 1487
-#define IDC_WCHIP_PREVIEW 1070
-#define IDC_WCHIP_PICTURE 1006

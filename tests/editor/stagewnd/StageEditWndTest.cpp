@@ -391,8 +391,9 @@ TEST_F(StageEditorTest, PaletteKindsFromTheMenuTheButtonsAndSpace)
 TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
 {
     Start(true);
-    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_DATABASE,
-                     ID_WORLD_MAP, ID_SYSTEM, ID_PRJ_OPTION, ID_BMP_CONVERT}) {
+    // The database window stays open until the user closes it (its own tests close it).
+    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_WORLD_MAP,
+                     ID_SYSTEM, ID_PRJ_OPTION, ID_BMP_CONVERT}) {
         Command(nCmd);
         // The world map window stands in for the editor until it is closed.
         if (nCmd == ID_WORLD_MAP) {
