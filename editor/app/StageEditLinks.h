@@ -30,6 +30,9 @@ void OpenDatabaseWnd(cStageEditWnd* pOwner);
 bool DatabaseIdlePacing(cStageEditWnd* pOwner);
 void DatabaseIdle(cStageEditWnd* pOwner);
 void OpenWorldMapWnd(cStageEditWnd* pOwner);
+// The open world map window's save question; false when the user stays (or nothing could be
+// saved or read back). True when no world map window is open.
+bool AskSaveOpenWorldMap(cStageEditWnd* pOwner);
 void OpenSystemSettingWnd(cStageEditWnd* pOwner);
 void OpenPrjOptionWnd(cStageEditWnd* pOwner);
 void RunBmpConvertWnd(cStageEditWnd* pOwner);

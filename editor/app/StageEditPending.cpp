@@ -10,9 +10,3 @@ void RunBmpConvertWnd(cStageEditWnd*) {}
 // The windows below hide and disable the others while they are open and call the stage
 // editor back when they close; until they exist the others come back at once.
 void OpenPrjOptionWnd(cStageEditWnd* pOwner) { pOwner->RefreshStagePalette(); }
-
-void OpenWorldMapWnd(cStageEditWnd* pOwner)
-{
-    g_WorldEditState.Reset();
-    pOwner->RestoreToolWindows();
-}

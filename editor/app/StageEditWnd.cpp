@@ -527,6 +527,8 @@ bool cStageEditWnd::SaveCommonPalette()
 bool cStageEditWnd::ConfirmSave()
 {
     cEditSession& es = g_EditSession;
+    // The world map window goes with the editor: its changes are asked about first.
+    if (!AskSaveOpenWorldMap(this)) return false;
     if (es.m_bStageOpen && es.m_bStageModified) {
         const int nAnswer = ShowMessageBox(m_hWnd, "ステージが変更された可能性があります。\n保存しますか？", "保存確認",
                                            MB_YESNOCANCEL);

@@ -7,6 +7,7 @@
 #include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/database/DbMediaPages.h"
+#include "editor/database/WorldChipPage.h"
 #include "model/database/Database.h"
 #include "model/world/World.h"
 #include <new>

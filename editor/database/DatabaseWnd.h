@@ -16,6 +16,7 @@ class cDbSchemePage;
 class cDbPicturePage;
 class cDbSoundPage;
 class cDbBgmPage;
+class cWorldChipPage;
 
 typedef cDbSchemePage<cEdAnimeSet> cDbAnimeSetPage;
 typedef cDbSchemePage<cEdAnime> cDbAnimePage;
@@ -24,7 +25,6 @@ typedef cDbSchemePage<cEdSwordType> cDbSwordTypePage;
 typedef cDbSchemePage<cEdEffect> cDbEffectPage;
 typedef cDbSchemePage<cEdCharaEffect> cDbCharaEffectPage;
 typedef cDbSchemePage<cEdScreenEffect> cDbScreenEffectPage;
-typedef cDbSchemePage<cEdWorldChip> cWorldChipPage;
 
 class cDatabaseWnd : public cTabHolder {
 public:

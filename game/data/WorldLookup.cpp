@@ -1,12 +1,5 @@
 #include "game/data/WorldLookup.h"
 
-const cEdWorldEvent* FindEventAt(const cEdWorld& world, int x, int y)
-{
-    for (const cEdWorldEvent& e : world.m_vEvents)
-        if (e.m_nX == x && e.m_nY == y) return &e;
-    return nullptr;
-}
-
 std::string StartStageKey(const std::string& strStartStage)
 {
     // Neither "." nor "-" nor "1" is ever the trail byte of a double-byte character.

@@ -5,10 +5,8 @@
 #include <windows.h>
 #include <string>
 
-// The first placed event at the cell, or null.
-const cEdWorldEvent* FindEventAt(const cEdWorld& world, int x, int y);
-// The same for a cell given as a position (the map scene's marker).
-inline const cEdWorldEvent* FindEvent(const cEdWorld& world, const POINT& pt) { return FindEventAt(world, pt.x, pt.y); }
+// The first placed event at a cell given as a position (the map scene's marker), or null.
+inline const cEdWorldEvent* FindEvent(const cEdWorld& world, const POINT& pt) { return world.FindEventAt(pt.x, pt.y); }
 
 // The plain key of a world's start stage: the path without its extension (the text from its
 // last "." on), cut at the last "-" that is followed by "1" (so "w-1" and "w-10" both give

@@ -52,13 +52,13 @@ bool PageEnterableAtWill(const cEdWorldPage& p, const cSaveData& s)
 
 bool MapCellBlocked(const cEdWorld& w, const cSaveData& s, int nCol, int nRow)
 {
-    if (const cEdWorldPage* p = ActivePage(FindEventAt(w, nCol, nRow), s)) return p->m_nType == MAP_PAGE_WALL;
+    if (const cEdWorldPage* p = ActivePage(w.FindEventAt(nCol, nRow), s)) return p->m_nType == MAP_PAGE_WALL;
     const int c = nCol < 0 ? 0 : (nCol >= w.m_nWidth ? w.m_nWidth - 1 : nCol);
     const int r = nRow < 0 ? 0 : (nRow >= w.m_nHeight ? w.m_nHeight - 1 : nRow);
     const size_t nCell = (size_t)w.CellIndex(c, r);
     if (nCell >= w.m_vCells.size()) return false;
     const int nChip = w.m_vCells[nCell];
-    return nChip >= 0 && (size_t)nChip < w.m_vChips.size() && w.m_vChips[(size_t)nChip].m_nBlocked != 0;
+    return nChip >= 0 && (size_t)nChip < w.m_vChips.size() && w.m_vChips[(size_t)nChip].m_bNoPass != 0;
 }
 
 sMapStep MapWalkStep(const cEdWorld& w, const cSaveData& s, int nCol, int nRow, int nFacing, WORD wDir)

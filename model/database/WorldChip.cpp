@@ -8,9 +8,9 @@ cEdWorldChip::cEdWorldChip()
 void cEdWorldChip::RegisterFields(int)
 {
     ClearFields();
-    AddFieldInt(&m_nIndex);
-    AddFieldInt(&m_nBlocked);
+    AddFieldInt(&m_nNo);
+    AddFieldInt(&m_bNoPass);
     AddFieldInt(&m_nGraphic);
     AddFieldString(m_strName);
-    AddFieldString(m_strText);
+    AddFieldString(m_strText2);
 }

@@ -10,9 +10,9 @@ public:
     void RegisterFields(int nVersion) override;
     void SetDefault() { Reset(); }
 
-    int m_nIndex;    // the chip's own position in the chip list
-    int m_nBlocked;  // "移動不可"
+    int m_nNo;       // the chip's own position in the chip list
+    int m_bNoPass;   // "移動不可"
     int m_nGraphic;  // number on the world chip sheet (5 chips of 32x32 a row)
     std::string m_strName;
-    std::string m_strText;  // kept, copied and stored; no page edits it
+    std::string m_strText2;  // kept, copied and stored; no page edits it
 };

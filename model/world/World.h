@@ -19,6 +19,8 @@
 // Files before this version held no chip list of their own.
 const int WORLD_CHIP_VERSION = 812;
 const int WORLD_DEFAULT_CHIP_COUNT = 10;
+// World numbers run 1..999; 0 is no number.
+const int WORLD_NO_MAX = 999;
 
 class cEdWorld : public cGrid {
 public:
@@ -36,9 +38,30 @@ public:
     // A 20 x 15 map of chip 0, start (9, 7), no placed events, one template "デフォルト". The
     // chips stay as they are.
     void SetDefault();
-    // The start inside the map, cells naming no chip set to chip 0, events off the map removed
-    // (negative positions taken as 0 first).
-    void Validate();
+    // After every read, before every write and after the size changed: the start inside the
+    // map, cells naming no chip set to chip 0, events off the map removed. Negative start and
+    // event positions, which name no cell, are taken as 0 first (the player reads through the
+    // same record). The templates are left as they are.
+    void Normalize();
+
+    // Placed events (elements of m_vEvents) at a cell. A pointer stays valid only until
+    // m_vEvents changes.
+    bool HasEventAt(int x, int y) const;
+    cEdWorldEvent* FindEventAt(int x, int y);
+    const cEdWorldEvent* FindEventAt(int x, int y) const;
+    // Every placed event at the cell erased; true when there was one.
+    bool RemoveEventsAt(int x, int y);
+    // The placed event at that address erased; true when it was one of them.
+    bool RemoveEvent(const cEdWorldEvent* pEvent);
+    // The cell emptied of events, then a copy of the event (given the cell) placed there.
+    void PlaceEvent(cEdWorldEvent& ev, int x, int y);
+    // The smallest world number 1..999 that no world page of a placed event other than
+    // pIgnore uses; 0 when all are taken.
+    int FindFreeWorldNo(const cEdWorldEvent* pIgnore) const;
+    // Every world page of the event gets that same free number.
+    void AssignWorldNo(cEdWorldEvent& ev, const cEdWorldEvent* pIgnore) const;
+    // Every cell becomes chip 0.
+    void ClearCells();
 
     int m_nStartX;      // "初期位置"
     int m_nStartY;

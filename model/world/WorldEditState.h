@@ -8,6 +8,7 @@
 
 const int WORLD_BRUSH_ROWS = 150;
 const int WORLD_BRUSH_COLS = 200;
+const int WORLD_UNDO_STEPS = 3;
 
 // The choices that each layer keeps while the other is active.
 struct sWorldLayerState {
@@ -26,6 +27,28 @@ public:
     // history; the event layer has the first template chosen when the map holds events.
     void Reset();
     void ClearUndo();
+
+    // The layer switch: the leaving layer's choices saved, the new one's brought back, then
+    // the open world map window (through the layer hook) shows the layer. Other values than 0
+    // and 1 do nothing.
+    void SetLayer(int nLayer);
+    void ToggleLayer();
+    // The pen (tool 0) ends a range.
+    void SetTool(int nTool);
+    void SaveLayerState(int nLayer);
+    void RestoreLayerState(int nLayer);
+
+    // The estimated bytes of one undo step of this map.
+    static unsigned long long SnapshotBytes(const std::vector<int>& vCells, const std::vector<cEdWorldEvent>& vEvents);
+    // One step (copies of the cells and the placed events) onto a pair of lists, the oldest
+    // dropped beyond WORLD_UNDO_STEPS. When the free memory is not above one step, the whole
+    // history is dropped instead and false returned: the edit goes on without a step.
+    bool PushUndo(std::list<std::vector<int>>& lstCells, std::list<std::vector<cEdWorldEvent>>& lstEvents,
+                  const std::vector<int>& vCells, const std::vector<cEdWorldEvent>& vEvents);
+    // One step back or forward; nothing when there is none, or when the present state could
+    // not be kept for the way back (the history is gone then).
+    void Undo(std::vector<int>& vCells, std::vector<cEdWorldEvent>& vEvents);
+    void Redo(std::vector<int>& vCells, std::vector<cEdWorldEvent>& vEvents);
 
     int m_nLayer;       // 0 map chips, 1 events
     int m_nTool;        // only the pen (0) exists
@@ -47,6 +70,8 @@ public:
     std::list<std::vector<cEdWorldEvent>> m_lstUndoEvents;
     std::list<std::vector<int>> m_lstRedoCells;
     std::list<std::vector<cEdWorldEvent>> m_lstRedoEvents;
+    // Told the new layer after every SetLayer (the world map window while it is open).
+    void (*m_pfnLayerHook)(int nLayer);
 };
 
 extern cWorldEditState g_WorldEditState;

@@ -48,3 +48,9 @@
 // The music page's volume: the trackbar and the number beside it.
 #define IDC_DB_VOLUME_EDIT 1490
 #define IDC_DB_VOLUME 1491
+
+// The world chip page: the chip's graphic with its up-down, "移動不可" and the preview.
+#define IDC_DB_CHIP_GRAPHIC 1488
+#define IDC_DB_CHIP_GRAPHIC_SPIN 1489
+#define IDC_DB_CHIP_NOPASS 1487
+#define IDC_DB_CHIP_PREVIEW 1070

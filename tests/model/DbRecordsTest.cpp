@@ -253,16 +253,16 @@ TEST(DbRecords, EffectParametersUpgradeAt510AndBelow)
 TEST(DbRecords, WorldChipRoundTrip)
 {
     cEdWorldChip w;
-    w.m_nIndex = 3;
-    w.m_nBlocked = 1;
+    w.m_nNo = 3;
+    w.m_bNoPass = 1;
     w.m_nGraphic = 74;
     w.m_strName = "山";
-    w.m_strText = "t";
+    w.m_strText2 = "t";
     const std::vector<unsigned char> golden = cBytes().I32(3).I32(3).I32(1).I32(74).I32(2).Str("山").Str("t").Get();
     EXPECT_EQ(golden, EncodeRecord(w));
     cEdWorldChip back;
     ASSERT_TRUE(DecodeRecord(back, golden, 100));
-    EXPECT_EQ("t", back.m_strText);
+    EXPECT_EQ("t", back.m_strText2);
 }
 
 TEST(DbRecords, CutOldRecordsRunNoUpgradeStep)

@@ -189,9 +189,9 @@ TEST_F(DefaultProject, LoadsInProjectOrderAsSaved)
     for (int k = 0; k < WORLD_DEFAULT_CHIP_COUNT; k++) {
         const cEdWorldChip& c = g_World.m_vChips[(size_t)k];
         EXPECT_EQ(k, c.m_nGraphic);
-        EXPECT_EQ(k < 5 ? 1 : 0, c.m_nBlocked);
+        EXPECT_EQ(k < 5 ? 1 : 0, c.m_bNoPass);
         EXPECT_EQ(k < 5 ? "移動不可" : "移動可", c.m_strName);
-        EXPECT_EQ("", c.m_strText);
+        EXPECT_EQ("", c.m_strText2);
     }
 
     // The palette of the project's pictures, with its transparent and mask indexes.

@@ -371,6 +371,21 @@ cPixelArt ToolBarTestPlay()
     return a;
 }
 
+cPixelArt ToolBarWorldPalette()
+{
+    // The world map editor's two layers: the map chips (a patch of grass and sea) and the
+    // events (a flag).
+    const sColors& c = C();
+    cPixelArt a(32, 15, c.lightGrey);
+    a.Rect(1, 1, 7, 6, c.green), a.Rect(8, 1, 7, 6, c.darkGreen);
+    a.Rect(1, 7, 7, 7, c.darkGreen), a.Rect(8, 7, 7, 7, c.green);
+    a.Frame(1, 1, 14, 13, c.ink);
+    a.Rect(20, 2, 1, 12, c.ink);
+    a.Rect(21, 2, 8, 5, c.red);
+    a.Rect(18, 13, 6, 1, c.darkBrown);
+    return a;
+}
+
 // The palette windows' tool bars: their pen tools and their right-click modes.
 const int TB_W = 16, TB_H = 15;
 
@@ -987,6 +1002,7 @@ const sDefaultPicture g_DefaultPictures[] = {
     {"bmp\\Sky.bmp", 320, 480, Sky},
     {"e_bmp\\ToolBar_Palette.bmp", 16, 15, ToolBarPalette},
     {"e_bmp\\ToolBar_TestPlay.bmp", 16, 15, ToolBarTestPlay},
+    {"e_bmp\\ToolBar_WorldPalette.bmp", 16, 15, ToolBarWorldPalette},
     {"e_bmp\\ToolBar_Pen.bmp", 16, 15, ToolBarPen},
     {"e_bmp\\ToolBar_PltEdit.bmp", 16, 15, ToolBarPltEdit},
 };

@@ -367,6 +367,15 @@ void cEditorHarness::DoubleClick(HWND hWnd, int x, int y, int nButton)
     Pump(50);
 }
 
+void cEditorHarness::MouseAt(HWND hWnd, UINT uMsg, int x, int y, WPARAM wKeys)
+{
+    POINT pt = {x, y};
+    ClientToScreen(hWnd, &pt);
+    SetCursorPos(pt.x, pt.y);
+    SendMessageA(hWnd, uMsg, wKeys, MAKELPARAM(x, y));
+    Pump(10);
+}
+
 // --- controls -------------------------------------------------------------------------------
 
 std::string cEditorHarness::ItemText(HWND hDlg, int nId)

@@ -99,6 +99,10 @@ public:
     void Click(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT, int nMods = 0);
     // A click, then the second press that the system turns into a double click.
     void DoubleClick(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT);
+    // For windows that read the cursor rather than the message: the real cursor is moved onto
+    // the client point (x, y), then the mouse message is sent with the key bits, and the loop
+    // runs briefly.
+    void MouseAt(HWND hWnd, UINT uMsg, int x, int y, WPARAM wKeys = 0);
 
     // --- controls read back -----------------------------------------------------------------
     static std::string ItemText(HWND hDlg, int nId);

@@ -396,6 +396,15 @@ TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
     for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_WORLD_MAP, ID_PRJ_OPTION,
                      ID_BMP_CONVERT}) {
         Command(nCmd);
+        // The world map window stands in for the editor until it is closed.
+        if (nCmd == ID_WORLD_MAP) {
+            HWND hWorld = cEditorHarness::FindWnd(nullptr, "ワールドマップ");
+            ASSERT_TRUE(hWorld);
+            EXPECT_FALSE(IsWindowVisible(Hwnd()));
+            SendMessageA(hWorld, WM_CLOSE, 0, 0);
+            Ed().Pump(50);
+            EXPECT_FALSE(IsWindow(hWorld));
+        }
         EXPECT_TRUE(IsWindowEnabled(Hwnd())) << nCmd;
         EXPECT_TRUE(IsWindowVisible(Hwnd())) << nCmd;
     }

@@ -66,9 +66,9 @@ TEST_F(WorldRead, AFileBefore812GetsTheTenChipKindsAndEverythingIsKeptOnTheMap)
     for (int i = 0; i < 10; i++) {
         const cEdWorldChip& c = world.m_vChips[(size_t)i];
         EXPECT_EQ(i, c.m_nGraphic) << i;
-        EXPECT_EQ(i < 5 ? 1 : 0, c.m_nBlocked) << i;
+        EXPECT_EQ(i < 5 ? 1 : 0, c.m_bNoPass) << i;
         EXPECT_EQ(i < 5 ? "移動不可" : "移動可", c.m_strName) << i;
-        EXPECT_EQ("", c.m_strText) << i;
+        EXPECT_EQ("", c.m_strText2) << i;
     }
     // No stored cells: the 20 x 15 grid of zeros stays.
     EXPECT_EQ(20, world.m_nWidth);
@@ -136,9 +136,9 @@ TEST(WorldLookup, TheFirstEventAtACell)
         world.m_vEvents[(size_t)i].m_nX = aPlaces[i][0];
         world.m_vEvents[(size_t)i].m_nY = aPlaces[i][1];
     }
-    EXPECT_EQ(&world.m_vEvents[0], FindEventAt(world, 3, 4));
-    EXPECT_EQ(&world.m_vEvents[2], FindEventAt(world, 5, 5));
-    EXPECT_EQ(nullptr, FindEventAt(world, 4, 3));
+    EXPECT_EQ(&world.m_vEvents[0], world.FindEventAt(3, 4));
+    EXPECT_EQ(&world.m_vEvents[2], world.FindEventAt(5, 5));
+    EXPECT_EQ(nullptr, world.FindEventAt(4, 3));
     EXPECT_EQ(&world.m_vEvents[2], FindEvent(world, POINT{5, 5}));
 }
 

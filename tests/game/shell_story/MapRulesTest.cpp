@@ -219,3 +219,31 @@ TEST(ChallengeList, WorldFilesCountsAndRows)
     g_System.m_nWorldCount = nSaved;
     g_System.m_bAllWorlds = bAll;
 }
+
+// A map saved as the world map editor saves it (a chip list of the project's own, a road and a
+// wall placed, cells painted) reads in the player with the same cells, passability and events.
+TEST_F(MapRules, TheMapTheEditorSavedIsThePlayersMap)
+{
+    cTempDir dir;
+    const std::string strPath = dir / "WorldMap.dat";
+    w.m_vChips.resize(3);
+    w.m_vChips[0].m_bNoPass = 0;
+    w.m_vChips[2].m_bNoPass = 1;
+    w.m_vChips[2].m_strName = "岩";
+    w.m_vCells[(size_t)w.CellIndex(4, 2)] = 2;
+    w.m_vCells[(size_t)w.CellIndex(1, 1)] = 7;  // no longer listed: chip 0 once saved
+    cEdWorldEvent road;
+    road.m_vPages[0].m_nType = MAP_PAGE_WALL;
+    w.PlaceEvent(road, 3, 3);
+    ASSERT_EQ(1, w.SaveToFile(strPath.c_str()));
+
+    cEdWorld played;
+    ASSERT_EQ(1, played.LoadFromFile(strPath.c_str()));
+    EXPECT_EQ(w.m_vCells, played.m_vCells);
+    EXPECT_EQ(0, played.m_vCells[(size_t)played.CellIndex(1, 1)]);
+    EXPECT_TRUE(MapCellBlocked(played, s, 4, 2));
+    EXPECT_TRUE(MapCellBlocked(played, s, 3, 3));
+    EXPECT_FALSE(MapCellBlocked(played, s, 1, 1)) << "chip 0 of this list is walkable";
+    ASSERT_EQ(1u, played.m_vEvents.size());
+    EXPECT_EQ(&played.m_vEvents[0], played.FindEventAt(3, 3));
+}

@@ -2,6 +2,7 @@
 // the page layouts by version, the checks of start, cells and events, and stored sizes that
 // do not fit their cells; the world map editor's state.
 #include "common/log/Log.h"
+#include "common/log/SystemInfo.h"
 #include "model/world/World.h"
 #include "model/world/WorldEditState.h"
 #include "tests/model/ModelTestUtil.h"
@@ -129,9 +130,9 @@ TEST_F(WorldFile, FilesBefore812GetTheTenDefaultChips)
         ASSERT_EQ(10u, w.m_vChips.size()) << nChips;
         for (int k = 0; k < 10; k++) {
             EXPECT_EQ(k, w.m_vChips[(size_t)k].m_nGraphic);
-            EXPECT_EQ(k < 5 ? 1 : 0, w.m_vChips[(size_t)k].m_nBlocked);
+            EXPECT_EQ(k < 5 ? 1 : 0, w.m_vChips[(size_t)k].m_bNoPass);
             EXPECT_EQ(k < 5 ? "移動不可" : "移動可", w.m_vChips[(size_t)k].m_strName);
-            EXPECT_EQ("", w.m_vChips[(size_t)k].m_strText);
+            EXPECT_EQ("", w.m_vChips[(size_t)k].m_strText2);
         }
     }
     sWorldFile f;
@@ -317,4 +318,292 @@ TEST(WorldEditState, ResetChoosesTheFirstTemplateOnlyWhenTheMapHasEvents)
     EXPECT_EQ(-1, s.m_aLayerState[1].nSelIndex);
     EXPECT_EQ(0, g_bFatal);
     g_World.SetDefault();
+}
+
+// A small world written by hand: 20 x 3 cells, two chips, one placed event of two pages. Empty
+// strings are written as their length 1 with no byte after it.
+TEST_F(WorldFile, ASmallWorldMatchesItsGoldenBytes)
+{
+    cEdWorld w;
+    w.m_vChips.resize(2);
+    w.m_vChips[1].m_nNo = 1;
+    w.m_vChips[1].m_bNoPass = 1;
+    w.m_vChips[1].m_nGraphic = 7;
+    w.m_vChips[1].m_strName = "山";
+    w.SetSize(20, 3);
+    w.m_nStartX = 2;
+    w.m_nStartY = 1;
+    w.m_vCells[(size_t)w.CellIndex(19, 2)] = 1;
+    cEdWorldEvent e;
+    e.m_vPages.resize(2);
+    e.m_vPages[0].m_nWorldNo = 4;
+    e.m_vPages[1].m_nType = 2;
+    w.PlaceEvent(e, 5, 1);
+    w.m_vTemplates.clear();
+    ASSERT_EQ(1, w.SaveToFile(Path().c_str()));
+
+    const std::vector<unsigned char> vEmpty = {1, 0, 0, 0};
+    cBytes b;
+    b.I32(980).I32(8).I32(20).I32(3).I32(32).I32(5).I32(2).I32(1).I32(16).I32(0);
+    b.I32(2).Str("ワールド").Raw(vEmpty);
+    b.I32(2);
+    b.I32(3).I32(0).I32(0).I32(0).I32(2).Raw(vEmpty).Raw(vEmpty);
+    b.I32(3).I32(1).I32(1).I32(7).I32(2).Str("山").Raw(vEmpty);
+    b.I32(32 * 3);
+    for (int i = 0; i < 32 * 3; i++) b.I32(i == 2 * 32 + 19 ? 1 : 0);
+    b.I32(1).I32(2).I32(5).I32(1).I32(1).Raw(vEmpty);
+    b.I32(2);
+    for (int nPage = 0; nPage < 2; nPage++) {
+        b.I32(14);
+        for (int i = 1; i <= 14; i++) b.I32(i == 1 ? (nPage ? 2 : 0) : i == 3 ? (nPage ? 0 : 4) : i == 13 ? 1 : 0);
+        b.I32(2).Raw(vEmpty).Raw(vEmpty);
+    }
+    b.I32(0);
+    EXPECT_EQ(b.Get(), ReadFileBytes(Path()));
+}
+
+TEST(WorldEvents, FreeWorldNumbers)
+{
+    // Placed world pages' numbers (one event each; type 1 is a road), the event to ignore
+    // (-1 none), the number expected.
+    const struct {
+        std::vector<std::pair<int, int>> vPages;  // type, number
+        int nIgnore;
+        int nFree;
+    } cases[] = {
+        {{{0, 1}, {0, 2}, {0, 4}}, -1, 3},
+        {{{0, 1}, {0, 2}, {0, 3}}, 2, 3},
+        {{{1, 1}, {0, 2}}, -1, 1},
+        {{}, -1, 1},
+        {{{0, 0}, {0, 1000}, {0, -3}}, -1, 1},
+    };
+    for (const auto& c : cases) {
+        cEdWorld w;
+        for (size_t i = 0; i < c.vPages.size(); i++) {
+            cEdWorldEvent e;
+            e.m_vPages[0].m_nType = c.vPages[i].first;
+            e.m_vPages[0].m_nWorldNo = c.vPages[i].second;
+            w.PlaceEvent(e, (int)i, 0);
+        }
+        const cEdWorldEvent* pIgnore = c.nIgnore < 0 ? nullptr : &w.m_vEvents[(size_t)c.nIgnore];
+        EXPECT_EQ(c.nFree, w.FindFreeWorldNo(pIgnore)) << c.vPages.size();
+    }
+    // Every number taken on a page of one event or another: none is free.
+    cEdWorld full;
+    cEdWorldEvent e;
+    e.m_vPages.resize(WORLD_NO_MAX);
+    for (int i = 0; i < WORLD_NO_MAX; i++) e.m_vPages[(size_t)i].m_nWorldNo = i + 1;
+    full.PlaceEvent(e, 0, 0);
+    EXPECT_EQ(0, full.FindFreeWorldNo(nullptr));
+    EXPECT_EQ(1, full.FindFreeWorldNo(&full.m_vEvents[0]));
+
+    // Every world page of an event gets the same free number; roads keep theirs.
+    cEdWorld w;
+    cEdWorldEvent one;
+    one.m_vPages[0].m_nWorldNo = 1;
+    w.PlaceEvent(one, 0, 0);
+    cEdWorldEvent three;
+    three.m_vPages.resize(3);
+    three.m_vPages[1].m_nType = 1;
+    three.m_vPages[1].m_nWorldNo = 7;
+    w.AssignWorldNo(three, nullptr);
+    EXPECT_EQ(2, three.m_vPages[0].m_nWorldNo);
+    EXPECT_EQ(7, three.m_vPages[1].m_nWorldNo);
+    EXPECT_EQ(2, three.m_vPages[2].m_nWorldNo);
+}
+
+TEST(WorldEvents, PlacingReplacesWhatStoodOnTheCell)
+{
+    cEdWorld w;
+    w.m_vEvents.resize(3);
+    const int aPlaces[][2] = {{4, 2}, {1, 1}, {4, 2}};
+    for (int i = 0; i < 3; i++) {
+        w.m_vEvents[(size_t)i].m_nX = aPlaces[i][0];
+        w.m_vEvents[(size_t)i].m_nY = aPlaces[i][1];
+        w.m_vEvents[(size_t)i].m_strName = "old" + std::to_string(i);
+    }
+    EXPECT_TRUE(w.HasEventAt(4, 2));
+    EXPECT_EQ(&w.m_vEvents[0], w.FindEventAt(4, 2));
+    cEdWorldEvent e;
+    e.m_strName = "new";
+    w.PlaceEvent(e, 4, 2);
+    EXPECT_EQ(4, e.m_nX);
+    EXPECT_EQ(2, e.m_nY);
+    ASSERT_EQ(2u, w.m_vEvents.size());
+    int nThere = 0;
+    for (const auto& ev : w.m_vEvents) nThere += ev.m_nX == 4 && ev.m_nY == 2;
+    EXPECT_EQ(1, nThere);
+    EXPECT_EQ("new", w.FindEventAt(4, 2)->m_strName);
+
+    EXPECT_FALSE(w.RemoveEventsAt(9, 9));
+    EXPECT_FALSE(w.RemoveEvent(&e)) << "not one of the placed events";
+    EXPECT_TRUE(w.RemoveEvent(w.FindEventAt(1, 1)));
+    EXPECT_FALSE(w.HasEventAt(1, 1));
+    EXPECT_TRUE(w.RemoveEventsAt(4, 2));
+    EXPECT_TRUE(w.m_vEvents.empty());
+
+    w.m_vChips.resize(3);
+    w.m_vCells[5] = 2;
+    w.ClearCells();
+    EXPECT_EQ(std::vector<int>(480, 0), w.m_vCells);
+}
+
+namespace {
+// The free memory the system probe reports while the test runs.
+unsigned long long s_nFreeMemory = 0;
+void ProbeMemory(MEMORYSTATUS* p)
+{
+    GetDefaultSystemProbe().pfnGetMemory(p);
+    p->dwAvailPhys = (SIZE_T)s_nFreeMemory;
+}
+
+class WorldUndo : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_World.SetDefault();
+        g_World.m_vChips.resize(10);
+        m_pState.reset(new cWorldEditState());
+        s_nFreeMemory = 1ull << 30;
+        sSystemProbe probe = GetDefaultSystemProbe();
+        probe.pfnGetMemory = ProbeMemory;
+        SetSystemProbe(probe);
+    }
+    void TearDown() override
+    {
+        SetSystemProbe(GetDefaultSystemProbe());
+        g_World.SetDefault();
+    }
+    // One edit as the window makes it: the step recorded, redo emptied, then the change.
+    void Edit(int nCell, int nChip)
+    {
+        cWorldEditState& s = *m_pState;
+        s.PushUndo(s.m_lstUndoCells, s.m_lstUndoEvents, g_World.m_vCells, g_World.m_vEvents);
+        s.m_lstRedoCells.clear();
+        s.m_lstRedoEvents.clear();
+        g_World.m_vCells[(size_t)nCell] = nChip;
+    }
+    std::unique_ptr<cWorldEditState> m_pState;
+};
+} // namespace
+
+TEST_F(WorldUndo, ThreeStepsBackAndForth)
+{
+    cWorldEditState& s = *m_pState;
+    for (int i = 1; i <= 4; i++) Edit(i, i);
+    const std::vector<int> vAfterFirst = [] {
+        std::vector<int> v(480, 0);
+        v[1] = 1;
+        return v;
+    }();
+    for (int i = 0; i < 4; i++) s.Undo(g_World.m_vCells, g_World.m_vEvents);
+    EXPECT_EQ(vAfterFirst, g_World.m_vCells) << "three steps kept; the fourth undo does nothing";
+    EXPECT_TRUE(s.m_lstUndoCells.empty());
+    EXPECT_EQ(3u, s.m_lstRedoCells.size());
+
+    // An edit after an undo empties the redo history.
+    s.Redo(g_World.m_vCells, g_World.m_vEvents);
+    EXPECT_EQ(2, g_World.m_vCells[2]);
+    Edit(9, 9);
+    EXPECT_TRUE(s.m_lstRedoCells.empty());
+    EXPECT_TRUE(s.m_lstRedoEvents.empty());
+    s.Redo(g_World.m_vCells, g_World.m_vEvents);
+    EXPECT_EQ(0, g_World.m_vCells[3]);
+}
+
+TEST_F(WorldUndo, UndoAndRedoBringBackCellsAndEventsWithTheirPages)
+{
+    cWorldEditState& s = *m_pState;
+    cEdWorldEvent e;
+    e.m_vPages.resize(3);
+    e.m_vPages[2].m_strStartStage = "data\\stgk\\w1-1.stgk";
+    e.m_vPages[2].m_nWorldNo = 12;
+    g_World.PlaceEvent(e, 3, 3);
+    g_World.m_vCells[7] = 5;
+    const std::vector<int> vCells = g_World.m_vCells;
+    const std::vector<unsigned char> vEvent = Enc(g_World.m_vEvents[0]);
+
+    Edit(7, 6);
+    g_World.RemoveEventsAt(3, 3);
+    s.Undo(g_World.m_vCells, g_World.m_vEvents);
+    EXPECT_EQ(vCells, g_World.m_vCells);
+    ASSERT_EQ(1u, g_World.m_vEvents.size());
+    EXPECT_EQ(vEvent, Enc(g_World.m_vEvents[0]));
+    s.Redo(g_World.m_vCells, g_World.m_vEvents);
+    EXPECT_EQ(6, g_World.m_vCells[7]);
+    EXPECT_TRUE(g_World.m_vEvents.empty());
+    s.Undo(g_World.m_vCells, g_World.m_vEvents);
+    EXPECT_EQ(vEvent, Enc(g_World.m_vEvents.at(0)));
+}
+
+TEST_F(WorldUndo, ShortMemoryDropsTheHistoryAndTheEditGoesOn)
+{
+    cWorldEditState& s = *m_pState;
+    cEdWorldEvent e;
+    e.m_vPages.resize(2);
+    g_World.PlaceEvent(e, 1, 1);
+    g_World.PlaceEvent(e, 2, 1);
+    e.m_vPages.resize(5);
+    g_World.PlaceEvent(e, 3, 1);
+    const unsigned long long nStep = 4ull * 480 + (76 + 16 * 2) * 2 + (76 + 16 * 5);
+    EXPECT_EQ(nStep, cWorldEditState::SnapshotBytes(g_World.m_vCells, g_World.m_vEvents));
+
+    Edit(1, 1);
+    Edit(2, 2);
+    s.Undo(g_World.m_vCells, g_World.m_vEvents);
+    ASSERT_EQ(1u, s.m_lstUndoCells.size());
+    ASSERT_EQ(1u, s.m_lstRedoCells.size());
+    // Free memory not above one step: no step, the history gone, the edit made all the same.
+    for (unsigned long long nFree : {nStep, nStep - 1, 0ull}) {
+        s_nFreeMemory = nFree;
+        Edit(4, 4);
+        EXPECT_TRUE(s.m_lstUndoCells.empty()) << nFree;
+        EXPECT_TRUE(s.m_lstUndoEvents.empty()) << nFree;
+        EXPECT_TRUE(s.m_lstRedoCells.empty()) << nFree;
+        EXPECT_EQ(4, g_World.m_vCells[4]);
+        g_World.m_vCells[4] = 0;
+    }
+    s_nFreeMemory = nStep + 1;
+    Edit(5, 5);
+    EXPECT_EQ(1u, s.m_lstUndoCells.size());
+    // An undo whose way back cannot be kept leaves the map as it is.
+    s_nFreeMemory = 10;
+    s.Undo(g_World.m_vCells, g_World.m_vEvents);
+    EXPECT_EQ(5, g_World.m_vCells[5]);
+    EXPECT_TRUE(s.m_lstUndoCells.empty());
+}
+
+TEST_F(WorldUndo, EachLayerKeepsItsChoiceAndBrushSize)
+{
+    cWorldEditState& s = *m_pState;
+    std::vector<int> vHooked;
+    static std::vector<int>* s_pHooked = nullptr;
+    s_pHooked = &vHooked;
+    s.m_pfnLayerHook = [](int n) { s_pHooked->push_back(n); };
+    s.m_nSelIndex = 7;
+    s.m_anBrush[0][0] = 7;
+    s.m_nBrushW = 3;
+    s.m_nBrushH = 2;
+    s.ToggleLayer();
+    EXPECT_EQ(1, s.m_nLayer);
+    EXPECT_EQ(-1, s.m_nSelIndex) << "no template chosen on a map without events";
+    EXPECT_EQ(0, s.m_nBrushW);
+    s.m_nSelIndex = 0;
+    s.m_nBrushW = s.m_nBrushH = 1;
+    s.ToggleLayer();
+    EXPECT_EQ(0, s.m_nLayer);
+    EXPECT_EQ(7, s.m_nSelIndex);
+    EXPECT_EQ(3, s.m_nBrushW);
+    EXPECT_EQ(2, s.m_nBrushH);
+    s.SetLayer(1);
+    EXPECT_EQ(0, s.m_nSelIndex);
+    EXPECT_EQ(1, s.m_nBrushW);
+    s.SetLayer(2);
+    EXPECT_EQ(1, s.m_nLayer);
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), vHooked);
+
+    s.m_bRangeMode = 1;
+    s.SetTool(0);
+    EXPECT_EQ(0, s.m_bRangeMode);
+    s.m_pfnLayerHook = nullptr;
 }
