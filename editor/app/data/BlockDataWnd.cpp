@@ -108,18 +108,12 @@ void cBlockDataPage::InitCtrls(cEdBlock* pEntry)
 
 void cBlockDataPage::FillParentLabels()
 {
-    cPaletteLists* pPalette = PaletteBySource(m_Work.m_cInheritKind);
-    if (pPalette) MakeDataLabels(m_vParentLabels, pPalette->m_vBlock);
-    else m_vParentLabels.clear();
-    if (m_hWnd && m_vCombo16[0].m_Ctrl.m_hWnd) m_vCombo16[0].m_Ctrl.SetLabels(&m_vParentLabels);
+    FillPaletteLabels<cEdBlock>(m_vParentLabels, m_Work.m_cInheritKind, m_vCombo16[0].m_Ctrl);
 }
 
 void cBlockDataPage::FillItemLabels()
 {
-    cPaletteLists* pPalette = PaletteBySource(m_Work.m_cGetItemSrc);
-    if (pPalette) MakeDataLabels(m_vItemLabels, pPalette->m_vItem);
-    else m_vItemLabels.clear();
-    if (m_hWnd && m_vCombo16[1].m_Ctrl.m_hWnd) m_vCombo16[1].m_Ctrl.SetLabels(&m_vItemLabels);
+    FillPaletteLabels<cEdItem>(m_vItemLabels, m_Work.m_cGetItemSrc, m_vCombo16[1].m_Ctrl);
 }
 
 void cBlockDataPage::OnInit(WPARAM wParam, LPARAM lParam)

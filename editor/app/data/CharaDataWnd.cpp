@@ -193,10 +193,7 @@ void cCharaDataPage1::InitCtrls(cEdChara* pRec)
 
 void cCharaDataPage1::MakeParentLabels()
 {
-    cPaletteLists* pPalette = PaletteBySource(m_Copy.m_cInheritKind);
-    if (pPalette) MakeDataLabels(m_vParentLabels, pPalette->m_vChara);
-    else m_vParentLabels.clear();
-    if (m_hWnd && m_vCombo16[0].m_Ctrl.m_hWnd) m_vCombo16[0].m_Ctrl.SetLabels(&m_vParentLabels);
+    FillPaletteLabels<cEdChara>(m_vParentLabels, m_Copy.m_cInheritKind, m_vCombo16[0].m_Ctrl);
 }
 
 void cCharaDataPage1::OnInit(WPARAM wParam, LPARAM lParam)

@@ -90,6 +90,11 @@ void WriteBackEntry(const T& work, std::vector<T>& vListCopy, T*& pEdited, int n
 template <class T>
 void PointAtPaletteEntry(T*& pEdited);
 
+// The "%s %s" labels of the entries of kind T of the palette a source names (1 common, 2 stage;
+// none otherwise), shown by the combo once it exists.
+template <class T>
+void FillPaletteLabels(std::vector<std::string>& vLabels, int nSource, cBindCombo<short>& combo);
+
 class cCondListPanel;
 class cStageEditWnd;
 // The end of a page with a condition list: the list's buffer back to the editor's, the edited

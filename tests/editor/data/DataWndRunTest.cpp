@@ -47,8 +47,7 @@ TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
     EXPECT_EQ(StagePalette().m_vBlock[1].m_strName, cEditorHarness::ItemText(hPage, IDC_DATA_NAME));
 
     TypeInto(hPage, IDC_DATA_NAME, "新しい床");
-    SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
-    ed.Pump(100);
+    ed.PressSheetButton(hSheet, PSBTN_APPLYNOW);
     EXPECT_EQ("新しい床", StagePalette().m_vBlock[1].m_strName);
     EXPECT_EQ("1 : 新しい床", StatusText(stage.m_hStatusBar));
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
@@ -58,8 +57,7 @@ TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
     const std::string strFile = ReadFileText("data\\stgk\\Applied." + StageFileExt());
     EXPECT_NE(std::string::npos, strFile.find("新しい床"));
 
-    SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    ed.Pump(100);
+    ed.PressSheetButton(hSheet, PSBTN_CANCEL);
     EXPECT_FALSE(IsWindow(hSheet));
     EXPECT_TRUE(IsWindowEnabled(stage.m_hWnd));
     EXPECT_EQ("新しい床", StagePalette().m_vBlock[1].m_strName) << "Cancel after Apply keeps what was applied";
@@ -94,8 +92,7 @@ TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
     HWND hPen = cEditorHarness::FindWnd(nullptr, "ブロックデータ");
     ASSERT_TRUE(hPen != nullptr);
     TypeInto(CurrentPage(hPen), IDC_DATA_NAME, "取り消す名前");
-    SendMessageA(hPen, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    ed.Pump(100);
+    ed.PressSheetButton(hPen, PSBTN_CANCEL);
     EXPECT_FALSE(IsWindow(hPen));
     EXPECT_EQ(before, g_Stage.m_vCellBlock.Get(n));
     EXPECT_EQ(nDepth, g_EditSession.m_Undo.UndoDepth());
@@ -110,8 +107,7 @@ TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
               ComboLabels(hPage, IDC_DATA_INHERIT_KIND));
     ChooseCombo(hPage, IDC_DATA_INHERIT_KIND, 0);
     TypeInto(hPage, IDC_DATA_NAME, "置いた床");
-    SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    ed.Pump(100);
+    ed.PressSheetButton(hSheet, PSBTN_OK);
     EXPECT_FALSE(IsWindow(hSheet));
     EXPECT_EQ("置いた床", g_Stage.m_vCellBlock.Get(n).m_strName);
     EXPECT_EQ(nDepth + 1, g_EditSession.m_Undo.UndoDepth());

@@ -15,6 +15,7 @@
 #include "editor/app/StageEditWnd.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include <cstdio>
 #include <cstring>
 
@@ -355,6 +356,14 @@ void cEditorHarness::Click(HWND hWnd, int x, int y, int nButton, int nMods)
     SendMessageA(hWnd, uUp, wKeys, lPos);
     Pump(50);
     SetKeyboardState(aSaved);
+}
+
+void cEditorHarness::PressSheetButton(HWND hSheet, int nButton)
+{
+    SendMessageA(hSheet, PSM_PRESSBUTTON, (WPARAM)nButton, 0);
+    Pump(50);
+    PostMessageA(Frame(), WM_NULL, 0, 0);
+    Pump(50);
 }
 
 void cEditorHarness::DoubleClick(HWND hWnd, int x, int y, int nButton)

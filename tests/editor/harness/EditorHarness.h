@@ -97,6 +97,9 @@ public:
     // dialog navigation see them as the loop does.
     void PressKey(HWND hWnd, UINT nVirtKey, int nMods = 0);
     void Click(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT, int nMods = 0);
+    // A property sheet's OK, Apply or Cancel (PSBTN_*), then the loop's turn; one more message
+    // follows, as the user's mouse sends, so that the loop's filter sees a sheet that closed.
+    void PressSheetButton(HWND hSheet, int nButton);
     // A click, then the second press that the system turns into a double click.
     void DoubleClick(HWND hWnd, int x, int y, int nButton = MOUSE_LEFT);
     // For windows that read the cursor rather than the message: the real cursor is moved onto

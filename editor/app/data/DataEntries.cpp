@@ -1,4 +1,7 @@
-// What the block and character windows write back, and where their entries come from.
+// Where the data windows' entries come from and go back to: the palette list of a source, the
+// write-back of OK and Apply, the palette labels of the inherit and item combos, and the end of
+// a page with a condition list.
+#include "common/ctrl/DataLabels.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/data/DataPage.h"
@@ -53,6 +56,14 @@ void EndCondPage(cCondListPanel& panel, T*& pEdited, bool bQuiet, void (cStageEd
     if (!bQuiet && g_lpStageEditWnd) (g_lpStageEditWnd->*pfnClosed)();
 }
 
+template <class T>
+void FillPaletteLabels(std::vector<std::string>& vLabels, int nSource, cBindCombo<short>& combo)
+{
+    if (cPaletteLists* pPalette = PaletteBySource(nSource)) MakeDataLabels(vLabels, pPalette->List<T>());
+    else vLabels.clear();
+    if (combo.m_hWnd) combo.SetLabels(&vLabels);
+}
+
 bool ShowCondListMenu(cCondListPanel& panel, LPARAM lParam)
 {
     POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
@@ -69,3 +80,6 @@ template void PointAtPaletteEntry<cEdBlock>(cEdBlock*&);
 template void PointAtPaletteEntry<cEdChara>(cEdChara*&);
 template void EndCondPage<cEdBlock>(cCondListPanel&, cEdBlock*&, bool, void (cStageEditWnd::*)());
 template void EndCondPage<cEdChara>(cCondListPanel&, cEdChara*&, bool, void (cStageEditWnd::*)());
+template void FillPaletteLabels<cEdBlock>(std::vector<std::string>&, int, cBindCombo<short>&);
+template void FillPaletteLabels<cEdChara>(std::vector<std::string>&, int, cBindCombo<short>&);
+template void FillPaletteLabels<cEdItem>(std::vector<std::string>&, int, cBindCombo<short>&);
