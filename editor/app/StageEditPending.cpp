@@ -24,7 +24,6 @@ void FreeUndoForTestPlay()
 }
 
 int RunNewStageDlg(cStageEditWnd*) { return 0; }
-void RunBmpConvertWnd(cStageEditWnd*) {}
 
 // The windows below hide and disable the others while they are open and call the stage
 // editor back when they close; until they exist the others come back at once.
