@@ -8,7 +8,9 @@
 #include "editor/app/EditorPictures.h"
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <memory>
+#include <new>
 
 const char* const BMPCONV_LOAD_FAILED = "%s のロードに失敗！";
 const char* const BMPCONV_NOT_256 = "%s は256色ではありません！";
@@ -117,7 +119,13 @@ int ReadBmpConvertInput(const char* pszPath, sBmpConvertInput& in)
     memcpy(in.aInfoHead, pInfo, INFO_HEAD);
     memset(in.aColors, 0, sizeof(in.aColors));
     in.nStride = (int)nStride;
-    in.vPixels.assign((size_t)(nStride * nRows), 0);
+    // A picture larger than the memory this program can have is a load that failed.
+    if ((unsigned long long)(nStride * nRows) > (unsigned long long)PTRDIFF_MAX / 2) return BMPREAD_NO_FILE;
+    try {
+        in.vPixels.assign((size_t)(nStride * nRows), 0);
+    } catch (const std::bad_alloc&) {
+        return BMPREAD_NO_FILE;
+    }
     if (!ReadAt(fp.get(), FILE_HEAD + nInfoSize, in.aColors, 4 * (size_t)nColors) ||
         (!in.vPixels.empty() && !ReadAt(fp.get(), nOffset, in.vPixels.data(), in.vPixels.size())))
         return BMPREAD_NO_FILE;
@@ -220,12 +228,6 @@ bool ContainsPath(const std::vector<std::string>& vPaths, const std::string& str
     return false;
 }
 
-void AddUniquePaths(std::vector<std::string>& vPaths, const std::vector<std::string>& vAdd)
-{
-    for (const std::string& s : vAdd)
-        if (!ContainsPath(vPaths, s)) vPaths.push_back(s);
-}
-
 void MakeChosenPathsRelative(std::vector<std::string>& vPaths)
 {
     for (std::string& s : vPaths) {
@@ -234,17 +236,12 @@ void MakeChosenPathsRelative(std::vector<std::string>& vPaths)
     }
 }
 
-void CollectDroppedPaths(std::vector<std::string>& vOut, const std::vector<std::string>& vDropped)
+int ReadDroppedPath(std::string& strPath, std::vector<std::string>& vFiles)
 {
-    for (const std::string& strDropped : vDropped) {
-        std::string strPath = strDropped;
-        if (!MakeRelativePathStr(strPath, FALSE)) continue;
-        if (FolderExists(strPath.c_str())) {
-            std::vector<std::string> vFound;
-            EnumFiles(vFound, strPath.c_str(), "bmp");
-            AddUniquePaths(vOut, vFound);
-        } else if (HasExtension(strPath.c_str(), "bmp")) {
-            AddUniquePaths(vOut, std::vector<std::string>(1, strPath));
-        }
+    if (!MakeRelativePathStr(strPath, FALSE)) return DROP_SKIP;
+    if (FolderExists(strPath.c_str())) {
+        EnumFiles(vFiles, strPath.c_str(), "bmp");
+        return DROP_FOLDER;
     }
+    return HasExtension(strPath.c_str(), "bmp") ? DROP_FILE : DROP_SKIP;
 }

@@ -74,12 +74,12 @@ int ConvertBitmap(const char* pszOutput, const char* pszInput);
 bool MakeConvertOutputNames(std::vector<std::string>& vOut, const std::vector<std::string>& vInputs, int bSameAsInput,
                             const std::string& strOutDir);
 
-// The file list: a path is added once (equal under lstrcmpA, so case counts).
+// The file list holds a path once: equal under lstrcmpA, so case counts.
 bool ContainsPath(const std::vector<std::string>& vPaths, const std::string& strPath);
-void AddUniquePaths(std::vector<std::string>& vPaths, const std::vector<std::string>& vAdd);
 // The chooser's files, each relative to the project folder where it has that form.
 void MakeChosenPathsRelative(std::vector<std::string>& vPaths);
-// What dropped paths add: each made relative to the project folder (skipped when it cannot
-// be); a folder gives its "*.bmp" files (the file system's matching, any case), a file only
-// when its extension is "bmp" exactly.
-void CollectDroppedPaths(std::vector<std::string>& vOut, const std::vector<std::string>& vDropped);
+// What a dropped path adds. It is made relative to the project folder first (DROP_SKIP when
+// it cannot be); a folder (DROP_FOLDER) gives its "*.bmp" files in vFiles (the file system's
+// matching, any case); a file counts (DROP_FILE) only when its extension is "bmp" exactly.
+enum eDroppedPath { DROP_SKIP, DROP_FOLDER, DROP_FILE };
+int ReadDroppedPath(std::string& strPath, std::vector<std::string>& vFiles);

@@ -205,9 +205,17 @@ void cBmpConvertWnd::OnDropFiles(HDROP hDrop)
         if (DragQueryFileA(hDrop, i, szPath, MAX_PATH)) vDropped.push_back(szPath);
     }
     DragFinish(hDrop);
-    std::vector<std::string> vAdd;
-    CollectDroppedPaths(vAdd, vDropped);
-    m_List.m_Ctrl.AddItems(vAdd, 1);
+    for (std::string& strPath : vDropped) {
+        std::vector<std::string> vFiles;
+        switch (ReadDroppedPath(strPath, vFiles)) {
+        case DROP_FOLDER:
+            m_List.m_Ctrl.AddItems(vFiles, 1);
+            break;
+        case DROP_FILE:
+            m_List.m_Ctrl.AddItem(strPath, 1);
+            break;
+        }
+    }
 }
 
 LRESULT cBmpConvertWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -218,20 +218,38 @@ TEST(BmpConvertNames, OutputNamesJoinTheFolderAndTheFileNameWithOneSeparator)
 
 TEST_F(BmpConvertTest, ListKeepsEachPathOnceAndTakesDroppedBitmapsOnly)
 {
-    std::vector<std::string> v = {".\\bmp\\a.bmp"};
-    AddUniquePaths(v, {".\\bmp\\a.bmp", ".\\bmp\\b.bmp", ".\\bmp\\b.bmp", ".\\bmp\\A.bmp"});
-    EXPECT_EQ((std::vector<std::string>{".\\bmp\\a.bmp", ".\\bmp\\b.bmp", ".\\bmp\\A.bmp"}), v);
+    const std::vector<std::string> v = {".\\bmp\\a.bmp", "b.bmp"};
+    EXPECT_TRUE(ContainsPath(v, ".\\bmp\\a.bmp"));
+    EXPECT_TRUE(ContainsPath(v, "b.bmp"));
+    EXPECT_FALSE(ContainsPath(v, ".\\bmp\\A.bmp"));
+    EXPECT_FALSE(ContainsPath(v, "bmp\\a.bmp"));
 
     CreateDirectoryA("in", nullptr);
     for (const char* pszName : {"in\\a.bmp", "in\\X.BMP", "in\\note.txt", "y.bmp", "Z.BMP"})
         ASSERT_TRUE(WriteFileBytes(pszName, {1}));
     const std::string strCwd = m_Dir.Path();
-    std::vector<std::string> vAdded;
-    CollectDroppedPaths(vAdded, {strCwd + "Z.BMP", strCwd + "in", strCwd + "y.bmp", strCwd + "y.bmp",
-                                 "C:\\windows\\other.bmp"});
-    // The folder's files come in the file system's order.
-    std::sort(vAdded.begin(), vAdded.begin() + 2);
-    EXPECT_EQ((std::vector<std::string>{".\\in\\X.BMP", ".\\in\\a.bmp", ".\\y.bmp"}), vAdded);
+    struct sCase {
+        std::string strDropped;
+        int nKind;
+        const char* pszPath;
+        std::vector<std::string> vFiles;
+    } aCases[] = {
+        {strCwd + "y.bmp", DROP_FILE, ".\\y.bmp", {}},
+        {strCwd + "Z.BMP", DROP_SKIP, ".\\Z.BMP", {}},
+        {strCwd + "in\\note.txt", DROP_SKIP, ".\\in\\note.txt", {}},
+        {strCwd + "in", DROP_FOLDER, ".\\in", {".\\in\\X.BMP", ".\\in\\a.bmp"}},
+        {"rel.bmp", DROP_FILE, "rel.bmp", {}},
+        {"C:\\windows\\other.bmp", DROP_SKIP, "C:\\windows\\other.bmp", {}},  // another drive
+    };
+    for (const sCase& c : aCases) {
+        std::string strPath = c.strDropped;
+        std::vector<std::string> vFiles;
+        EXPECT_EQ(c.nKind, ReadDroppedPath(strPath, vFiles)) << c.strDropped;
+        EXPECT_EQ(c.pszPath, strPath) << c.strDropped;
+        // The folder's files come in the file system's order.
+        std::sort(vFiles.begin(), vFiles.end());
+        EXPECT_EQ(c.vFiles, vFiles) << c.strDropped;
+    }
 
     // The chooser's files: relative where they can be, as chosen otherwise.
     std::vector<std::string> vChosen = {strCwd + "in\\a.bmp", "C:\\windows\\other.bmp", "rel\\c.bmp"};

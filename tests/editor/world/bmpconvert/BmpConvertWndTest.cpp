@@ -32,46 +32,29 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR nTimer, DWORD)
     PostMessageA(h, WM_CLOSE, 0, 0);
 }
 
-// A small 8-bit picture: one row of the given indexes over a colour table.
-std::vector<unsigned char> Bmp8(const RGBQUAD (&aTable)[256], const std::vector<BYTE>& vRow)
+// A picture of one row: 8 bits over a colour table, or 24 bits without one.
+std::vector<unsigned char> BmpRow(int nBits, const RGBQUAD* pTable, const std::vector<BYTE>& vRow)
 {
+    const int nTable = pTable ? 1024 : 0;
     const int nStride = ((int)vRow.size() + 3) / 4 * 4;
-    std::vector<unsigned char> v(1078 + (size_t)nStride, 0);
+    std::vector<unsigned char> v(54 + (size_t)nTable + (size_t)nStride, 0);
     BITMAPFILEHEADER fh = {};
     fh.bfType = 0x4D42;
     fh.bfSize = (DWORD)v.size();
-    fh.bfOffBits = 1078;
+    fh.bfOffBits = (DWORD)(54 + nTable);
     BITMAPINFOHEADER ih = {};
     ih.biSize = 40;
-    ih.biWidth = (LONG)vRow.size();
+    ih.biWidth = (LONG)vRow.size() * 8 / nBits;
     ih.biHeight = 1;
     ih.biPlanes = 1;
-    ih.biBitCount = 8;
+    ih.biBitCount = (WORD)nBits;
     memcpy(v.data(), &fh, 14);
     memcpy(v.data() + 14, &ih, 40);
-    memcpy(v.data() + 54, aTable, 1024);
-    memcpy(v.data() + 1078, vRow.data(), vRow.size());
+    if (pTable) memcpy(v.data() + 54, pTable, 1024);
+    memcpy(v.data() + 54 + nTable, vRow.data(), vRow.size());
     return v;
 }
-
-// A 24-bit picture of one pixel.
-std::vector<unsigned char> Bmp24()
-{
-    std::vector<unsigned char> v(54 + 4, 0x40);
-    BITMAPFILEHEADER fh = {};
-    fh.bfType = 0x4D42;
-    fh.bfSize = (DWORD)v.size();
-    fh.bfOffBits = 54;
-    BITMAPINFOHEADER ih = {};
-    ih.biSize = 40;
-    ih.biWidth = 1;
-    ih.biHeight = 1;
-    ih.biPlanes = 1;
-    ih.biBitCount = 24;
-    memcpy(v.data(), &fh, 14);
-    memcpy(v.data() + 14, &ih, 40);
-    return v;
-}
+std::vector<unsigned char> Bmp8(const RGBQUAD (&aTable)[256], const std::vector<BYTE>& vRow) { return BmpRow(8, aTable, vRow); }
 
 class BmpConvertWndTest : public testing::Test {
 protected:
@@ -262,7 +245,7 @@ TEST_F(BmpConvertWndTest, ConvertRunsOverTheListIntoTheChosenFolder)
     CreateDirectoryA("bmp\\in", nullptr);
     CreateDirectoryA("bmp\\done", nullptr);
     ASSERT_TRUE(WriteFileBytes("bmp\\in\\a.bmp", Bmp8(aDrawing, {100, 0, 120})));
-    ASSERT_TRUE(WriteFileBytes("bmp\\in\\deep.bmp", Bmp24()));
+    ASSERT_TRUE(WriteFileBytes("bmp\\in\\deep.bmp", BmpRow(24, nullptr, {0x40, 0x40, 0x40})));
     ASSERT_TRUE(WriteFileBytes("bmp\\in\\b.bmp", Bmp8(aDrawing, {0, 0, 0, 0, 150})));
     m_pEd->QueueFile(Abs("bmp\\done"));
     m_pEd->QueueFile(Abs("bmp\\in") + std::string(1, '\0') + "a.bmp" + std::string(1, '\0') + "deep.bmp" +
