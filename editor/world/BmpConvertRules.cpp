@@ -93,8 +93,8 @@ void BuildOutputColorTable(RGBQUAD aOut[256], const RGBQUAD aDrawing[256], const
 int ReadBmpConvertInput(const char* pszPath, sBmpConvertInput& in)
 {
     cFilePtr fp(fopen(pszPath, "rb"));
-    if (!fp) return BMPREAD_NO_FILE;
-    if (_fseeki64(fp.get(), 0, SEEK_END) != 0) return BMPREAD_NO_FILE;
+    if (!fp) return BMPREAD_LOAD_FAILED;
+    if (_fseeki64(fp.get(), 0, SEEK_END) != 0) return BMPREAD_LOAD_FAILED;
     const long long nFileSize = _ftelli64(fp.get());
     BYTE aHead[FILE_HEAD + INFO_HEAD];
     if (nFileSize < (long long)sizeof(aHead) || !ReadAt(fp.get(), 0, aHead, sizeof(aHead))) return BMPREAD_UNSUPPORTED;
@@ -120,15 +120,15 @@ int ReadBmpConvertInput(const char* pszPath, sBmpConvertInput& in)
     memset(in.aColors, 0, sizeof(in.aColors));
     in.nStride = (int)nStride;
     // A picture larger than the memory this program can have is a load that failed.
-    if ((unsigned long long)(nStride * nRows) > (unsigned long long)PTRDIFF_MAX / 2) return BMPREAD_NO_FILE;
+    if ((unsigned long long)(nStride * nRows) > (unsigned long long)PTRDIFF_MAX / 2) return BMPREAD_LOAD_FAILED;
     try {
         in.vPixels.assign((size_t)(nStride * nRows), 0);
     } catch (const std::bad_alloc&) {
-        return BMPREAD_NO_FILE;
+        return BMPREAD_LOAD_FAILED;
     }
     if (!ReadAt(fp.get(), FILE_HEAD + nInfoSize, in.aColors, 4 * (size_t)nColors) ||
         (!in.vPixels.empty() && !ReadAt(fp.get(), nOffset, in.vPixels.data(), in.vPixels.size())))
-        return BMPREAD_NO_FILE;
+        return BMPREAD_LOAD_FAILED;
     in.bFixedUp = !(nInfoSize == INFO_HEAD && nColors == 256 && nOffset == PLAIN_OFFSET);
     return BMPREAD_OK;
 }
@@ -159,7 +159,7 @@ int ConvertBitmap(const char* pszOutput, const char* pszInput)
 {
     sBmpConvertInput in;
     switch (ReadBmpConvertInput(pszInput, in)) {
-    case BMPREAD_NO_FILE:
+    case BMPREAD_LOAD_FAILED:
         ErrorBoxF(BMPCONV_LOAD_FAILED, pszInput);
         return 0;
     case BMPREAD_NOT_256:

@@ -45,7 +45,8 @@ BYTE ConvertPixel(BYTE v, const sBmpConvertOptions& opt, const BYTE aMap[256]);
 void BuildOutputColorTable(RGBQUAD aOut[256], const RGBQUAD aDrawing[256], const RGBQUAD aSystem[256]);
 
 // A 256-colour input as the conversion reads it.
-enum eBmpConvertRead { BMPREAD_OK, BMPREAD_NO_FILE, BMPREAD_NOT_256, BMPREAD_UNSUPPORTED };
+// LOAD_FAILED: the file cannot be opened or read, or its picture does not fit in memory.
+enum eBmpConvertRead { BMPREAD_OK, BMPREAD_LOAD_FAILED, BMPREAD_NOT_256, BMPREAD_UNSUPPORTED };
 struct sBmpConvertInput {
     BYTE aFileHead[14];
     BYTE aInfoHead[40];

@@ -7,6 +7,7 @@
 #include "editor/app/StageEditWnd.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
+#include "common/wnd/GenericDlgIds.h"
 #include "resources/editor/StageEditIds.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
@@ -391,12 +392,16 @@ TEST_F(StageEditorTest, PaletteKindsFromTheMenuTheButtonsAndSpace)
 TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
 {
     Start(true);
+    // The modal ones are answered as soon as they are up.
+    Ed().AnswerDialog("ステージオプション", IDC_INPUT_CANCEL);
+    Ed().AnswerDialog("ビットマップ変換ツール", IDC_INPUT_OK);
     for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_DATABASE,
                      ID_WORLD_MAP, ID_SYSTEM, ID_PRJ_OPTION, ID_BMP_CONVERT}) {
         Command(nCmd);
         EXPECT_TRUE(IsWindowEnabled(Hwnd())) << nCmd;
         EXPECT_TRUE(IsWindowVisible(Hwnd())) << nCmd;
     }
+    EXPECT_EQ((std::vector<std::string>{"ステージオプション", "ビットマップ変換ツール"}), Ed().DialogsAnswered());
     EXPECT_EQ(0, (int)g_bFatal);
     EXPECT_TRUE(Ed().Running());
 }

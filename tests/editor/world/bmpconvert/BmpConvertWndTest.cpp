@@ -235,8 +235,8 @@ TEST_F(BmpConvertWndTest, ChooserAndDroppedFilesFillTheListOnce)
     RunTool([&](HWND h) { EXPECT_EQ(std::vector<std::string>{EXTRA_ROW}, Rows(h)); });
 }
 
-// "変換！！" with nothing listed does nothing; a 24-bit file among the inputs shows its box and
-// the others are written into the folder chosen with "参照", with the project's colour table.
+// "変換！！" with nothing listed does nothing; a 24-bit and a compressed file among the inputs
+// show their boxes and the others are written into the folder chosen with "参照", with the project's colour table.
 TEST_F(BmpConvertWndTest, ConvertRunsOverTheListIntoTheChosenFolder)
 {
     RGBQUAD aDrawing[256], aSystem[256];
@@ -247,9 +247,12 @@ TEST_F(BmpConvertWndTest, ConvertRunsOverTheListIntoTheChosenFolder)
     ASSERT_TRUE(WriteFileBytes("bmp\\in\\a.bmp", Bmp8(aDrawing, {100, 0, 120})));
     ASSERT_TRUE(WriteFileBytes("bmp\\in\\deep.bmp", BmpRow(24, nullptr, {0x40, 0x40, 0x40})));
     ASSERT_TRUE(WriteFileBytes("bmp\\in\\b.bmp", Bmp8(aDrawing, {0, 0, 0, 0, 150})));
+    std::vector<unsigned char> vRle = Bmp8(aDrawing, {1, 2});
+    vRle[30] = BI_RLE8;
+    ASSERT_TRUE(WriteFileBytes("bmp\\in\\rle.bmp", vRle));
     m_pEd->QueueFile(Abs("bmp\\done"));
     m_pEd->QueueFile(Abs("bmp\\in") + std::string(1, '\0') + "a.bmp" + std::string(1, '\0') + "deep.bmp" +
-                     std::string(1, '\0') + "b.bmp");
+                     std::string(1, '\0') + "b.bmp" + std::string(1, '\0') + "rle.bmp");
     size_t nBoxesOnEmpty = 99;
     std::string strFolder;
     RunTool([&](HWND h) {
@@ -266,12 +269,14 @@ TEST_F(BmpConvertWndTest, ConvertRunsOverTheListIntoTheChosenFolder)
     EXPECT_EQ(FILEDLG_FOLDER, m_pEd->FileDialogs()[0].nKind);
     EXPECT_EQ("出力先のパス指定", m_pEd->FileDialogs()[0].strTitle);
     EXPECT_EQ("bmp\\convert\\", m_pEd->FileDialogs()[0].strInitDir);
-    ASSERT_EQ(2u, m_pEd->Boxes().size());
+    ASSERT_EQ(3u, m_pEd->Boxes().size());
     EXPECT_EQ(".\\bmp\\in\\deep.bmp は256色ではありません！", m_pEd->Boxes()[0].strText);
-    EXPECT_EQ("変換完了", m_pEd->Boxes()[1].strText);
-    EXPECT_EQ("変換完了！", m_pEd->Boxes()[1].strCaption);
-    EXPECT_EQ(s_hTool, m_pEd->Boxes()[1].hOwner);
+    EXPECT_EQ(".\\bmp\\in\\rle.bmp は対応していない形式です！", m_pEd->Boxes()[1].strText);
+    EXPECT_EQ("変換完了", m_pEd->Boxes()[2].strText);
+    EXPECT_EQ("変換完了！", m_pEd->Boxes()[2].strCaption);
+    EXPECT_EQ(s_hTool, m_pEd->Boxes()[2].hOwner);
     EXPECT_FALSE(FileExistsT("bmp\\done\\deep.bmp"));
+    EXPECT_FALSE(FileExistsT("bmp\\done\\rle.bmp"));
     // The colour table: the drawing palette with 10..15 and 208..239 from the system palette;
     // the transparent index 0 (the configuration's default) gives 0, the cube entries stay.
     RGBQUAD aTable[256];
