@@ -74,6 +74,9 @@ LRESULT CALLBACK cCtrlListBase::ListProc(HWND hWnd, UINT uMsg, WPARAM wParam, LP
         pList->m_lpfnPrevProc = nullptr;  // a list box made anew is subclassed anew
         return CallWindowProcA(lpfnPrev, hWnd, uMsg, wParam, lParam);
     }
+    // A list box registered for dropped files hands them to its owner, which knows what the
+    // rows are.
+    if (uMsg == WM_DROPFILES && pList->m_hOwner) return SendMessageA(pList->m_hOwner, uMsg, wParam, lParam);
     LRESULT r = CallWindowProcA(lpfnPrev, hWnd, uMsg, wParam, lParam);
     // Taken after the list box scrolled, so that a refill shows the rows the user scrolled to.
     if (uMsg == WM_VSCROLL || uMsg == WM_MOUSEWHEEL) pList->m_Sel.nTop = (int)SendMessageA(hWnd, LB_GETTOPINDEX, 0, 0);

@@ -81,7 +81,9 @@ int OpenFileDialog(HWND hOwner, char* pszBuf, int nBufSize, const char* pszInitD
     if (s_pfnSink) {
         sFileDialogRequest req = {FILEDLG_OPEN, hOwner, pszTitle, pszInitDir, pszFilter, pszDefExt};
         if (!s_pfnSink(req, pszBuf, nBufSize - 1)) return 0;
-        if (pvOut) pvOut->push_back(pszBuf);
+        // A sink answers a multiple selection as the system does: a folder and its names.
+        if (pvOut && bMulti) SplitMultiSelection(pszBuf, *pvOut);
+        else if (pvOut) pvOut->push_back(pszBuf);
         return 1;
     }
     if (bMulti) dwFlags |= OFN_ALLOWMULTISELECT;

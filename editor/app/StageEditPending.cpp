@@ -1,12 +1,7 @@
-// The stage editor's commands that lead to windows of the project and the tools not written
-// yet; until one is, its command here does nothing.
-#include "editor/app/EditSession.h"
+// The stage editor's command that leads to the project options, whose window is not written
+// yet: until it is, the command calls the stage editor back at once, as the window does when
+// it closes.
 #include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
-#include "model/world/WorldEditState.h"
 
-void RunBmpConvertWnd(cStageEditWnd*) {}
-
-// The windows below hide and disable the others while they are open and call the stage
-// editor back when they close; until they exist the others come back at once.
 void OpenPrjOptionWnd(cStageEditWnd* pOwner) { pOwner->RefreshStagePalette(); }

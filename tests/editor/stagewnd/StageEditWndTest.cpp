@@ -7,6 +7,7 @@
 #include "editor/app/StageEditWnd.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
+#include "common/wnd/GenericDlgIds.h"
 #include "resources/editor/StageEditIds.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
@@ -391,12 +392,22 @@ TEST_F(StageEditorTest, PaletteKindsFromTheMenuTheButtonsAndSpace)
 TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
 {
     Start(true);
-    // The database and system settings sheets and the stage options stay open until the user
-    // closes them (their own tests close them).
-    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_WORLD_MAP, ID_PRJ_OPTION,
-                     ID_BMP_CONVERT}) {
+    // The modal ones are answered as soon as they are up; the database and system settings
+    // sheets stay open until the user closes them (their own tests close them).
+    Ed().AnswerDialog("ステージオプション", IDC_INPUT_CANCEL);
+    Ed().AnswerDialog("ビットマップ変換ツール", IDC_INPUT_OK);
+    for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_WORLD_MAP,
+                     ID_PRJ_OPTION, ID_BMP_CONVERT}) {
         Command(nCmd);
-        // The world map window stands in for the editor until it is closed.
+        // The stage settings sheet and the world map window stand in for the editor until
+        // they are closed.
+        if (nCmd == ID_STAGE_SETTINGS) {
+            HWND hSheet = cEditorHarness::FindWnd(nullptr, "ステージの設定");
+            ASSERT_TRUE(hSheet);
+            SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+            Ed().Pump(100);
+            EXPECT_FALSE(IsWindow(hSheet));
+        }
         if (nCmd == ID_WORLD_MAP) {
             HWND hWorld = cEditorHarness::FindWnd(nullptr, "ワールドマップ");
             ASSERT_TRUE(hWorld);
@@ -408,6 +419,7 @@ TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
         EXPECT_TRUE(IsWindowEnabled(Hwnd())) << nCmd;
         EXPECT_TRUE(IsWindowVisible(Hwnd())) << nCmd;
     }
+    EXPECT_EQ((std::vector<std::string>{"ステージオプション", "ビットマップ変換ツール"}), Ed().DialogsAnswered());
     EXPECT_EQ(0, (int)g_bFatal);
     EXPECT_TRUE(Ed().Running());
 }
