@@ -2,6 +2,7 @@
 // answered by the script: an empty stage, the newest version of a template, the four stage
 // palette choices, the confirmation and the files that are missing or unreadable.
 #include "tests/editor/app/EditorAppFixture.h"
+#include "tests/editor/harness/DialogScript.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/EditorApp.h"
@@ -41,7 +42,7 @@ protected:
     // Ctrl+N with the template, the palette choice and the palette file typed in, then OK.
     void NewStage(const std::string& strTemplate, int nChoice, const std::string& strFile = "")
     {
-        Ed().StepInDialog(NEW_STAGE, [=](HWND hDlg) {
+        cWindowScript script({{NEW_STAGE, [=](HWND hDlg) {
             char sz[256];
             HWND hCombo = GetDlgItem(hDlg, IDC_NEWSTAGE_PALETTE);
             m_seen.vLabels.clear();
@@ -57,7 +58,7 @@ protected:
             SetDlgItemTextA(hDlg, IDC_NEWSTAGE_TEMPLATE, strTemplate.c_str());
             SetDlgItemTextA(hDlg, IDC_NEWSTAGE_PALETTE_FILE, strFile.c_str());
             PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_STAGELIFE_OK, BN_CLICKED), 0);
-        });
+        }}});
         Ed().PressKey(Ed().StageEditor(), 'N', KEYMOD_CTRL);
         Ed().Pump(200);
     }

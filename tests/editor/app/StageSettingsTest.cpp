@@ -2,6 +2,7 @@
 // store, the new size and its memory, the background layer list and its dialog, and the notes
 // of the hit range page.
 #include "tests/editor/app/EditorAppFixture.h"
+#include "tests/editor/harness/DialogScript.h"
 #include "common/ctrl/ListCmdIds.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
@@ -257,7 +258,7 @@ TEST_F(StageSettingsTest, DISABLED_TheLayerDialogEditsTheLayer)
     ASSERT_EQ("1 ○ 色番号16", Rows(hPage).at(0));
     bool bFileOn = true, bBrowseOn = true, bScrollOn = true, bColourOn = false, bFileOnAfter = false;
     bool bSpeedOnAfter = true;
-    Ed().StepInDialog("背景", [&](HWND hDlg) {
+    cWindowScript script({{"背景", [&](HWND hDlg) {
         bFileOn = Enabled(hDlg, IDC_BK_IMAGE);
         bBrowseOn = Enabled(hDlg, IDC_BK_BROWSE);
         bScrollOn = Enabled(hDlg, IDC_BK_SCROLL_X) || Enabled(hDlg, IDC_BK_SCROLL_Y);
@@ -268,7 +269,7 @@ TEST_F(StageSettingsTest, DISABLED_TheLayerDialogEditsTheLayer)
         Check(hDlg, IDC_BK_SHOWN, 0);
         Type(hDlg, IDC_BK_IMAGE, "bmp\\back\\sea.bmp");
         PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_STAGELIFE_OK, BN_CLICKED), 0);
-    });
+    }}});
     SelectRows(hPage, {0});
     PageCommand(hPage, IDC_SB_BACK_EDIT);
     EXPECT_FALSE(bFileOn);

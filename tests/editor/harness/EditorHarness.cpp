@@ -170,34 +170,11 @@ void cEditorHarness::AnswerDialogSteps(const std::string& strCaption, const std:
     m_mDialogAnswers[strCaption] = vButtonIds;
 }
 
-void cEditorHarness::StepInDialog(const std::string& strCaption, std::function<void(HWND)> fnStep)
-{
-    m_mDialogSteps[strCaption].push_back(std::move(fnStep));
-}
-
-void CALLBACK cEditorHarness::StepTimer(HWND, UINT, UINT_PTR nId, DWORD)
-{
-    KillTimer(nullptr, nId);
-    cEditorHarness* p = s_pActive;
-    if (!p || !p->m_fnPendingStep) return;
-    std::function<void(HWND)> fn = std::move(p->m_fnPendingStep);
-    p->m_fnPendingStep = nullptr;
-    fn(p->m_hPendingDlg);
-}
-
 LRESULT CALLBACK cEditorHarness::CbtHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     cEditorHarness* p = s_pActive;
     if (p && nCode == HCBT_ACTIVATE) {
         HWND hWnd = (HWND)wParam;
-        auto itStep = p->m_mDialogSteps.find(Caption(hWnd));
-        if (itStep != p->m_mDialogSteps.end() && !itStep->second.empty() && !p->m_fnPendingStep) {
-            // Run from the dialog's own loop once it is up, not inside its activation.
-            p->m_fnPendingStep = std::move(itStep->second.front());
-            itStep->second.pop_front();
-            p->m_hPendingDlg = hWnd;
-            SetTimer(nullptr, 0, 1, StepTimer);
-        }
         auto it = p->m_mDialogAnswers.find(Caption(hWnd));
         if (it != p->m_mDialogAnswers.end()) {
             p->m_vDialogs.push_back(it->first);

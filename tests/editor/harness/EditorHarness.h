@@ -63,13 +63,11 @@ public:
     std::vector<sCapturedBox> BoxesTitled(const std::string& strCaption) const;
     void ClearBoxes() { m_vBoxes.clear(); }
 
-    // --- dialogs: when a window of the caption is activated, its button is pressed ----------
+    // --- dialogs: when a window of the caption is activated, its button is pressed (a dialog
+    // to be driven step by step before it ends is scripted by cWindowScript) --------------
     void AnswerDialog(const std::string& strCaption, int nButtonId);
     // The same with several buttons pressed in turn (the last one closes the dialog).
     void AnswerDialogSteps(const std::string& strCaption, const std::vector<int>& vButtonIds);
-    // When a window of the caption is next activated, the step runs once inside its loop (it
-    // sets controls as a user does and may press a button); steps of one caption run in turn.
-    void StepInDialog(const std::string& strCaption, std::function<void(HWND)> fnStep);
     // Captions of the dialogs answered so far.
     const std::vector<std::string>& DialogsAnswered() const { return m_vDialogs; }
 
@@ -119,7 +117,6 @@ private:
     static int BoxSink(HWND hOwner, const char* pszText, const char* pszCaption, UINT uType);
     static int FileSink(const struct sFileDialogRequest& req, char* pszBuf, int nBufSize);
     static LRESULT CALLBACK CbtHook(int nCode, WPARAM wParam, LPARAM lParam);
-    static void CALLBACK StepTimer(HWND, UINT, UINT_PTR nId, DWORD);
     static LRESULT CALLBACK CallWndHook(int nCode, WPARAM wParam, LPARAM lParam);
     static DWORD FakeClock();
     static void FakeMemory(MEMORYSTATUS* pStatus);
@@ -133,9 +130,6 @@ private:
     std::vector<sCapturedBox> m_vBoxes;
     std::map<std::string, std::vector<int>> m_mDialogAnswers;
     std::vector<std::string> m_vDialogs;
-    std::map<std::string, std::deque<std::function<void(HWND)>>> m_mDialogSteps;
-    std::function<void(HWND)> m_fnPendingStep;
-    HWND m_hPendingDlg = nullptr;
     std::deque<std::string> m_qFiles;
     std::vector<sFileDialogCall> m_vFileDialogs;
     DWORD m_dwClock = 0;
