@@ -95,7 +95,7 @@ cEdStageBack ColourLayer(int nColor)
 }
 } // namespace
 
-TEST_F(StageSettingsTest, DISABLED_ASmallSizeBecomesTheViewAndCancelKeepsEverything)
+TEST_F(StageSettingsTest, ASmallSizeBecomesTheViewAndCancelKeepsEverything)
 {
     StartOn(SAMPLE);
     const std::string strName = g_Stage.m_strName;
@@ -129,7 +129,7 @@ TEST_F(StageSettingsTest, DISABLED_ASmallSizeBecomesTheViewAndCancelKeepsEveryth
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
 }
 
-TEST_F(StageSettingsTest, DISABLED_GrowingToTheLeftKeepsCellsByTheRightEdge)
+TEST_F(StageSettingsTest, GrowingToTheLeftKeepsCellsByTheRightEdge)
 {
     StartOn(SAMPLE);
     const int w = g_Stage.m_nWidth, h = g_Stage.m_nHeight;
@@ -160,7 +160,7 @@ TEST_F(StageSettingsTest, DISABLED_GrowingToTheLeftKeepsCellsByTheRightEdge)
     EXPECT_EQ(0, cEditorHarness::ComboSel(hPage, IDC_SB_EXTEND_Y));
 }
 
-TEST_F(StageSettingsTest, DISABLED_HiddenWidthsMemoryAndTheRankingFollowTheControls)
+TEST_F(StageSettingsTest, HiddenWidthsMemoryAndTheRankingFollowTheControls)
 {
     StartOn(SAMPLE);
     g_Stage.m_nUndoCount = 3;
@@ -190,7 +190,7 @@ TEST_F(StageSettingsTest, DISABLED_HiddenWidthsMemoryAndTheRankingFollowTheContr
     EXPECT_TRUE(Enabled(hPage, IDC_SB_RANK_FIRST));
 }
 
-TEST_F(StageSettingsTest, DISABLED_GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
+TEST_F(StageSettingsTest, GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
 {
     StartOn(SAMPLE);
     const int w = g_Stage.m_nWidth;
@@ -250,7 +250,7 @@ TEST_F(StageSettingsTest, DISABLED_TheLayerListKeepsToEightLayers)
     EXPECT_EQ(8u, g_Stage.m_vBack.size());
 }
 
-TEST_F(StageSettingsTest, DISABLED_TheLayerDialogEditsTheLayer)
+TEST_F(StageSettingsTest, TheLayerDialogEditsTheLayer)
 {
     StartOn(SAMPLE);
     g_Stage.m_vBack.assign(1, ColourLayer(16));
@@ -285,7 +285,7 @@ TEST_F(StageSettingsTest, DISABLED_TheLayerDialogEditsTheLayer)
     EXPECT_EQ("bmp\\back\\sea.bmp", g_Stage.m_vBack[0].m_strImage);
 }
 
-TEST_F(StageSettingsTest, DISABLED_TheAdvancedAndHitRangePagesOfANewStage)
+TEST_F(StageSettingsTest, TheAdvancedAndHitRangePagesOfANewStage)
 {
     StartOn(SAMPLE);
     Ed().AnswerBox("新規作成の確認", IDYES);
