@@ -355,6 +355,6 @@ bool IsFlowCmdFor(const sCondHost& host, int nSet)
 int ClampStateIndex(int nObject, int nState)
 {
     const int nCount = nObject == TARGET_SYSTEM ? SCROLL_STATE_COUNT : CHARA_STATE_COUNT;
-    if (nState < 0) return 0;
-    return nState >= nCount ? nCount - 1 : nState;
+    // The state list then shows its first entry, as a combo box does for a value it lacks.
+    return nState < 0 || nState >= nCount ? 0 : nState;
 }

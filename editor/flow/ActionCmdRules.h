@@ -62,5 +62,5 @@ CtrlEnables TargetRules(int nWho, int bAllFactions, int bUseId, int bUseVar);
 bool IsFlowCmdFor(const sCondHost& host, int nSet);
 
 // Second status operation: the state index shown for an object; a stored index outside the
-// object's state table is clamped into it, so that its labels are never read from outside.
+// object's state table becomes its first state, so that no label is read from outside.
 int ClampStateIndex(int nObject, int nState);

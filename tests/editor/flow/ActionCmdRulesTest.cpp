@@ -338,7 +338,8 @@ TEST(StatusOpRules, FlowCommandsAreThoseOfAFlowPageOrOfAnItemsFlowChange)
 TEST(StatusOpRules, AStateIndexIsKeptWithinItsObjectsTable)
 {
     EXPECT_EQ(5, ClampStateIndex(0, 5));
-    EXPECT_EQ(1, ClampStateIndex(TARGET_SYSTEM, 5)) << "the system has two states";
+    EXPECT_EQ(1, ClampStateIndex(TARGET_SYSTEM, 1));
+    EXPECT_EQ(0, ClampStateIndex(TARGET_SYSTEM, 5)) << "the system has two states";
     EXPECT_EQ(0, ClampStateIndex(TARGET_SYSTEM, -1));
-    EXPECT_EQ(CHARA_STATE_COUNT - 1, ClampStateIndex(2, 40));
+    EXPECT_EQ(0, ClampStateIndex(2, 40));
 }
