@@ -2,6 +2,8 @@
 // chooser button on the flow page, changed and confirmed, opened again and cancelled, the
 // stage written with them; and the shot, sword, summon, flow operation and stage clear
 // dialogs as the user meets them.
+#include "editor/app/EditorPictures.h"
+#include "editor/flow/ShotSwordCmdDlgs.h"
 #include "tests/editor/flow/ActionCmdFixture.h"
 
 // --- every dialog, from its button -----------------------------------------------------------------
@@ -300,3 +302,38 @@ TEST_F(ActionCmdTest, TheStageClearsBrowseFillsAPathRelativeToTheProject)
     EXPECT_EQ("data\\stgk\\Next.stgk_980", Cur().m_vCmd[0].m_strText);
 }
 
+
+TEST_F(ActionCmdTest, TheShotPreviewShowsTheChipOfTheTypedNumber)
+{
+    OpenPage();
+    // A sheet of five columns of 30 chips, each chip one colour of its own.
+    cGdiBmp& sheet = g_bmpEditor[EBMP_SHOT];
+    ASSERT_TRUE(sheet.Create(160, 480, 32, 0));
+    auto colour = [](int n) { return RGB(n, 255 - n, (n * 7) % 256); };
+    for (int n = 0; n < 150; n++) {
+        const RECT rc = {(n / 30) * 32, (n % 30) * 16, (n / 30) * 32 + 32, (n % 30) * 16 + 16};
+        HBRUSH hBrush = CreateSolidBrush(colour(n));
+        FillRect(sheet.GetDC(), &rc, hBrush);
+        DeleteObject(hBrush);
+    }
+    GdiFlush();
+    // Every pixel of the preview has chip n's colour.
+    auto shows = [&](HWND h, int n) {
+        cShotCmdDlg* p = static_cast<cShotCmdDlg*>(cLiveWnd<cShotCmdDlg>::s_pLive);
+        if (!p || p->m_hWnd != h || p->m_vImage.empty() || !p->m_vImage[0].m_Ctrl.m_Back.GetDC()) return false;
+        HDC hPreview = p->m_vImage[0].m_Ctrl.m_Back.GetDC();
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++)
+                if (GetPixel(hPreview, x, y) != colour(n)) return false;
+        return true;
+    };
+    Insert(FlowCmd::Shot, [&](HWND h) {
+        EXPECT_TRUE(shows(h, 1));
+        TypeInto(h, IDC_SHOT_GRAPHIC, "31");
+        EXPECT_TRUE(shows(h, 31)) << "from (32, 16)";
+        TypeInto(h, IDC_SHOT_GRAPHIC, "120");
+        EXPECT_TRUE(shows(h, 120)) << "from (128, 0)";
+        Press(h, IDC_CMD_CANCEL);
+    });
+    sheet.Release();
+}
