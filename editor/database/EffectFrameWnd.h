@@ -3,18 +3,17 @@
 // writes it.
 #pragma once
 #include "common/ctrl/CtrlEditVal.h"
-#include "common/wnd/GenericDlg.h"
+#include "editor/database/DbPartList.h"
 #include "model/database/EffectRecords.h"
 
-class cEffectAnimeWnd : public cGenericDlg {
+class cEffectAnimeWnd : public cDbPartWnd {
 public:
     // pOwner: the frame list, over which the window opens centred (bCenter).
     cEffectAnimeWnd(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager, cCtrl* pOwner, int bCenter);
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // Where the window would react to a changed control; a frame needs nothing.
-    void OnCtrlChanged() {}
+    // A frame needs nothing when a control changes.
+    void OnCtrlChanged() override {}
 
     cEdEffectFrame* m_pFrame;
     std::vector<cCtrlEditVal<int>::Elem> m_vValue;

@@ -3,10 +3,10 @@
 #include "editor/database/EffectPageRules.h"
 #include "model/database/Database.h"
 #include "resources/editor/DbEffectIds.h"
-#include <new>
 
 namespace {
 void FrameRow(std::string& strOut, int, const cEdEffectFrame* pFrame) { strOut = FormatEffectFrameRow(*pFrame); }
+const sPartListIds s_FrameIds = {IDC_EF_FRAMES, IDC_EF_INSERT, IDC_EF_EDIT, IDC_EF_DELETE, IDD_DB_EFFECT_FRAME};
 }
 
 cDbEffectPage::cDbEffectPage(cWnd* pParent, cWndManager* pManager)
@@ -28,57 +28,17 @@ void cDbEffectPage::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDbPage<cEdEffect>::OnInit(wParam, lParam);
     m_bReady = 0;
-    AddCtrl(m_lstFrame);
+    AddPartList(this, m_lstFrame);
     AddCtrls(m_vValue);
-    m_lstFrame.m_Ctrl.SetIdSets(IDR_LISTACCEL_1_1, IDR_LISTMENU_1_1, 1, 1);
-    m_lstFrame.m_Ctrl.ResetSel(0, 0);
     DataToCtrls();
     m_bReady = 1;
 }
 
-INT_PTR cDbEffectPage::EditFrame()
-{
-    cCtrlList<cEdEffectFrame>& frames = m_lstFrame.m_Ctrl;
-    return frames.EditByWindow(m_pAnimeWnd, m_pWndManager, 0, [&]() {
-        return new (std::nothrow) cEffectAnimeWnd(IDD_DB_EFFECT_FRAME, this, WNDKIND_DIALOG, m_pWndManager, &frames, 1);
-    });
-}
-
-bool cDbEffectPage::InsertFrame()
-{
-    cCtrlList<cEdEffectFrame>& frames = m_lstFrame.m_Ctrl;
-    return frames.InsertByWindow(m_pAnimeWnd, m_pWndManager, 0, [&]() {
-        return new (std::nothrow) cEffectAnimeWnd(IDD_DB_EFFECT_FRAME, this, WNDKIND_DIALOG, m_pWndManager, &frames, 1);
-    });
-}
-
 bool cDbEffectPage::OnPageCommand(WPARAM wParam)
 {
-    const WORD nId = LOWORD(wParam);
-    const WORD nCode = HIWORD(wParam);
-    cCtrlList<cEdEffectFrame>& frames = m_lstFrame.m_Ctrl;
-    switch (nId) {
-    case IDC_DB_BROWSE:
-        return nCode != BN_CLICKED || BrowseFile(DBCHOOSER_EFFECT);
-    case IDC_EF_FRAMES:
-        if (nCode == LBN_SELCHANGE) frames.SyncSel();
-        else if (nCode == LBN_DBLCLK && EditFrame()) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
-    case IDC_EF_INSERT:
-        if (InsertFrame()) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
-    case IDC_EF_EDIT:
-        if (EditFrame()) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
-    case IDC_EF_DELETE:
-        if (frames.Delete(-1, 0)) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
-    }
+    if (LOWORD(wParam) == IDC_DB_BROWSE) return HIWORD(wParam) != BN_CLICKED || BrowseFile(DBCHOOSER_EFFECT);
+    RunPartListCommand(wParam, s_FrameIds, m_lstFrame.m_Ctrl, m_lstRec.m_Ctrl, m_pAnimeWnd, this);
     return true;
 }
 
-void cDbEffectPage::OnInnerListCmd(WPARAM wParam)
-{
-    cCtrlList<cEdEffectFrame>& frames = m_lstFrame.m_Ctrl;
-    if (frames.OnAccel(wParam) || frames.OnMenuCmd(wParam)) m_lstRec.m_Ctrl.StoreCurrent();
-}
+void cDbEffectPage::OnInnerListCmd(WPARAM wParam) { RunPartListKeys(wParam, m_lstFrame.m_Ctrl, m_lstRec.m_Ctrl); }

@@ -25,10 +25,4 @@ protected:
     bool OnPageCommand(WPARAM wParam) override;
     cCtrlListBase* InnerList() override { return &m_lstFrame.m_Ctrl; }
     void OnInnerListCmd(WPARAM wParam) override;
-
-private:
-    // The frame window on the frame list's current row; its end code (0: none opened).
-    INT_PTR EditFrame();
-    // A default frame before the current row, edited at once; false when it was taken back.
-    bool InsertFrame();
 };

@@ -1,29 +1,16 @@
 #include "editor/database/SwordPosWnd.h"
-#include "common/util/Container.h"
-#include "editor/app/StageEditWnd.h"
-#include "editor/database/DatabaseWnd.h"
 #include "editor/database/SwordTypePage.h"
 #include "resources/editor/DbEffectIds.h"
 
-namespace {
-// The position at the position list's current row of the sword type page of the open
-// database window.
-cEdSwordPos* CurrentSwordPos()
-{
-    cDatabaseWnd* pDb = g_lpStageEditWnd ? static_cast<cDatabaseWnd*>(g_lpStageEditWnd->m_pDatabaseWnd) : nullptr;
-    cDbSwordTypePage* pPage = pDb ? pDb->m_pSwordTypePage : nullptr;
-    if (!pPage) return nullptr;
-    return &VecAt(pPage->m_Current.m_vPos, pPage->m_lstPos.m_Ctrl.GetCurDataIndex());
-}
-}
-
 cSwordPosWnd::cSwordPosWnd(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager, cCtrl* pOwner,
                            int bCenter)
-    : cGenericDlg(wTemplate, pParent, nKind, pManager, pOwner, bCenter), m_vValue(7), m_vCheck(2), m_vCombo(1),
-      m_pPos(CurrentSwordPos())
+    : cDbPartWnd(wTemplate, pParent, nKind, pManager, pOwner, bCenter), m_vValue(7), m_vCheck(2), m_vCombo(1),
+      m_pPos(CurrentPagePart(&cDatabaseWnd::m_pSwordTypePage,
+                             [](cDbSwordTypePage& page) {
+                                 return &VecAt(page.m_Current.m_vPos, page.m_lstPos.m_Ctrl.GetCurDataIndex());
+                             }))
 {
     UseLiveProc<cSwordPosWnd>();
-    SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     if (!m_pPos) m_pPos = &m_Unused;
     cEdSwordPos& pos = *m_pPos;
     m_vValue[0].SetBind(IDC_SP_OFFSETX, &pos.m_nOffsetX, -320, 320, IDC_SP_OFFSETX_SPIN, 1);
@@ -44,15 +31,5 @@ void cSwordPosWnd::OnInit(WPARAM wParam, LPARAM lParam)
     AddCtrls(m_vValue);
     AddCtrls(m_vCheck);
     AddCtrls(m_vCombo);
-    DataToCtrls();
-    OnCtrlChanged();
-    m_bReady = 1;
-}
-
-void cSwordPosWnd::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    // OK writes all ten fields, each value clamped to its range, and ends with 1; Cancel ends
-    // with 0.
-    cGenericDlg::OnCommand(wParam, lParam);
-    if (m_hWnd && m_bReady && FindCtrlByCommand(wParam)) OnCtrlChanged();
+    ShowPart();
 }

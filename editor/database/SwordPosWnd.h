@@ -6,18 +6,17 @@
 #include "common/ctrl/BindCheck.h"
 #include "common/ctrl/BindCombo.h"
 #include "common/ctrl/CtrlEditVal.h"
-#include "common/wnd/GenericDlg.h"
+#include "editor/database/DbPartList.h"
 #include "model/database/SwordType.h"
 
-class cSwordPosWnd : public cGenericDlg {
+class cSwordPosWnd : public cDbPartWnd {
 public:
     // pOwner: the position list, over which the window opens centred (bCenter).
     cSwordPosWnd(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager, cCtrl* pOwner, int bCenter);
 
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // Where the window would react to a changed control; a position needs nothing.
-    void OnCtrlChanged() {}
+    // A position needs nothing when a control changes.
+    void OnCtrlChanged() override {}
 
     std::vector<cCtrlEditVal<int>::Elem> m_vValue;
     std::vector<cBindCheck<int>::Elem> m_vCheck;

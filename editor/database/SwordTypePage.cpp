@@ -3,10 +3,10 @@
 #include "editor/database/SwordPosWnd.h"
 #include "model/database/Database.h"
 #include "resources/editor/DbEffectIds.h"
-#include <new>
 
 namespace {
 void PosRow(std::string& strOut, int, const cEdSwordPos* pPos) { strOut = FormatSwordPosRow(*pPos); }
+const sPartListIds s_PosIds = {IDC_SW_POSITIONS, IDC_SW_INSERT, IDC_SW_EDIT, IDC_SW_DELETE, IDD_DB_SWORDPOS};
 }
 
 cDbSwordTypePage::cDbSwordTypePage(cWnd* pParent, cWndManager* pManager)
@@ -30,9 +30,7 @@ void cDbSwordTypePage::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDbPage<cEdSwordType>::OnInit(wParam, lParam);
     m_bReady = 0;
-    AddCtrl(m_lstPos);
-    m_lstPos.m_Ctrl.SetIdSets(IDR_LISTACCEL_1_1, IDR_LISTMENU_1_1, 1, 1);
-    m_lstPos.m_Ctrl.ResetSel(0, 0);
+    AddPartList(this, m_lstPos);
     DataToCtrls();
     SyncDependent();
     m_bReady = 1;
@@ -41,51 +39,17 @@ void cDbSwordTypePage::OnInit(WPARAM wParam, LPARAM lParam)
 // The name follows the left bitmap only: the right one never names the sword type.
 void cDbSwordTypePage::SyncDependent() { SyncNameWithFile(IDC_SW_BMPLEFT); }
 
-INT_PTR cDbSwordTypePage::EditPos()
-{
-    cCtrlList<cEdSwordPos>& positions = m_lstPos.m_Ctrl;
-    return positions.EditByWindow(m_pPosWnd, m_pWndManager, 0, [&]() {
-        return new (std::nothrow) cSwordPosWnd(IDD_DB_SWORDPOS, this, WNDKIND_DIALOG, m_pWndManager, &positions, 1);
-    });
-}
-
-bool cDbSwordTypePage::InsertPos()
-{
-    cCtrlList<cEdSwordPos>& positions = m_lstPos.m_Ctrl;
-    return positions.InsertByWindow(m_pPosWnd, m_pWndManager, 0, [&]() {
-        return new (std::nothrow) cSwordPosWnd(IDD_DB_SWORDPOS, this, WNDKIND_DIALOG, m_pWndManager, &positions, 1);
-    });
-}
-
 bool cDbSwordTypePage::OnPageCommand(WPARAM wParam)
 {
-    const WORD nId = LOWORD(wParam);
-    const WORD nCode = HIWORD(wParam);
-    cCtrlList<cEdSwordPos>& positions = m_lstPos.m_Ctrl;
-    switch (nId) {
+    const bool bClick = HIWORD(wParam) == BN_CLICKED;
+    switch (LOWORD(wParam)) {
     case IDC_SW_BROWSELEFT:
-        return nCode != BN_CLICKED || BrowseFile(DBCHOOSER_SWORD, IDC_SW_BMPLEFT);
+        return !bClick || BrowseFile(DBCHOOSER_SWORD, IDC_SW_BMPLEFT);
     case IDC_SW_BROWSERIGHT:
-        return nCode != BN_CLICKED || BrowseFile(DBCHOOSER_SWORD, IDC_SW_BMPRIGHT);
-    case IDC_SW_POSITIONS:
-        if (nCode == LBN_SELCHANGE) positions.SyncSel();
-        else if (nCode == LBN_DBLCLK && EditPos()) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
-    case IDC_SW_INSERT:
-        if (InsertPos()) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
-    case IDC_SW_EDIT:
-        if (EditPos()) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
-    case IDC_SW_DELETE:
-        if (positions.Delete(-1, 0)) m_lstRec.m_Ctrl.StoreCurrent();
-        return true;
+        return !bClick || BrowseFile(DBCHOOSER_SWORD, IDC_SW_BMPRIGHT);
     }
+    RunPartListCommand(wParam, s_PosIds, m_lstPos.m_Ctrl, m_lstRec.m_Ctrl, m_pPosWnd, this);
     return true;
 }
 
-void cDbSwordTypePage::OnInnerListCmd(WPARAM wParam)
-{
-    cCtrlList<cEdSwordPos>& positions = m_lstPos.m_Ctrl;
-    if (positions.OnAccel(wParam) || positions.OnMenuCmd(wParam)) m_lstRec.m_Ctrl.StoreCurrent();
-}
+void cDbSwordTypePage::OnInnerListCmd(WPARAM wParam) { RunPartListKeys(wParam, m_lstPos.m_Ctrl, m_lstRec.m_Ctrl); }

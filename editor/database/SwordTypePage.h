@@ -24,10 +24,4 @@ protected:
     bool OnPageCommand(WPARAM wParam) override;
     cCtrlListBase* InnerList() override { return &m_lstPos.m_Ctrl; }
     void OnInnerListCmd(WPARAM wParam) override;
-
-private:
-    // The position window on the position list's current row; its end code (0: none opened).
-    INT_PTR EditPos();
-    // A default position before the current row, edited at once; false when it was taken back.
-    bool InsertPos();
 };

@@ -3,6 +3,7 @@
 // ranges before a record is shown, the swatch of "色変化", and records whose stored kind or
 // parameters lie outside the tables.
 #include "editor/database/EffectKindPages.h"
+#include "editor/database/EffectPageRules.h"
 #include "resources/editor/DbEffectIds.h"
 #include "tests/editor/database/DbWndFixture.h"
 #include "tests/editor/harness/DialogScript.h"
@@ -237,6 +238,42 @@ TEST_F(EffectKindPageTest, ScreenEffectRangesWidenBeforeAShowAndFollowTheRecord)
     EXPECT_EQ(8, vSaved[2].m_nKind);
     EXPECT_EQ(50, vSaved[2].m_anParam[0]);
     EXPECT_EQ("s2", vSaved[1].m_strName);
+    Press(PSBTN_CANCEL);
+}
+
+// The four pages' edits reach the files that the player reads (through the database's reader).
+TEST_F(DbWndTest, ApplyWritesTheFourListsForThePlayer)
+{
+    Start();
+    Open();
+    HWND hSword = Page(DBTAB_SWORDTYPE);
+    SetText(hSword, IDC_DB_NAME, "剣");
+    HWND hEffect = Page(DBTAB_EFFECT);
+    SetText(hEffect, IDC_DB_NAME, "炎");
+    SetText(hEffect, IDC_EF_WIDTH, "48");
+    // Another kind than the one each first record has, so that its defaults go in.
+    int anKind[2] = {};
+    const int anTab[2] = {DBTAB_CHARAEFFECT, DBTAB_SCREFFECT};
+    for (int i = 0; i < 2; i++) {
+        HWND hPage = Page(anTab[i]);
+        const int nPos = cEditorHarness::ComboSel(hPage, IDC_KE_KIND) == 5 ? 6 : 5;
+        ChooseCombo(hPage, IDC_KE_KIND, nPos);
+        Ed().Pump(20);
+        anKind[i] = nPos + 1;
+    }
+    Press(PSBTN_APPLYNOW);
+    cEdDatabase db;
+    ASSERT_TRUE(db.LoadAll());
+    EXPECT_EQ("剣", db.m_vSwordType[0].m_strName);
+    EXPECT_EQ("炎", db.m_vEffect[1].m_strName);
+    EXPECT_EQ(48, db.m_vEffect[1].m_nWidth);
+    const cEdEffectParams* apRead[2] = {&db.m_vCharaEffect[1], &db.m_vScreenEffect[1]};
+    const eEffectFamily aFamily[2] = {EFFECT_FAMILY_CHARA, EFFECT_FAMILY_SCREEN};
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(anKind[i], apRead[i]->m_nKind) << i;
+        const sEffectKindView view = MakeEffectKindView(aFamily[i], anKind[i]);
+        for (int p = 0; p < 5; p++) EXPECT_EQ(view.anDefault[p], apRead[i]->m_anParam[p]) << i << " " << p;
+    }
     Press(PSBTN_CANCEL);
 }
 } // namespace
