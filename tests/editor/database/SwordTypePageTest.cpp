@@ -94,6 +94,8 @@ TEST_F(SwordTypePageTest, ThePositionWindowInsertsEditsAndClamps)
     std::map<int, std::pair<int, int>> mRanges;
     std::string strDir, strX, strW;
     int nFlipX = -1, nFlipY = -1;
+    Texts vDirs;
+    RECT rcWnd = {};
     SelectPositions(2, 2, 2);
     {
         cWindowScript script({{"ソードの位置", [&](HWND h) {
@@ -105,6 +107,8 @@ TEST_F(SwordTypePageTest, ThePositionWindowInsertsEditsAndClamps)
                                        mRanges[id] = {nMin, nMax};
                                    }
                                    strDir = ComboText(h, IDC_SP_DIR);
+                                   vDirs = ComboLabels(h, IDC_SP_DIR);
+                                   GetWindowRect(h, &rcWnd);
                                    nFlipX = cEditorHarness::ItemChecked(h, IDC_SP_FLIPX);
                                    nFlipY = cEditorHarness::ItemChecked(h, IDC_SP_FLIPY);
                                    ChooseCombo(h, IDC_SP_DIR, 2);
@@ -135,6 +139,15 @@ TEST_F(SwordTypePageTest, ThePositionWindowInsertsEditsAndClamps)
                                                   {IDC_SP_TIME_SPIN, {0, 999}}}),
               mRanges);
     EXPECT_EQ("前", strDir);
+    EXPECT_EQ((Texts{"前", "後", "上", "下"}), vDirs);
+    // Over the position list, inside the work area.
+    RECT rcList, rcWork;
+    GetWindowRect(GetDlgItem(m_hPage, IDC_SW_POSITIONS), &rcList);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+    EXPECT_TRUE(rcWnd.left >= rcWork.left && rcWnd.top >= rcWork.top && rcWnd.right <= rcWork.right &&
+                rcWnd.bottom <= rcWork.bottom);
+    const POINT ptList = {(rcList.left + rcList.right) / 2, (rcList.top + rcList.bottom) / 2};
+    EXPECT_TRUE(PtInRect(&rcWnd, ptList));
     EXPECT_EQ(1, nFlipX);
     EXPECT_EQ(0, nFlipY);
     EXPECT_EQ("320", strX);
