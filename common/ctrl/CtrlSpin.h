@@ -27,7 +27,10 @@ public:
     };
     typedef cCtrlElem<cCtrlSpin> Elem;
 
-    cCtrlSpin() : m_pVal(nullptr), m_hBuddy(nullptr), m_Step(1), m_Min(0), m_Max(0) { m_nKind = CTRL_SPIN; }
+    cCtrlSpin() : m_pVal(nullptr), m_hBuddy(nullptr), m_Step(1), m_Min(0), m_Max(0), m_bSigned(0)
+    {
+        m_nKind = CTRL_SPIN;
+    }
 
     void Bind(cDlgWnd* pOwner, const Binder& bind)
     {
@@ -37,11 +40,14 @@ public:
         m_Step = bind.step;
         SetRange(bind.min, bind.max);
     }
-    void SetRange(T min, T max)
+    // The up-down's own range as well; what the control answers.
+    LRESULT SetRange(T min, T max)
     {
         m_Min = min;
         m_Max = max;
-        SendMessageA(m_hWnd, UDM_SETRANGE32, (WPARAM)TruncToInt32((double)min), (LPARAM)TruncToInt32((double)max));
+        m_bSigned = min < 0 ? 1 : 0;
+        return SendMessageA(m_hWnd, UDM_SETRANGE32, (WPARAM)TruncToInt32((double)min),
+                            (LPARAM)TruncToInt32((double)max));
     }
 
     T* m_pVal;
@@ -49,4 +55,5 @@ public:
     T m_Step;
     T m_Min;
     T m_Max;
+    int m_bSigned;  // the range reaches below 0
 };

@@ -7,6 +7,9 @@
 #include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/database/DbMediaPages.h"
+#include "editor/database/EffectKindPages.h"
+#include "editor/database/EffectPage.h"
+#include "editor/database/SwordTypePage.h"
 #include "editor/database/WorldChipPage.h"
 #include "model/database/Database.h"
 #include "model/world/World.h"
@@ -71,13 +74,10 @@ bool cDatabaseWnd::OnInit()
     if (!(Made(m_pAnimeSetPage = NewPage<cDbAnimeSetPage>(DBTAB_ANIMESET, &g_Database.m_vAnimeSet, pParent, pManager)) &&
           Made(m_pAnimePage = NewPage<cDbAnimePage>(DBTAB_ANIME, &g_Database.m_vAnime, pParent, pManager)) &&
           Made(m_pCharaSpPage = NewPage<cDbCharaSpPage>(DBTAB_CHARASP, &g_Database.m_vCharaSp, pParent, pManager)) &&
-          Made(m_pSwordTypePage =
-                   NewPage<cDbSwordTypePage>(DBTAB_SWORDTYPE, &g_Database.m_vSwordType, pParent, pManager)) &&
-          Made(m_pEffectPage = NewPage<cDbEffectPage>(DBTAB_EFFECT, &g_Database.m_vEffect, pParent, pManager)) &&
-          Made(m_pCharaEffectPage =
-                   NewPage<cDbCharaEffectPage>(DBTAB_CHARAEFFECT, &g_Database.m_vCharaEffect, pParent, pManager)) &&
-          Made(m_pScreenEffectPage =
-                   NewPage<cDbScreenEffectPage>(DBTAB_SCREFFECT, &g_Database.m_vScreenEffect, pParent, pManager)) &&
+          Made(m_pSwordTypePage = NewPage<cDbSwordTypePage>(pParent, pManager)) &&
+          Made(m_pEffectPage = NewPage<cDbEffectPage>(pParent, pManager)) &&
+          Made(m_pCharaEffectPage = NewPage<cDbCharaEffectPage>(pParent, pManager)) &&
+          Made(m_pScreenEffectPage = NewPage<cDbScreenEffectPage>(pParent, pManager)) &&
           Made(m_pPicturePage = NewPage<cDbPicturePage>(pParent, pManager)) &&
           Made(m_pSoundPage = NewPage<cDbSoundPage>(pParent, pManager)) &&
           Made(m_pBgmPage = NewPage<cDbBgmPage>(pParent, pManager)) &&

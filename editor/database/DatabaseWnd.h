@@ -21,10 +21,10 @@ class cWorldChipPage;
 typedef cDbSchemePage<cEdAnimeSet> cDbAnimeSetPage;
 typedef cDbSchemePage<cEdAnime> cDbAnimePage;
 typedef cDbSchemePage<cEdCharaSp> cDbCharaSpPage;
-typedef cDbSchemePage<cEdSwordType> cDbSwordTypePage;
-typedef cDbSchemePage<cEdEffect> cDbEffectPage;
-typedef cDbSchemePage<cEdCharaEffect> cDbCharaEffectPage;
-typedef cDbSchemePage<cEdScreenEffect> cDbScreenEffectPage;
+class cDbSwordTypePage;
+class cDbEffectPage;
+class cDbCharaEffectPage;
+class cDbScreenEffectPage;
 
 class cDatabaseWnd : public cTabHolder {
 public:

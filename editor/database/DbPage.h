@@ -67,7 +67,11 @@ public:
         if (CheckClick()) {
             POINT pt;
             GetCursorPos(&pt);
-            if (m_lstRec.m_Ctrl.OnContextMenu(pt) && m_lstRec.m_Ctrl.m_hPopup) TrackPopup(m_lstRec.m_Ctrl.m_hPopup);
+            if (m_lstRec.m_Ctrl.OnContextMenu(pt)) {
+                if (m_lstRec.m_Ctrl.m_hPopup) TrackPopup(m_lstRec.m_Ctrl.m_hPopup);
+            } else if (cCtrlListBase* pInner = InnerList()) {
+                if (pInner->OnContextMenu(pt) && pInner->m_hPopup) TrackPopup(pInner->m_hPopup);
+            }
         }
         switch (uMsg) {
         case WM_DESTROY:
@@ -95,25 +99,23 @@ public:
         const WORD nId = LOWORD(wParam);
         const WORD nCode = HIWORD(wParam);
         if (nId == m_Tab.nList) {
-            if (nCode == LBN_SELCHANGE) {
-                list.SyncSel();
-                RefreshCtrlsExcept(wParam, &list);
-            }
+            if (nCode == LBN_SELCHANGE) ShowSelected(wParam);
         } else if (nId == IDC_DB_NEW && nCode == BN_CLICKED) {
-            if (list.Add()) RefreshCtrlsExcept(wParam, &list);
+            if (list.Add()) RecordsChanged(wParam);
         } else if (nId == IDC_DB_CLEAR && nCode == BN_CLICKED) {
-            if (list.Clear()) RefreshCtrlsExcept(wParam, &list);
+            if (list.Clear()) RecordsChanged(wParam);
         } else if (nId == IDC_DB_COUNT && nCode == BN_CLICKED) {
             int n = (int)m_vWork.size() - m_Tab.nFirst;
             if (InputValueByCtrl(this, m_pWndManager, &n, 1, m_Tab.nMax, "データ数", FindCtrl(m_vButton, IDC_DB_COUNT),
                                  0) &&
                 list.SetCount(n))
-                RefreshCtrlsExcept(wParam, &list);
+                RecordsChanged(wParam);
         } else if (!OnPageCommand(wParam)) {
             // The page ended the command: nothing stored, no change notice.
             return;
         }
-        if (list.OnAccel(wParam) || list.OnMenuCmd(wParam)) RefreshCtrlsExcept(wParam, &list);
+        if (list.OnAccel(wParam) || list.OnMenuCmd(wParam)) RecordsChanged(wParam);
+        else OnInnerListCmd(wParam);
         if (m_bReady) {
             SyncDependent();
             if (FindCtrlByCommand(wParam)) {
@@ -157,6 +159,19 @@ protected:
     virtual void SyncDependent() {}
     // A command of the page's own controls; false ends the command at once.
     virtual bool OnPageCommand(WPARAM) { return true; }
+    // The user selected rows of the record list: the selected record is shown.
+    virtual void ShowSelected(WPARAM wParam)
+    {
+        m_lstRec.m_Ctrl.SyncSel();
+        RefreshCtrlsExcept(wParam, &m_lstRec.m_Ctrl);
+    }
+    // A record list operation changed the records or the current one: it is shown.
+    virtual void RecordsChanged(WPARAM wParam) { RefreshCtrlsExcept(wParam, &m_lstRec.m_Ctrl); }
+    // A second list of the page (the parts of the current record): its popup menu when the
+    // record list's refuses the click, and the list keys and menu items the record list did
+    // not take.
+    virtual cCtrlListBase* InnerList() { return nullptr; }
+    virtual void OnInnerListCmd(WPARAM) {}
 
     // The file pages: the path edit 1003 with its chooser 1055 and the box 14390 that makes
     // the name follow the file name.
@@ -171,11 +186,11 @@ protected:
     }
     // The box read from the control: on, the name edit is disabled and takes the file name of
     // the path edit (when it has an extension); off, the name edit is enabled and keeps its text.
-    void SyncNameWithFile()
+    void SyncNameWithFile(WORD nPathId = IDC_DB_PATH)
     {
         cBindCheck<int>* pCheck = FindCtrl(m_vCheck, IDC_DB_SAMEASFILE);
         cCtrlText* pName = FindCtrl(m_vText, IDC_DB_NAME);
-        cCtrlText* pPath = FindCtrl(m_vText, IDC_DB_PATH);
+        cCtrlText* pPath = FindCtrl(m_vText, nPathId);
         if (!pCheck || !pName || !pPath) return;
         const bool bOn = pCheck->GetCheck() == BST_CHECKED;
         pName->Enable(!bOn);
@@ -186,7 +201,7 @@ protected:
     }
     // The chooser: a chosen file goes into the path edit as the record keeps it. False when it
     // has no path relative to the project (another drive): the command then ends.
-    bool BrowseFile(const sDbChooser& chooser)
+    bool BrowseFile(const sDbChooser& chooser, WORD nPathId = IDC_DB_PATH)
     {
         char szPath[MAX_PATH];
         if (!OpenFileDialog(m_hWnd, szPath, MAX_PATH, chooser.pszStartDir, chooser.pszTitle, chooser.pszFilter,
@@ -194,7 +209,7 @@ protected:
             return true;
         std::string strPath = szPath;
         if (!MakeRecordPath(strPath)) return false;
-        if (cCtrlText* pPath = FindCtrl(m_vText, IDC_DB_PATH)) pPath->SetString(strPath);
+        if (cCtrlText* pPath = FindCtrl(m_vText, nPathId)) pPath->SetString(strPath);
         return true;
     }
 };
