@@ -13,14 +13,14 @@
 
 template <class T>
 class cDbSchemePage;
+class cDbAnimeSetPage;
+class cDbAnimePage;
+class cDbCharaSpPage;
 class cDbPicturePage;
 class cDbSoundPage;
 class cDbBgmPage;
 class cWorldChipPage;
 
-typedef cDbSchemePage<cEdAnimeSet> cDbAnimeSetPage;
-typedef cDbSchemePage<cEdAnime> cDbAnimePage;
-typedef cDbSchemePage<cEdCharaSp> cDbCharaSpPage;
 typedef cDbSchemePage<cEdSwordType> cDbSwordTypePage;
 typedef cDbSchemePage<cEdEffect> cDbEffectPage;
 typedef cDbSchemePage<cEdCharaEffect> cDbCharaEffectPage;
