@@ -95,12 +95,15 @@ TEST_F(AnimTest, PickerFramesTheCellUnderTheCursorOverTheShotSheet)
                                const cGdiBmp& canvas = p->m_View.m_Ctrl.m_Back;
                                const cGdiBmp& shot = g_bmpEditor[EBMP_SHOT];
                                // (The sheet holds it in the editor's colours: its shape is compared.)
+                               ASSERT_TRUE(shot.HasMask());
                                GdiFlush();
                                const COLORREF fill = GetPixel(canvas.GetDC(), 0, 0);
                                for (int y = 0; y < 16; y++)
                                    for (int x = 0; x < 16; x++) {
                                        const bool bA = GetPixel(canvas.GetDC(), 72 + x, 40 + y) != fill;
-                                       const bool bB = GetPixel(shot.GetDC(), 32 + x, 16 + y) != fill;
+                                       // The shot's mask is black where it draws.
+                                       const bool bB =
+                                           (GetPixel(shot.GetMaskDC(), 32 + x, 16 + y) & 0xFFFFFF) == 0;
                                        if (bA && bB) nOpaque++;
                                        else if (bA != bB) nOther++;
                                    }
