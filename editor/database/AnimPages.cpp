@@ -86,7 +86,8 @@ void cAnimeSampleCtrls::Pick(cWnd* pOwner, cCtrl* pButton)
 void cAnimeSampleCtrls::Draw(int nShift, int bAdvance)
 {
     cGdiBmp& back = m_Preview.m_Ctrl.m_Back;
-    if (!m_Preview.m_Ctrl.m_Screen.GetDC() || !back.GetDC()) return;
+    // The page's last messages come after its controls have gone.
+    if (!m_Preview.m_Ctrl.m_Screen.GetDC() || !back.GetDC() || !IsWindow(m_Preview.m_Ctrl.m_hWnd)) return;
     back.FillRGB(g_BmpSettings.aPalette[0]);
     int nCell = ShownStart() + nShift;
     if (!g_AnimePlayer.GetPatterns().empty()) nCell += bAdvance ? g_AnimePlayer.Step() : g_AnimePlayer.GetCell();
@@ -191,6 +192,13 @@ void cDbAnimeSetPage::OnInit(WPARAM wParam, LPARAM lParam)
     DataToCtrls();
     SyncDependent();
     m_bReady = 1;
+}
+
+LRESULT cDbAnimeSetPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT r = cDbAnimeTabPage<cEdAnimeSet>::WndProc(hWnd, uMsg, wParam, lParam);
+    PreviewStep(0);
+    return r;
 }
 
 int cDbAnimeSetPage::MotionRow() { return m_lstMotion.m_Ctrl.m_hWnd ? m_lstMotion.m_Ctrl.GetCurSel() : -1; }

@@ -132,6 +132,8 @@ class cDbAnimeSetPage : public cDbAnimeTabPage<cEdAnimeSet> {
 public:
     cDbAnimeSetPage(const sDbTab& tab, std::vector<cEdAnimeSet>* pvSource, cWnd* pParent, cWndManager* pManager);
     void OnInit(WPARAM wParam, LPARAM lParam) override;
+    // The preview is drawn again, without a step, after every message the page handles.
+    LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     // The selected motion row, -1 for none.
     int MotionRow();
     // The flying offset as its edit shows it.

@@ -50,7 +50,8 @@ LRESULT cGraphicPickDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
 void cGraphicPickDlg::Paint()
 {
     cGdiBmp& back = m_View.m_Ctrl.m_Back;
-    if (!m_View.m_Ctrl.m_Screen.GetDC() || !back.GetDC()) return;
+    // The window's last messages come after its canvas has gone.
+    if (!m_View.m_Ctrl.m_Screen.GetDC() || !back.GetDC() || !IsWindow(m_View.m_Ctrl.m_hWnd)) return;
     back.FillRGB(g_BmpSettings.aPalette[0]);
     if (!IsPickSheet(m_nSheet)) return;
     const cGdiBmp& sheet = g_bmpEditor[EBMP_SHEET_BLOCK + m_nSheet];
