@@ -6,10 +6,12 @@
 #include "editor/app/EditorApp.h"
 #include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
+#include "editor/database/AnimPages.h"
 #include "editor/database/DbMediaPages.h"
 #include "editor/database/EffectKindPages.h"
 #include "editor/database/EffectPage.h"
 #include "editor/database/SwordTypePage.h"
+#include "editor/database/SpecialBmpPage.h"
 #include "editor/database/WorldChipPage.h"
 #include "model/database/Database.h"
 #include "model/world/World.h"
@@ -93,13 +95,14 @@ bool cDatabaseWnd::OnInit()
     return true;
 }
 
-void cDatabaseWnd::OnIdle(int)
+void cDatabaseWnd::OnIdle(int bAdvance)
 {
-    // The animation tabs step their previews here once their pages have them; the other
-    // tabs redraw theirs.
+    // The animation tabs step their previews; the other tabs redraw theirs.
     if (!m_hSheet || m_vpPage.empty()) return;
     const int nTab = GetCurPage();
-    if (nTab > DBTAB_ANIME && nTab < (int)m_vpPage.size()) CallPageHook();
+    if (nTab == DBTAB_ANIMESET && m_pAnimeSetPage) m_pAnimeSetPage->PreviewStep(bAdvance);
+    else if (nTab == DBTAB_ANIME && m_pAnimePage) m_pAnimePage->PreviewStep(bAdvance);
+    else if (nTab > DBTAB_ANIME && nTab < (int)m_vpPage.size()) CallPageHook();
 }
 
 LRESULT cDatabaseWnd::ApplyAll()

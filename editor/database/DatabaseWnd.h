@@ -11,16 +11,13 @@
 #include "model/database/SwordType.h"
 #include "model/database/WorldChip.h"
 
-template <class T>
-class cDbSchemePage;
+class cDbAnimeSetPage;
+class cDbAnimePage;
+class cDbCharaSpPage;
 class cDbPicturePage;
 class cDbSoundPage;
 class cDbBgmPage;
 class cWorldChipPage;
-
-typedef cDbSchemePage<cEdAnimeSet> cDbAnimeSetPage;
-typedef cDbSchemePage<cEdAnime> cDbAnimePage;
-typedef cDbSchemePage<cEdCharaSp> cDbCharaSpPage;
 class cDbSwordTypePage;
 class cDbEffectPage;
 class cDbCharaEffectPage;
