@@ -1,0 +1,158 @@
+#include "editor/flow/GraphicCmdDlgs.h"
+#include "common/ctrl/DataLabels.h"
+#include "editor/app/data/GraphicPick.h"
+#include "editor/app/view/ChipDraw.h"
+#include "editor/flow/ShowCmdRules.h"
+#include "model/database/Database.h"
+#include "model/flow/FlowLabels.h"
+#include "model/flow/MoveShotLabels.h"
+#include "model/palette/PaletteLabels.h"
+#include "resources/editor/FlowIds.h"
+#include "resources/editor/ShowCmdIds.h"
+
+namespace {
+const int PREVIEW_SIZE = 32;
+}
+
+// --- graphic ------------------------------------------------------------------------------------
+
+cGraphicCmdDlg::cGraphicCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                               cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cGraphicCmdDlg>();
+    BindCombo(IDC_GRAPHIC_KIND, Param(0), GraphicKindLabels, 0);
+    BindEdit(IDC_GRAPHIC_NO, Param(1), 1, 999, IDC_GRAPHIC_NO_SPIN);
+    BindEdit(IDC_GRAPHIC_SHIFT, Param(2), -999, 999, IDC_GRAPHIC_SHIFT_SPIN);
+    BindButton(IDC_GRAPHIC_PICK);
+    BindImage(IDC_GRAPHIC_PREVIEW, 155, 12);
+}
+
+void cGraphicCmdDlg::OnCtrlChange()
+{
+    const sGraphicCmdRules r = GraphicCmdRules(ComboValue(IDC_GRAPHIC_KIND), (int)g_Database.m_vCharaSp.size());
+    SetEditRange(IDC_GRAPHIC_NO, r.nNoMin, r.nNoMax);
+    EnableById(IDC_GRAPHIC_SHIFT, r.bShift);
+    if (r.bShift) SetEditRange(IDC_GRAPHIC_SHIFT, r.nShiftMin, r.nShiftMax);
+    EnableById(IDC_GRAPHIC_PICK, r.bPick);
+    DrawPreview();
+}
+
+void cGraphicCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (BaseCommand(wParam, lParam) || !IsClick(wParam, IDC_GRAPHIC_PICK)) return;
+    cCtrlEditVal<int>* pNo = FindCtrl(m_vEdit, IDC_GRAPHIC_NO);
+    int nNo = pNo->ReadValue();
+    if (PickGraphic(&nNo, ComboValue(IDC_GRAPHIC_KIND), this, FindCtrl(m_vButton, IDC_GRAPHIC_PICK)))
+        pNo->SetValue(nNo);
+}
+
+void cGraphicCmdDlg::Paint() { DrawPreview(); }
+
+void cGraphicCmdDlg::DrawPreview()
+{
+    if (!m_bReady) return;
+    cCtrlImage* pImage = FindCtrl(m_vImage, IDC_GRAPHIC_PREVIEW);
+    if (!pImage || !pImage->m_hWnd || !pImage->m_Back.GetDC()) return;
+    // A character of this graphic with every other display setting at 0.
+    cEdChara c;
+    c.m_cGraphicKind = (signed char)ComboValue(IDC_GRAPHIC_KIND);
+    c.m_sGraphicNo = (short)EditValue(IDC_GRAPHIC_NO);
+    c.m_sGraphicShift = (short)EditValue(IDC_GRAPHIC_SHIFT);
+    c.m_sAnimeSet = 0;
+    c.m_cFaceRight = 0;
+    c.m_cFly = 0;
+    c.m_cInvincible = 0;
+    c.m_cBlockChara = 0;
+    c.m_cMarkShow = 0;
+    c.m_sMarkNo = 0;
+    pImage->m_Back.Fill(RGB(0, 0, 0));
+    DrawEntryGraphic(pImage->m_Back, 0, 0, c, 0);
+    pImage->m_Screen.Blt(0, 0, PREVIEW_SIZE, PREVIEW_SIZE, pImage->m_Back, 0, 0, 1);
+}
+
+// --- animation set and animation ----------------------------------------------------------------
+
+cAnimeSetCmdDlg::cAnimeSetCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                                 cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cAnimeSetCmdDlg>();
+    // Entry 0 is a set like the others: it shows as "001".
+    FillDataCombo(m_vLabels, g_Database.m_vAnimeSet, nullptr, 0, 3, 1);
+    BindCombo(IDC_ANIMECMD_SET, Param(0), &m_vLabels, 0);
+}
+
+cAnimeCmdDlg::cAnimeCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                           cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cAnimeCmdDlg>();
+    FillDataCombo(m_vLabels, g_Database.m_vAnime, nullptr, 1, 3, 0);
+    BindCombo(IDC_ANIMECMD_ANIME, Param(0), &m_vLabels, 1);
+    BindCheck(IDC_ANIMECMD_END, Param(1));
+}
+
+// --- effect -------------------------------------------------------------------------------------
+
+cEffectCmdDlg::cEffectCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                             cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cEffectCmdDlg>();
+    FillDataCombo(m_vLabels, g_Database.m_vEffect, "エフェクトの消去", 0, 3, 0);
+    BindCombo(IDC_EFFECT_EFFECT, Param(0), &m_vLabels, 0);
+    BindCombo(IDC_EFFECT_POS, Param(1), DisplayPosLabels, 0);
+    BindEdit(IDC_EFFECT_X, Param(2), 0, 16383, IDC_EFFECT_X_SPIN);
+    BindEdit(IDC_EFFECT_Y, Param(3), 0, 16383, IDC_EFFECT_Y_SPIN);
+    BindEdit(IDC_EFFECT_DX, Param(4), -999, 999, IDC_EFFECT_DX_SPIN);
+    BindEdit(IDC_EFFECT_DY, Param(5), -999, 999, IDC_EFFECT_DY_SPIN);
+    BindCheck(IDC_EFFECT_FRONT, Param(6));
+    BindEdit(IDC_EFFECT_SCALE, Param(7), 1, 1000, IDC_EFFECT_SCALE_SPIN);
+    BindCheck(IDC_EFFECT_PAUSE, Param(8));
+    BindCombo(IDC_EFFECT_UNIT, Param(9), UnitBlDotLabels, 0);
+}
+
+void cEffectCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const bool bOk = LOWORD(wParam) == IDC_CMD_OK;
+    if (BaseCommand(wParam, lParam) && bOk) Cmd()->m_cParallel = ParallelUnlessPaused(*Param(8));
+}
+
+void cEffectCmdDlg::OnCtrlChange()
+{
+    EnableAll(EffectEnables(ComboValue(IDC_EFFECT_EFFECT), ComboValue(IDC_EFFECT_POS)));
+}
+
+// --- character and screen effects ---------------------------------------------------------------
+
+cRunEffectCmdDlg::cRunEffectCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                                   cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+}
+
+template <class R>
+void cRunEffectCmdDlg::BindRunEffect(WORD nEffectId, const std::vector<R>& vList)
+{
+    FillDataCombo(m_vLabels, vList, "なし", 0, 3, 0);
+    BindCombo(nEffectId, Param(0), &m_vLabels, 0);
+    BindCombo(IDC_EFFECT_PLAYMODE, Param(1), PlayModeLabels, 0);
+    BindCheck(IDC_EFFECT_LOOP, Param(2));
+}
+
+cCharaEffectCmdDlg::cCharaEffectCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                                       cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cRunEffectCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cCharaEffectCmdDlg>();
+    BindRunEffect(IDC_EFFECT_CHARA, g_Database.m_vCharaEffect);
+}
+
+cScreenEffectCmdDlg::cScreenEffectCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                                         cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cRunEffectCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cScreenEffectCmdDlg>();
+    BindRunEffect(IDC_EFFECT_SCREEN, g_Database.m_vScreenEffect);
+}

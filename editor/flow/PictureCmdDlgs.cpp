@@ -1,0 +1,104 @@
+#include "editor/flow/PictureCmdDlgs.h"
+#include "common/ctrl/DataLabels.h"
+#include "editor/flow/ShowCmdRules.h"
+#include "model/database/Database.h"
+#include "model/flow/FlowLabels.h"
+#include "model/flow/MoveShotLabels.h"
+#include "resources/editor/FlowIds.h"
+#include "resources/editor/ShowCmdIds.h"
+
+// --- picture ------------------------------------------------------------------------------------
+
+cPictureCmdDlg::cPictureCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                               cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cPictureCmdDlg>();
+    FillDataCombo(m_vLabels, g_Database.m_vPicture, "ピクチャーの消去(ID非設定なら全消去)", 0, 3, 0);
+    BindCombo(IDC_PICTURE_PICTURE, Param(0), &m_vLabels, 0);
+    BindCombo(IDC_EFFECT_POS, Param(1), DisplayPosLabels, 0);
+    BindEdit(IDC_EFFECT_X, Param(2), 0, 16383, IDC_EFFECT_X_SPIN);
+    BindEdit(IDC_EFFECT_Y, Param(3), 0, 16383, IDC_EFFECT_Y_SPIN);
+    BindEdit(IDC_EFFECT_DX, Param(4), -999, 999, IDC_EFFECT_DX_SPIN);
+    BindEdit(IDC_EFFECT_DY, Param(5), -999, 999, IDC_EFFECT_DY_SPIN);
+    BindCheck(IDC_EFFECT_FRONT, Param(6));
+    BindEdit(IDC_EFFECT_SCALE, Param(7), 1, 1000, IDC_EFFECT_SCALE_SPIN);
+    BindCombo(IDC_PICTURE_TIMEKIND, Param(8), DisplayTimeLabels, 0);
+    BindEdit(IDC_PICTURE_TIME, Param(9), 1, 9999, IDC_PICTURE_TIME_SPIN);
+    BindCheck(IDC_EFFECT_PAUSE, Param(10));
+    BindCheck(IDC_PICTURE_FOLLOW, Param(11));
+    BindCheck(IDC_PICTURE_USEID, Param(12));
+    BindEdit(IDC_PICTURE_ID, Param(13), 0, 999, IDC_PICTURE_ID_SPIN);
+    BindCheck(IDC_PICTURE_FLASH, Param(14));
+    BindCombo(IDC_EFFECT_UNIT, Param(15), UnitBlDotLabels, 0);
+}
+
+void cPictureCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const bool bOk = LOWORD(wParam) == IDC_CMD_OK;
+    if (BaseCommand(wParam, lParam) && bOk) Cmd()->m_cParallel = ParallelUnlessPaused(*Param(10));
+}
+
+void cPictureCmdDlg::OnCtrlChange()
+{
+    const sPictureRules r = PictureRules(ComboValue(IDC_PICTURE_PICTURE), ComboValue(IDC_EFFECT_POS),
+                                         ComboValue(IDC_PICTURE_TIMEKIND), Checked(IDC_PICTURE_FLASH),
+                                         Checked(IDC_PICTURE_USEID));
+    if (r.nPause >= 0) FindCtrl(m_vCheck, IDC_EFFECT_PAUSE)->SetCheck(r.nPause);
+    if (r.bTimeOne) {
+        cCtrlEditVal<int>* pTime = FindCtrl(m_vEdit, IDC_PICTURE_TIME);
+        // Only when it differs: the new text notifies the dialog, which runs this again.
+        if (pTime->ReadValue() != 1) pTime->SetValue(1);
+    }
+    EnableAll(r.vEnable);
+}
+
+// --- screen colour ------------------------------------------------------------------------------
+
+cScreenColorCmdDlg::cScreenColorCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
+                                       cWndManager* pManager, cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cScreenColorCmdDlg>();
+    BindSlider(IDC_COLOR_R, Param(0), 0, 255, 30, IDC_COLOR_R_EDIT);
+    BindSlider(IDC_COLOR_G, Param(1), 0, 255, 30, IDC_COLOR_G_EDIT);
+    BindSlider(IDC_COLOR_B, Param(2), 0, 255, 30, IDC_COLOR_B_EDIT);
+    BindSlider(IDC_COLOR_PCT, Param(3), 0, 100, 10, IDC_COLOR_PCT_EDIT);
+    BindCheck(IDC_COLOR_RESTORE, Param(4));
+    BindEdit(IDC_COLOR_TIME, Param(5), 0, 999, IDC_COLOR_TIME_SPIN);
+    BindCheck(IDC_COLOR_FLASH, Param(6));
+    BindEdit(IDC_COLOR_FLASHCOUNT, Param(7), 1, 99, IDC_COLOR_FLASHCOUNT_SPIN);
+    BindImage(IDC_COLOR_PREVIEW, 124, 62);
+}
+
+void cScreenColorCmdDlg::OnCtrlChange()
+{
+    const sScreenColorRules r = ScreenColorRules(Checked(IDC_COLOR_RESTORE), Checked(IDC_COLOR_FLASH));
+    if (r.bUncheckFlash) FindCtrl(m_vCheck, IDC_COLOR_FLASH)->SetCheck(0);
+    EnableAll(r.vEnable);
+}
+
+void cScreenColorCmdDlg::Paint() { DrawPreview(); }
+
+void cScreenColorCmdDlg::DrawPreview()
+{
+    if (!m_bReady) return;
+    cCtrlImage* pImage = FindCtrl(m_vImage, IDC_COLOR_PREVIEW);
+    if (!pImage || !pImage->m_hWnd || !pImage->m_Back.GetDC()) return;
+    const int r = FindCtrl(m_vSlider, IDC_COLOR_R)->GetPos();
+    const int g = FindCtrl(m_vSlider, IDC_COLOR_G)->GetPos();
+    const int b = FindCtrl(m_vSlider, IDC_COLOR_B)->GetPos();
+    pImage->m_Back.Fill(RGB(r, g, b));
+    pImage->m_Screen.Blt(0, 0, pImage->m_Back.GetWidth(), pImage->m_Back.GetHeight(), pImage->m_Back, 0, 0, 1);
+}
+
+// --- background ---------------------------------------------------------------------------------
+
+cBackCmdDlg::cBackCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx, cWndManager* pManager,
+                         cCtrl* pAnchor, int bCenter)
+    : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
+{
+    UseLiveProc<cBackCmdDlg>();
+    BindEdit(IDC_BACK_LAYER, Param(0), 1, 8, IDC_BACK_LAYER_SPIN);
+    BindCombo(IDC_BACK_SHOW, Param(1), ShowHideLabels, 0);
+}
