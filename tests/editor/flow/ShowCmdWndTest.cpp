@@ -17,6 +17,15 @@
 #include "tests/editor/flow/FlowPageFixture.h"
 #include <commctrl.h>
 
+// Commands as the failures show them: the fields these dialogs set.
+void PrintTo(const cEdCmd& c, std::ostream* os)
+{
+    *os << "{set " << (int)c.m_cSet << " kind " << (int)c.m_cKind << " time " << c.m_sTime << " par "
+        << (int)c.m_cParallel << " mute " << (int)c.m_cSoundOnlyOnScreen << " p";
+    for (int v : c.m_vParam) *os << " " << v;
+    *os << " text '" << c.m_strText << "'}";
+}
+
 namespace {
 std::string CmdLine(const cEdCmd& cmd)
 {
@@ -110,7 +119,12 @@ const sKindCase KIND_CASES[] = {
     {FlowCmd::Vanish, [](HWND h) { ChooseCombo(h, IDC_VANISH_WHAT, 3); }, [](cEdCmd& c) { c.m_vParam[0] = 3; }},
     {FlowCmd::GetItem, [](HWND h) { ClickButton(h, IDC_GETITEM_ITEM); }, [](cEdCmd&) {}},
     {FlowCmd::Graphic, [](HWND h) { TypeInto(h, IDC_GRAPHIC_NO, "5"); }, [](cEdCmd& c) { c.m_vParam[1] = 5; }},
-    {FlowCmd::AnimeSet, [](HWND h) { ChooseCombo(h, IDC_ANIMECMD_SET, 1); }, [](cEdCmd& c) { c.m_vParam[0] = 1; }},
+    {FlowCmd::AnimeSet,
+     [](HWND h) {
+         ChooseCombo(h, IDC_ANIMECMD_SET, 1);
+         EXPECT_EQ("002 跳ねる", ComboText(h, IDC_ANIMECMD_SET));
+     },
+     [](cEdCmd& c) { c.m_vParam[0] = 1; }},
     {FlowCmd::Anime, [](HWND h) { ClickCheck(h, IDC_ANIMECMD_END); }, [](cEdCmd& c) { c.m_vParam[1] = 1; }},
     {FlowCmd::Effect, [](HWND h) { ClickCheck(h, IDC_EFFECT_PAUSE); },
      [](cEdCmd& c) {
@@ -127,8 +141,11 @@ const sKindCase KIND_CASES[] = {
          ClickCheck(h, IDC_EFFECT_PAUSE);
      },
      [](cEdCmd& c) {
+         // Timed: the pause that "進行キーが押されるまで表示" set is taken off again.
          c.m_vParam[8] = 2;
          c.m_vParam[9] = 25;
+         c.m_vParam[10] = 0;
+         c.m_cParallel = 1;
      }},
     {FlowCmd::ScreenColor, [](HWND h) { MoveSlider(h, IDC_COLOR_G, 128); }, [](cEdCmd& c) { c.m_vParam[1] = 128; }},
     {FlowCmd::Back, [](HWND h) { ChooseCombo(h, IDC_BACK_SHOW, 2); }, [](cEdCmd& c) { c.m_vParam[1] = 2; }},
@@ -141,10 +158,11 @@ const sKindCase KIND_CASES[] = {
 };
 
 // What OK on an unchanged new command stores besides the new values: a picture shown until the
-// advance key pauses the flow.
+// advance key pauses the flow, and the flash count starts at its least, 1.
 cEdCmd StoredUnchanged(int nKind)
 {
     cEdCmd c = NewOfKind(nKind);
+    if (nKind == FlowCmd::ScreenColor) c.m_vParam[7] = 1;
     if (nKind == FlowCmd::Picture) {
         c.m_vParam[10] = 1;
         c.m_cParallel = 0;
@@ -155,12 +173,20 @@ cEdCmd StoredUnchanged(int nKind)
 
 TEST_F(ShowCmdTest, EveryKindOpensFromItsButtonStoresItsValuesOnOkAndNothingOnCancel)
 {
+    // A second animation set to choose; the first shows as "001".
+    g_Database.m_vAnimeSet.resize(2);
+    g_Database.m_vAnimeSet[1].m_strName = "跳ねる";
     std::vector<cEdCmd> vExpected;
     for (const sKindCase& c : KIND_CASES) {
         const std::string strKind = Caption(c.nKind);
         // Unchanged: the dialog shows and stores the new command's values.
         bool bEnabled = false;
-        InsertNew(c.nKind, [&](HWND h) { ClickButton(h, IDC_CMD_OK); });
+        std::string strAnimeSet;
+        InsertNew(c.nKind, [&](HWND h) {
+            if (c.nKind == FlowCmd::AnimeSet) strAnimeSet = ComboText(h, IDC_ANIMECMD_SET);
+            ClickButton(h, IDC_CMD_OK);
+        });
+        if (c.nKind == FlowCmd::AnimeSet) EXPECT_EQ(0u, strAnimeSet.find("001 ")) << "set 0 shows as 001";
         ASSERT_EQ((Texts{"コマンド", strKind}), ScriptsRan()) << strKind;
         ASSERT_EQ(vExpected.size() + 1, Cur().m_vCmd.size()) << strKind;
         cEdCmd expected = StoredUnchanged(c.nKind);
@@ -227,6 +253,8 @@ TEST_F(ShowCmdTest, GraphicNumberRangesOffsetPickAndThePreviewFollowTheInputs)
         EXPECT_EQ("0", H::ItemText(h, IDC_GRAPHIC_SHIFT));
         bShiftChara = IsItemEnabled(h, IDC_GRAPHIC_SHIFT);
         bPickChara = IsItemEnabled(h, IDC_GRAPHIC_PICK);
+        UpdateWindow(h);
+        TypeInto(h, IDC_GRAPHIC_NO, "1");
         vChara1 = PreviewOf(h, IDC_GRAPHIC_PREVIEW);
         TypeInto(h, IDC_GRAPHIC_NO, "2");
         vChara2 = PreviewOf(h, IDC_GRAPHIC_PREVIEW);
