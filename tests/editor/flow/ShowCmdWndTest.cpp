@@ -186,7 +186,9 @@ TEST_F(ShowCmdTest, EveryKindOpensFromItsButtonStoresItsValuesOnOkAndNothingOnCa
             if (c.nKind == FlowCmd::AnimeSet) strAnimeSet = ComboText(h, IDC_ANIMECMD_SET);
             ClickButton(h, IDC_CMD_OK);
         });
-        if (c.nKind == FlowCmd::AnimeSet) EXPECT_EQ(0u, strAnimeSet.find("001 ")) << "set 0 shows as 001";
+        if (c.nKind == FlowCmd::AnimeSet) {
+            EXPECT_EQ(0u, strAnimeSet.find("001 ")) << "set 0 shows as 001";
+        }
         ASSERT_EQ((Texts{"コマンド", strKind}), ScriptsRan()) << strKind;
         ASSERT_EQ(vExpected.size() + 1, Cur().m_vCmd.size()) << strKind;
         cEdCmd expected = StoredUnchanged(c.nKind);
