@@ -5,7 +5,6 @@
 #include "editor/flow/ShowCmdRules.h"
 #include "model/database/Database.h"
 #include "model/flow/FlowLabels.h"
-#include "model/flow/MoveShotLabels.h"
 #include "model/palette/PaletteLabels.h"
 #include "resources/editor/FlowIds.h"
 #include "resources/editor/ShowCmdIds.h"
@@ -102,22 +101,11 @@ cEffectCmdDlg::cEffectCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEd
     UseLiveProc<cEffectCmdDlg>();
     FillDataCombo(m_vLabels, g_Database.m_vEffect, "エフェクトの消去", 0, 3, 0);
     BindCombo(IDC_EFFECT_EFFECT, Param(0), &m_vLabels, 0);
-    BindCombo(IDC_EFFECT_POS, Param(1), DisplayPosLabels, 0);
-    BindEdit(IDC_EFFECT_X, Param(2), 0, 16383, IDC_EFFECT_X_SPIN);
-    BindEdit(IDC_EFFECT_Y, Param(3), 0, 16383, IDC_EFFECT_Y_SPIN);
-    BindEdit(IDC_EFFECT_DX, Param(4), -999, 999, IDC_EFFECT_DX_SPIN);
-    BindEdit(IDC_EFFECT_DY, Param(5), -999, 999, IDC_EFFECT_DY_SPIN);
-    BindCheck(IDC_EFFECT_FRONT, Param(6));
-    BindEdit(IDC_EFFECT_SCALE, Param(7), 1, 1000, IDC_EFFECT_SCALE_SPIN);
+    BindPlacement(9);
     BindCheck(IDC_EFFECT_PAUSE, Param(8));
-    BindCombo(IDC_EFFECT_UNIT, Param(9), UnitBlDotLabels, 0);
 }
 
-void cEffectCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const bool bOk = LOWORD(wParam) == IDC_CMD_OK;
-    if (BaseCommand(wParam, lParam) && bOk) Cmd()->m_cParallel = ParallelUnlessPaused(*Param(8));
-}
+void cEffectCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam) { CommandWithPause(wParam, lParam, 8); }
 
 void cEffectCmdDlg::OnCtrlChange()
 {

@@ -1,5 +1,9 @@
 #include "editor/flow/ParamCmdDlg.h"
 #include "editor/flow/ShowCmdRules.h"
+#include "model/flow/FlowLabels.h"
+#include "model/flow/MoveShotLabels.h"
+#include "resources/editor/FlowIds.h"
+#include "resources/editor/ShowCmdIds.h"
 
 namespace {
 // The largest dialog's count of each control kind: binding never moves a bound control.
@@ -79,6 +83,26 @@ void cParamCmdDlg::BindImage(WORD nId, int nX, int nY)
 {
     m_vImage.emplace_back();
     m_vImage.back().SetBind(nId, 32, 32, nX, nY);
+}
+
+void cParamCmdDlg::BindPlacement(int nUnitParam)
+{
+    BindCombo(IDC_EFFECT_POS, Param(1), DisplayPosLabels, 0);
+    BindEdit(IDC_EFFECT_X, Param(2), 0, 16383, IDC_EFFECT_X_SPIN);
+    BindEdit(IDC_EFFECT_Y, Param(3), 0, 16383, IDC_EFFECT_Y_SPIN);
+    BindEdit(IDC_EFFECT_DX, Param(4), -999, 999, IDC_EFFECT_DX_SPIN);
+    BindEdit(IDC_EFFECT_DY, Param(5), -999, 999, IDC_EFFECT_DY_SPIN);
+    BindCheck(IDC_EFFECT_FRONT, Param(6));
+    BindEdit(IDC_EFFECT_SCALE, Param(7), 1, 1000, IDC_EFFECT_SCALE_SPIN);
+    BindCombo(IDC_EFFECT_UNIT, Param(nUnitParam), UnitBlDotLabels, 0);
+}
+
+bool cParamCmdDlg::CommandWithPause(WPARAM wParam, LPARAM lParam, int nPauseParam)
+{
+    const bool bOk = LOWORD(wParam) == IDC_CMD_OK;
+    if (!BaseCommand(wParam, lParam)) return false;
+    if (bOk) Cmd()->m_cParallel = ParallelUnlessPaused(*Param(nPauseParam));
+    return true;
 }
 
 void cParamCmdDlg::SetEditRange(WORD nId, int nMin, int nMax)

@@ -46,6 +46,12 @@ protected:
     void BindSlider(WORD nId, int* pVal, int nMin, int nMax, int nPage, WORD nEditId);
     void BindButton(WORD nId);
     void BindImage(WORD nId, int nX, int nY);
+    // Where an effect or a picture shows: parameters 1 to 7 (position, coordinates, offsets, in
+    // front of the characters, scale) and the coordinate unit in parameter nUnitParam.
+    void BindPlacement(int nUnitParam);
+    // OK stores the controls; then the command runs beside the flow unless parameter
+    // nPauseParam pauses it. True when the command ended the dialog.
+    bool CommandWithPause(WPARAM wParam, LPARAM lParam, int nPauseParam);
 
     // New limits for a value edit and its up-down button; a value outside them is brought in.
     void SetEditRange(WORD nId, int nMin, int nMax);

@@ -3,7 +3,6 @@
 #include "editor/flow/ShowCmdRules.h"
 #include "model/database/Database.h"
 #include "model/flow/FlowLabels.h"
-#include "model/flow/MoveShotLabels.h"
 #include "resources/editor/FlowIds.h"
 #include "resources/editor/ShowCmdIds.h"
 
@@ -16,13 +15,7 @@ cPictureCmdDlg::cPictureCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const c
     UseLiveProc<cPictureCmdDlg>();
     FillDataCombo(m_vLabels, g_Database.m_vPicture, "ピクチャーの消去(ID非設定なら全消去)", 0, 3, 0);
     BindCombo(IDC_PICTURE_PICTURE, Param(0), &m_vLabels, 0);
-    BindCombo(IDC_EFFECT_POS, Param(1), DisplayPosLabels, 0);
-    BindEdit(IDC_EFFECT_X, Param(2), 0, 16383, IDC_EFFECT_X_SPIN);
-    BindEdit(IDC_EFFECT_Y, Param(3), 0, 16383, IDC_EFFECT_Y_SPIN);
-    BindEdit(IDC_EFFECT_DX, Param(4), -999, 999, IDC_EFFECT_DX_SPIN);
-    BindEdit(IDC_EFFECT_DY, Param(5), -999, 999, IDC_EFFECT_DY_SPIN);
-    BindCheck(IDC_EFFECT_FRONT, Param(6));
-    BindEdit(IDC_EFFECT_SCALE, Param(7), 1, 1000, IDC_EFFECT_SCALE_SPIN);
+    BindPlacement(15);
     BindCombo(IDC_PICTURE_TIMEKIND, Param(8), DisplayTimeLabels, 0);
     BindEdit(IDC_PICTURE_TIME, Param(9), 1, 9999, IDC_PICTURE_TIME_SPIN);
     BindCheck(IDC_EFFECT_PAUSE, Param(10));
@@ -30,14 +23,9 @@ cPictureCmdDlg::cPictureCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const c
     BindCheck(IDC_PICTURE_USEID, Param(12));
     BindEdit(IDC_PICTURE_ID, Param(13), 0, 999, IDC_PICTURE_ID_SPIN);
     BindCheck(IDC_PICTURE_FLASH, Param(14));
-    BindCombo(IDC_EFFECT_UNIT, Param(15), UnitBlDotLabels, 0);
 }
 
-void cPictureCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const bool bOk = LOWORD(wParam) == IDC_CMD_OK;
-    if (BaseCommand(wParam, lParam) && bOk) Cmd()->m_cParallel = ParallelUnlessPaused(*Param(10));
-}
+void cPictureCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam) { CommandWithPause(wParam, lParam, 10); }
 
 void cPictureCmdDlg::OnCtrlChange()
 {
