@@ -18,10 +18,7 @@ WORD CmdKindButtonId(int nEntry)
 
 WORD CmdKindTemplate(int nKind) { return nKind > 0 && nKind < FlowCmd::Count ? KIND_TEMPLATES[nKind] : 0; }
 
-bool CmdKindHasDialog(int nKind)
-{
-    return (nKind >= FlowCmd::Wait && nKind <= FlowCmd::DisableMove) || (nKind >= FlowCmd::Vanish && nKind <= FlowCmd::Loop);
-}
+bool CmdKindHasDialog(int nKind) { return nKind >= FlowCmd::Wait && nKind <= FlowCmd::Loop; }
 
 void FitCmdParams(cEdCmd& cmd)
 {

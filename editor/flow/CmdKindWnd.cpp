@@ -1,12 +1,19 @@
 #include "editor/flow/CmdKindWnd.h"
 #include "editor/flow/EditWndProc.h"
 #include "editor/flow/CodeCmdDlgs.h"
+#include "editor/flow/FlowOpCmdDlgs.h"
 #include "editor/flow/GraphicCmdDlgs.h"
+#include "editor/flow/MessageWarpCmdDlgs.h"
 #include "editor/flow/MoveCmdDlgs.h"
 #include "editor/flow/PictureCmdDlgs.h"
+#include "editor/flow/ShotSwordCmdDlgs.h"
 #include "editor/flow/SoundCmdDlgs.h"
+#include "editor/flow/SummonCmdDlgs.h"
+#include "editor/flow/TargetStatusCmdDlgs.h"
+#include "editor/flow/TurnJumpCmdDlgs.h"
 #include "editor/flow/VanishItemCmdDlgs.h"
 #include "model/flow/CmdKinds.h"
+#include "resources/editor/ActionCmdIds.h"
 #include "resources/editor/FlowIds.h"
 #include "resources/editor/ShowCmdIds.h"
 
@@ -86,6 +93,21 @@ INT_PTR cCmdKindWnd::Launch(cCmdDlg*& pSlot, WORD nTemplate, cWndManager* pManag
     case IDD_CMD_HOMINGMOVE: return OpenCmdDlg<cHomingMoveCmdDlg>(pSlot, nTemplate, pManager);
     case IDD_CMD_OFFSCREENMOVE:
     case IDD_CMD_NOMOVE: return OpenCmdDlg<cOffscreenMoveCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_TURN: return OpenCmdDlg<cTurnCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_JUMP: return OpenCmdDlg<cJumpCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SHOT: return OpenCmdDlg<cShotCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SWORD: return OpenCmdDlg<cSwordCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SUMMONBLOCK: return OpenCmdDlg<cSummonBlockCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SUMMONCHARA: return OpenCmdDlg<cSummonCharaCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SUMMONITEM: return OpenCmdDlg<cSummonItemCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_FLOWOP: return OpenCmdDlg<cFlowOpCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_STAGECLEAR: return OpenCmdDlg<cStageClearCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_GAMEWAIT: return OpenCmdDlg<cGameWaitCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_MESSAGE: return OpenCmdDlg<cMessageCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_WARP: return OpenCmdDlg<cWarpCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_TARGET: return OpenCmdDlg<cTargetCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_STATUSOP: return OpenCmdDlg<cStatusOpCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_STATUSOP2: return OpenCmdDlg<cStatusOp2CmdDlg>(pSlot, nTemplate, pManager);
     case IDD_CMD_VANISH: return OpenCmdDlg<cVanishCmdDlg>(pSlot, nTemplate, pManager);
     case IDD_CMD_GETITEM: return OpenCmdDlg<cGetItemCmdDlg>(pSlot, nTemplate, pManager);
     case IDD_CMD_GRAPHIC: return OpenCmdDlg<cGraphicCmdDlg>(pSlot, nTemplate, pManager);

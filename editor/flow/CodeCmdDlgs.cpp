@@ -1,8 +1,7 @@
 #include "editor/flow/CodeCmdDlgs.h"
 #include "common/ctrl/DataLabels.h"
-#include "editor/flow/CondDlg.h"
 #include "editor/flow/ShowCmdRules.h"
-#include "editor/flow/VarCondDlgs.h"
+#include "editor/flow/VarRenameRules.h"
 #include "model/flow/CondLabels.h"
 #include "model/flow/ExprCheck.h"
 #include "model/flow/FlowLabels.h"
@@ -23,10 +22,10 @@ cCodeCmdDlg::cCodeCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditCo
     m_vText.back().SetBind(IDC_CODE_TEXT, &Cmd()->m_strText, 100, 0);
     MakeDataLabels(m_vCommonNames, g_CommonVarList);
     MakeDataLabels(m_vStageNames, g_Stage.m_vVarInfo);
-    BindCombo(IDC_CODE_COMMONVAR, &m_nCommonVar, &m_vCommonNames, 1);
-    BindButton(IDC_CODE_COMMONRENAME);
-    BindCombo(IDC_CODE_STAGEVAR, &m_nStageVar, &m_vStageNames, 1);
-    BindButton(IDC_CODE_STAGERENAME);
+    Combo32(IDC_CODE_COMMONVAR, &m_nCommonVar, &m_vCommonNames, 1);
+    Button(IDC_CODE_COMMONRENAME);
+    Combo32(IDC_CODE_STAGEVAR, &m_nStageVar, &m_vStageNames, 1);
+    Button(IDC_CODE_STAGERENAME);
 }
 
 bool cCodeCmdDlg::CheckOk()
@@ -40,18 +39,16 @@ bool cCodeCmdDlg::CheckOk()
 void cCodeCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (BaseCommand(wParam, lParam)) return;
+    // A common name is written at once (a failed write names the file); a stage's name is
+    // saved with the stage.
     if (IsClick(wParam, IDC_CODE_COMMONRENAME)) {
-        if (!RenameVariable(this, g_CommonVarList, ComboValue(IDC_CODE_COMMONVAR),
-                            FindCtrl(m_vButton, IDC_CODE_COMMONRENAME)))
-            return;
-        SetDataCombo(m_vCombo, IDC_CODE_COMMONVAR, m_vCommonNames, g_CommonVarList);
-        // The common names are the project's: written at once, a failure named.
-        SaveCommonVarNames();
+        if (RenameVarAndSave(this, g_CommonVarList, Sel(IDC_CODE_COMMONVAR),
+                             FindCtrl(m_vButton, IDC_CODE_COMMONRENAME)))
+            SetDataCombo(m_vCombo32, IDC_CODE_COMMONVAR, m_vCommonNames, g_CommonVarList);
     } else if (IsClick(wParam, IDC_CODE_STAGERENAME)) {
-        // The stage's names are saved with the stage.
-        if (RenameVariable(this, g_Stage.m_vVarInfo, ComboValue(IDC_CODE_STAGEVAR),
-                           FindCtrl(m_vButton, IDC_CODE_STAGERENAME)))
-            SetDataCombo(m_vCombo, IDC_CODE_STAGEVAR, m_vStageNames, g_Stage.m_vVarInfo);
+        if (RenameVarAndSave(this, g_Stage.m_vVarInfo, Sel(IDC_CODE_STAGEVAR),
+                             FindCtrl(m_vButton, IDC_CODE_STAGERENAME)))
+            SetDataCombo(m_vCombo32, IDC_CODE_STAGEVAR, m_vStageNames, g_Stage.m_vVarInfo);
     }
 }
 
@@ -64,38 +61,38 @@ cArrangeCmdDlg::cArrangeCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const c
     UseLiveProc<cArrangeCmdDlg>();
     ArrangeKindLabels(m_vKindLabels);
     FillParamNames();
-    BindCombo(IDC_ARRANGE_KIND, Param(0), &m_vKindLabels, 1);
-    BindCombo(IDC_ARRANGE_PARAM, Param(1), &m_vParamNames, 0);
-    BindCombo(IDC_ARRANGE_OP, Param(2), OperationLabels, 0);
-    BindCombo(IDC_ARRANGE_VARKIND, Param(3), VarScope3Labels, 0);
+    ComboP(IDC_ARRANGE_KIND, 0, &m_vKindLabels, 1);
+    ComboP(IDC_ARRANGE_PARAM, 1, &m_vParamNames, 0);
+    ComboP(IDC_ARRANGE_OP, 2, OperationLabels, 0);
+    ComboP(IDC_ARRANGE_VARKIND, 3, VarScope3Labels, 0);
     // The stored variable kind's names, so that the stored variable shows from the start.
-    const int nVarKind = *Param(3);
+    const int nVarKind = ParamValue(3);
     if (nVarKind == 2) m_vVarNames = LabelVector(CharaVarLabels);
     else MakeDataLabels(m_vVarNames, nVarKind == 1 ? g_Stage.m_vVarInfo : g_CommonVarList);
     m_nVarKindShown = nVarKind;
-    BindCombo(IDC_ARRANGE_VAR, Param(4), &m_vVarNames, 1);
-    BindButton(IDC_ARRANGE_RENAME);
+    ComboP(IDC_ARRANGE_VAR, 4, &m_vVarNames, 1);
+    Button(IDC_ARRANGE_RENAME);
 }
 
 void cArrangeCmdDlg::FillParamNames()
 {
-    const int nKind = m_bReady ? ComboValue(IDC_ARRANGE_KIND) : *Param(0);
+    const int nKind = m_bReady ? Sel(IDC_ARRANGE_KIND) : ParamValue(0);
     ArrangeParamNames(m_vParamNames, nKind);
-    if (m_bReady) FindCtrl(m_vCombo, IDC_ARRANGE_PARAM)->SetLabels(&m_vParamNames);
+    if (m_bReady) FindCtrl(m_vCombo32, IDC_ARRANGE_PARAM)->SetLabels(&m_vParamNames);
 }
 
 void cArrangeCmdDlg::UpdateEnable()
 {
-    const bool bCan = g_ParamTable.CanArrange(ComboValue(IDC_ARRANGE_KIND));
-    const int nVarKind = ComboValue(IDC_ARRANGE_VARKIND);
+    const bool bCan = g_ParamTable.CanArrange(Sel(IDC_ARRANGE_KIND));
+    const int nVarKind = Sel(IDC_ARRANGE_VARKIND);
     EnableAll(ArrangeEnables(bCan, nVarKind));
     if (!bCan || nVarKind == m_nVarKindShown) return;
     m_nVarKindShown = nVarKind;
     if (nVarKind == 2) {
         m_vVarNames = LabelVector(CharaVarLabels);
-        FindCtrl(m_vCombo, IDC_ARRANGE_VAR)->SetLabels(&m_vVarNames);
+        FindCtrl(m_vCombo32, IDC_ARRANGE_VAR)->SetLabels(&m_vVarNames);
     } else {
-        SetDataCombo(m_vCombo, IDC_ARRANGE_VAR, m_vVarNames, nVarKind == 1 ? g_Stage.m_vVarInfo : g_CommonVarList);
+        SetDataCombo(m_vCombo32, IDC_ARRANGE_VAR, m_vVarNames, nVarKind == 1 ? g_Stage.m_vVarInfo : g_CommonVarList);
     }
 }
 
@@ -108,13 +105,13 @@ void cArrangeCmdDlg::OnCtrlChange()
 void cArrangeCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (BaseCommand(wParam, lParam) || !IsClick(wParam, IDC_ARRANGE_RENAME)) return;
-    const int nVarKind = ComboValue(IDC_ARRANGE_VARKIND);
+    const int nVarKind = Sel(IDC_ARRANGE_VARKIND);
     if (nVarKind == 2) return;
     std::vector<cValInfo>& vVars = nVarKind == 1 ? g_Stage.m_vVarInfo : g_CommonVarList;
     // An unchosen variable beeps in the rename itself. The names are written with the stage, or
     // with the common names when the editor ends.
-    if (RenameVariable(this, vVars, ComboValue(IDC_ARRANGE_VAR), FindCtrl(m_vButton, IDC_ARRANGE_RENAME)))
-        SetDataCombo(m_vCombo, IDC_ARRANGE_VAR, m_vVarNames, vVars);
+    if (RenameVariable(this, vVars, Sel(IDC_ARRANGE_VAR), FindCtrl(m_vButton, IDC_ARRANGE_RENAME)))
+        SetDataCombo(m_vCombo32, IDC_ARRANGE_VAR, m_vVarNames, vVars);
 }
 
 // --- loop ---------------------------------------------------------------------------------------
@@ -124,6 +121,6 @@ cLoopCmdDlg::cLoopCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditCo
     : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
 {
     UseLiveProc<cLoopCmdDlg>();
-    BindEdit(IDC_LOOP_COUNT, Param(0), 1, 99, IDC_LOOP_COUNT_SPIN);
-    BindEdit(IDC_LOOP_CMDS, Param(1), 1, 999, IDC_LOOP_CMDS_SPIN);
+    EditP(IDC_LOOP_COUNT, 0, 1, 99, IDC_LOOP_COUNT_SPIN);
+    EditP(IDC_LOOP_CMDS, 1, 1, 999, IDC_LOOP_CMDS_SPIN);
 }

@@ -10,6 +10,7 @@
 #include "common/wnd/DlgWnd.h"
 #include "common/wnd/GenericDlg.h"
 #include "editor/flow/EditContext.h"
+#include "editor/flow/VarRenameRules.h"
 #include "model/flow/Cond.h"
 #include <string>
 #include <vector>
@@ -53,16 +54,3 @@ typedef cBindCombo<short>::Elem CondCombo16;
 typedef cBindCheck<signed char>::Elem CondCheck8;
 typedef cCtrlButton::Elem CondButton;
 
-// Renames variable nNo of a variable list in place with the text input dialog ("変数名の
-// 入力", at most 12 characters, a double-byte one counted as one), centred at the rename
-// button. A number that names no variable (0: nothing selected) beeps. True after OK.
-template <class R>
-bool RenameVariable(cDlgWnd* pDlg, std::vector<R>& vList, int nNo, cCtrl* pButton)
-{
-    if (nNo <= 0 || nNo >= (int)vList.size()) {
-        MessageBeep(MB_OK);
-        return false;
-    }
-    return InputTextByCtrl(pDlg, pDlg->m_pWndManager, &vList[(size_t)nNo].m_strName, 12, 1, "変数名の入力", pButton,
-                           1) == IDOK;
-}

@@ -20,29 +20,29 @@ cGraphicCmdDlg::cGraphicCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const c
     : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
 {
     UseLiveProc<cGraphicCmdDlg>();
-    BindCombo(IDC_GRAPHIC_KIND, Param(0), GraphicKindLabels, 0);
-    BindEdit(IDC_GRAPHIC_NO, Param(1), 1, 999, IDC_GRAPHIC_NO_SPIN);
-    BindEdit(IDC_GRAPHIC_SHIFT, Param(2), -999, 999, IDC_GRAPHIC_SHIFT_SPIN);
-    BindButton(IDC_GRAPHIC_PICK);
-    BindImage(IDC_GRAPHIC_PREVIEW, 155, 12);
+    ComboP(IDC_GRAPHIC_KIND, 0, GraphicKindLabels, 0);
+    EditP(IDC_GRAPHIC_NO, 1, 1, 999, IDC_GRAPHIC_NO_SPIN);
+    EditP(IDC_GRAPHIC_SHIFT, 2, -999, 999, IDC_GRAPHIC_SHIFT_SPIN);
+    Button(IDC_GRAPHIC_PICK);
+    Image(IDC_GRAPHIC_PREVIEW, 155, 12);
 }
 
 void cGraphicCmdDlg::OnCtrlChange()
 {
-    const sGraphicCmdRules r = GraphicCmdRules(ComboValue(IDC_GRAPHIC_KIND), (int)g_Database.m_vCharaSp.size());
-    SetEditRange(IDC_GRAPHIC_NO, r.nNoMin, r.nNoMax);
-    EnableById(IDC_GRAPHIC_SHIFT, r.bShift);
-    if (r.bShift) SetEditRange(IDC_GRAPHIC_SHIFT, r.nShiftMin, r.nShiftMax);
-    EnableById(IDC_GRAPHIC_PICK, r.bPick);
+    const sGraphicCmdRules r = GraphicCmdRules(Sel(IDC_GRAPHIC_KIND), (int)g_Database.m_vCharaSp.size());
+    KeepEditInRange(IDC_GRAPHIC_NO, r.nNoMin, r.nNoMax);
+    EnableId(IDC_GRAPHIC_SHIFT, r.bShift);
+    if (r.bShift) KeepEditInRange(IDC_GRAPHIC_SHIFT, r.nShiftMin, r.nShiftMax);
+    EnableId(IDC_GRAPHIC_PICK, r.bPick);
     DrawPreview();
 }
 
 void cGraphicCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (BaseCommand(wParam, lParam) || !IsClick(wParam, IDC_GRAPHIC_PICK)) return;
-    cCtrlEditVal<int>* pNo = FindCtrl(m_vEdit, IDC_GRAPHIC_NO);
+    cCtrlEditVal<int>* pNo = FindCtrl(m_vEdit32, IDC_GRAPHIC_NO);
     int nNo = pNo->ReadValue();
-    if (PickGraphic(&nNo, ComboValue(IDC_GRAPHIC_KIND), this, FindCtrl(m_vButton, IDC_GRAPHIC_PICK)))
+    if (PickGraphic(&nNo, Sel(IDC_GRAPHIC_KIND), this, FindCtrl(m_vButton, IDC_GRAPHIC_PICK)))
         pNo->SetValue(nNo);
 }
 
@@ -55,7 +55,7 @@ void cGraphicCmdDlg::DrawPreview()
     if (!pImage || !pImage->m_hWnd || !pImage->m_Back.GetDC()) return;
     // A character of this graphic with every other display setting at 0.
     cEdChara c;
-    c.m_cGraphicKind = (signed char)ComboValue(IDC_GRAPHIC_KIND);
+    c.m_cGraphicKind = (signed char)Sel(IDC_GRAPHIC_KIND);
     c.m_sGraphicNo = (short)EditValue(IDC_GRAPHIC_NO);
     c.m_sGraphicShift = (short)EditValue(IDC_GRAPHIC_SHIFT);
     c.m_sAnimeSet = 0;
@@ -79,7 +79,7 @@ cAnimeSetCmdDlg::cAnimeSetCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const
     UseLiveProc<cAnimeSetCmdDlg>();
     // Entry 0 is a set like the others: it shows as "001".
     FillDataCombo(m_vLabels, g_Database.m_vAnimeSet, nullptr, 0, 3, 1);
-    BindCombo(IDC_ANIMECMD_SET, Param(0), &m_vLabels, 0);
+    ComboP(IDC_ANIMECMD_SET, 0, &m_vLabels, 0);
 }
 
 cAnimeCmdDlg::cAnimeCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
@@ -88,8 +88,8 @@ cAnimeCmdDlg::cAnimeCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEdit
 {
     UseLiveProc<cAnimeCmdDlg>();
     FillDataCombo(m_vLabels, g_Database.m_vAnime, nullptr, 1, 3, 0);
-    BindCombo(IDC_ANIMECMD_ANIME, Param(0), &m_vLabels, 1);
-    BindCheck(IDC_ANIMECMD_END, Param(1));
+    ComboP(IDC_ANIMECMD_ANIME, 0, &m_vLabels, 1);
+    CheckP(IDC_ANIMECMD_END, 1);
 }
 
 // --- effect -------------------------------------------------------------------------------------
@@ -100,16 +100,16 @@ cEffectCmdDlg::cEffectCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEd
 {
     UseLiveProc<cEffectCmdDlg>();
     FillDataCombo(m_vLabels, g_Database.m_vEffect, "エフェクトの消去", 0, 3, 0);
-    BindCombo(IDC_EFFECT_EFFECT, Param(0), &m_vLabels, 0);
+    ComboP(IDC_EFFECT_EFFECT, 0, &m_vLabels, 0);
     BindPlacement(9);
-    BindCheck(IDC_EFFECT_PAUSE, Param(8));
+    CheckP(IDC_EFFECT_PAUSE, 8);
 }
 
 void cEffectCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam) { CommandWithPause(wParam, lParam, 8); }
 
 void cEffectCmdDlg::OnCtrlChange()
 {
-    EnableAll(EffectEnables(ComboValue(IDC_EFFECT_EFFECT), ComboValue(IDC_EFFECT_POS)));
+    EnableAll(EffectEnables(Sel(IDC_EFFECT_EFFECT), Sel(IDC_EFFECT_POS)));
 }
 
 // --- character and screen effects ---------------------------------------------------------------
@@ -124,9 +124,9 @@ template <class R>
 void cRunEffectCmdDlg::BindRunEffect(WORD nEffectId, const std::vector<R>& vList)
 {
     FillDataCombo(m_vLabels, vList, "なし", 0, 3, 0);
-    BindCombo(nEffectId, Param(0), &m_vLabels, 0);
-    BindCombo(IDC_EFFECT_PLAYMODE, Param(1), PlayModeLabels, 0);
-    BindCheck(IDC_EFFECT_LOOP, Param(2));
+    ComboP(nEffectId, 0, &m_vLabels, 0);
+    ComboP(IDC_EFFECT_PLAYMODE, 1, PlayModeLabels, 0);
+    CheckP(IDC_EFFECT_LOOP, 2);
 }
 
 cCharaEffectCmdDlg::cCharaEffectCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,

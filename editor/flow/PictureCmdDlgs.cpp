@@ -14,27 +14,27 @@ cPictureCmdDlg::cPictureCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const c
 {
     UseLiveProc<cPictureCmdDlg>();
     FillDataCombo(m_vLabels, g_Database.m_vPicture, "ピクチャーの消去(ID非設定なら全消去)", 0, 3, 0);
-    BindCombo(IDC_PICTURE_PICTURE, Param(0), &m_vLabels, 0);
+    ComboP(IDC_PICTURE_PICTURE, 0, &m_vLabels, 0);
     BindPlacement(15);
-    BindCombo(IDC_PICTURE_TIMEKIND, Param(8), DisplayTimeLabels, 0);
-    BindEdit(IDC_PICTURE_TIME, Param(9), 1, 9999, IDC_PICTURE_TIME_SPIN);
-    BindCheck(IDC_EFFECT_PAUSE, Param(10));
-    BindCheck(IDC_PICTURE_FOLLOW, Param(11));
-    BindCheck(IDC_PICTURE_USEID, Param(12));
-    BindEdit(IDC_PICTURE_ID, Param(13), 0, 999, IDC_PICTURE_ID_SPIN);
-    BindCheck(IDC_PICTURE_FLASH, Param(14));
+    ComboP(IDC_PICTURE_TIMEKIND, 8, DisplayTimeLabels, 0);
+    EditP(IDC_PICTURE_TIME, 9, 1, 9999, IDC_PICTURE_TIME_SPIN);
+    CheckP(IDC_EFFECT_PAUSE, 10);
+    CheckP(IDC_PICTURE_FOLLOW, 11);
+    CheckP(IDC_PICTURE_USEID, 12);
+    EditP(IDC_PICTURE_ID, 13, 0, 999, IDC_PICTURE_ID_SPIN);
+    CheckP(IDC_PICTURE_FLASH, 14);
 }
 
 void cPictureCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam) { CommandWithPause(wParam, lParam, 10); }
 
 void cPictureCmdDlg::OnCtrlChange()
 {
-    const sPictureRules r = PictureRules(ComboValue(IDC_PICTURE_PICTURE), ComboValue(IDC_EFFECT_POS),
-                                         ComboValue(IDC_PICTURE_TIMEKIND), Checked(IDC_PICTURE_FLASH),
+    const sPictureRules r = PictureRules(Sel(IDC_PICTURE_PICTURE), Sel(IDC_EFFECT_POS),
+                                         Sel(IDC_PICTURE_TIMEKIND), Checked(IDC_PICTURE_FLASH),
                                          Checked(IDC_PICTURE_USEID));
-    if (r.nPause >= 0) FindCtrl(m_vCheck, IDC_EFFECT_PAUSE)->SetCheck(r.nPause);
+    if (r.nPause >= 0) FindCtrl(m_vCheck32, IDC_EFFECT_PAUSE)->SetCheck(r.nPause);
     if (r.bTimeOne) {
-        cCtrlEditVal<int>* pTime = FindCtrl(m_vEdit, IDC_PICTURE_TIME);
+        cCtrlEditVal<int>* pTime = FindCtrl(m_vEdit32, IDC_PICTURE_TIME);
         // Only when it differs: the new text notifies the dialog, which runs this again.
         if (pTime->ReadValue() != 1) pTime->SetValue(1);
     }
@@ -48,21 +48,21 @@ cScreenColorCmdDlg::cScreenColorCmdDlg(WORD wTemplate, cWnd* pParent, int nKind,
     : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
 {
     UseLiveProc<cScreenColorCmdDlg>();
-    BindSlider(IDC_COLOR_R, Param(0), 0, 255, 30, IDC_COLOR_R_EDIT);
-    BindSlider(IDC_COLOR_G, Param(1), 0, 255, 30, IDC_COLOR_G_EDIT);
-    BindSlider(IDC_COLOR_B, Param(2), 0, 255, 30, IDC_COLOR_B_EDIT);
-    BindSlider(IDC_COLOR_PCT, Param(3), 0, 100, 10, IDC_COLOR_PCT_EDIT);
-    BindCheck(IDC_COLOR_RESTORE, Param(4));
-    BindEdit(IDC_COLOR_TIME, Param(5), 0, 999, IDC_COLOR_TIME_SPIN);
-    BindCheck(IDC_COLOR_FLASH, Param(6));
-    BindEdit(IDC_COLOR_FLASHCOUNT, Param(7), 1, 99, IDC_COLOR_FLASHCOUNT_SPIN);
-    BindImage(IDC_COLOR_PREVIEW, 124, 62);
+    SliderP(IDC_COLOR_R, 0, 0, 255, 30, IDC_COLOR_R_EDIT);
+    SliderP(IDC_COLOR_G, 1, 0, 255, 30, IDC_COLOR_G_EDIT);
+    SliderP(IDC_COLOR_B, 2, 0, 255, 30, IDC_COLOR_B_EDIT);
+    SliderP(IDC_COLOR_PCT, 3, 0, 100, 10, IDC_COLOR_PCT_EDIT);
+    CheckP(IDC_COLOR_RESTORE, 4);
+    EditP(IDC_COLOR_TIME, 5, 0, 999, IDC_COLOR_TIME_SPIN);
+    CheckP(IDC_COLOR_FLASH, 6);
+    EditP(IDC_COLOR_FLASHCOUNT, 7, 1, 99, IDC_COLOR_FLASHCOUNT_SPIN);
+    Image(IDC_COLOR_PREVIEW, 124, 62);
 }
 
 void cScreenColorCmdDlg::OnCtrlChange()
 {
     const sScreenColorRules r = ScreenColorRules(Checked(IDC_COLOR_RESTORE), Checked(IDC_COLOR_FLASH));
-    if (r.bUncheckFlash) FindCtrl(m_vCheck, IDC_COLOR_FLASH)->SetCheck(0);
+    if (r.bUncheckFlash) FindCtrl(m_vCheck32, IDC_COLOR_FLASH)->SetCheck(0);
     EnableAll(r.vEnable);
 }
 
@@ -87,6 +87,6 @@ cBackCmdDlg::cBackCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditCo
     : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
 {
     UseLiveProc<cBackCmdDlg>();
-    BindEdit(IDC_BACK_LAYER, Param(0), 1, 8, IDC_BACK_LAYER_SPIN);
-    BindCombo(IDC_BACK_SHOW, Param(1), ShowHideLabels, 0);
+    EditP(IDC_BACK_LAYER, 0, 1, 8, IDC_BACK_LAYER_SPIN);
+    ComboP(IDC_BACK_SHOW, 1, ShowHideLabels, 0);
 }

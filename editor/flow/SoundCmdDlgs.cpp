@@ -16,25 +16,24 @@ cSoundCmdDlg::cSoundCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEdit
 {
     UseLiveProc<cSoundCmdDlg>();
     FillDataCombo(m_vLabels, g_Database.m_vSound, nullptr, 1, 3, 0);
-    BindCombo(IDC_SOUNDCMD_SOUND, Param(0), &m_vLabels, 1);
-    m_vCheck8.emplace_back();
-    m_vCheck8.back().SetBind(IDC_SOUNDCMD_MUTE, &Cmd()->m_cSoundOnlyOnScreen);
+    ComboP(IDC_SOUNDCMD_SOUND, 0, &m_vLabels, 1);
+    Check8(IDC_SOUNDCMD_MUTE, &Cmd()->m_cSoundOnlyOnScreen);
 }
 
 void cSoundCmdDlg::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cParamCmdDlg::OnInit(wParam, lParam);
-    m_nShownSound = ComboValue(IDC_SOUNDCMD_SOUND);
+    m_nShownSound = Sel(IDC_SOUNDCMD_SOUND);
 }
 
 void cSoundCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (BaseCommand(wParam, lParam)) return;
     if (LOWORD(wParam) != IDC_SOUNDCMD_SOUND || HIWORD(wParam) != CBN_SELCHANGE) return;
-    const int nSound = ComboValue(IDC_SOUNDCMD_SOUND);
+    const int nSound = Sel(IDC_SOUNDCMD_SOUND);
     if (nSound == m_nShownSound) return;
     m_nShownSound = nSound;
-    PlaySelectedSound(m_hWnd, m_vCombo, IDC_SOUNDCMD_SOUND);
+    PlaySelectedSound(m_hWnd, m_vCombo32, IDC_SOUNDCMD_SOUND);
 }
 
 // --- BGM ----------------------------------------------------------------------------------------
@@ -45,9 +44,9 @@ cBgmCmdDlg::cBgmCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditCont
 {
     UseLiveProc<cBgmCmdDlg>();
     FillDataCombo(m_vLabels, g_Database.m_vBgm, "BGMの停止", 0, 3, 0);
-    BindCombo(IDC_BGMCMD_BGM, Param(0), &m_vLabels, 0);
-    BindButton(IDC_BGMCMD_PLAY);
-    BindCheck(IDC_BGMCMD_LOOP, Param(1));
+    ComboP(IDC_BGMCMD_BGM, 0, &m_vLabels, 0);
+    Button(IDC_BGMCMD_PLAY);
+    CheckP(IDC_BGMCMD_LOOP, 1);
 }
 
 void cBgmCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -61,7 +60,7 @@ void cBgmCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void cBgmCmdDlg::PlayChosen()
 {
-    const int v = ComboValue(IDC_BGMCMD_BGM);
+    const int v = Sel(IDC_BGMCMD_BGM);
     if (v <= 0 || (size_t)v >= g_Database.m_vBgm.size()) return;
     const cEdBgm& bgm = g_Database.m_vBgm[(size_t)v];
     g_BgmManager.SetFile(0, bgm.m_strPath.c_str(), bgm.m_nVolume);

@@ -12,13 +12,13 @@ cVanishCmdDlg::cVanishCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEd
     : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
 {
     UseLiveProc<cVanishCmdDlg>();
-    BindCombo(IDC_VANISH_WHAT, Param(0), VanishWhatLabels, 0);
-    BindEdit(IDC_VANISH_FORCE, Param(1), 0, 7, IDC_VANISH_FORCE_SPIN);
-    BindCombo(IDC_VANISH_RANGE, Param(2), VanishRangeLabels, 0);
-    BindCheck(IDC_VANISH_RETURN, Param(3));
+    ComboP(IDC_VANISH_WHAT, 0, VanishWhatLabels, 0);
+    EditP(IDC_VANISH_FORCE, 1, 0, 7, IDC_VANISH_FORCE_SPIN);
+    ComboP(IDC_VANISH_RANGE, 2, VanishRangeLabels, 0);
+    CheckP(IDC_VANISH_RETURN, 3);
 }
 
-void cVanishCmdDlg::OnCtrlChange() { EnableAll(VanishEnables(ComboValue(IDC_VANISH_WHAT))); }
+void cVanishCmdDlg::OnCtrlChange() { EnableAll(VanishEnables(Sel(IDC_VANISH_WHAT))); }
 
 namespace {
 // The item list of a palette value: 0 the common palette, 1 the open stage's; none otherwise.
@@ -35,11 +35,10 @@ cGetItemCmdDlg::cGetItemCmdDlg(WORD wTemplate, cWnd* pParent, int nKind, const c
     : cParamCmdDlg(wTemplate, pParent, nKind, ctx, pManager, pAnchor, bCenter)
 {
     UseLiveProc<cGetItemCmdDlg>();
-    if (const std::vector<cEdItem>* pList = ItemList(*Param(0))) MakeDataLabels(m_vItemLabels, *pList);
-    BindCombo(IDC_GETITEM_PALETTE, Param(0), GetItemPaletteLabels(g_nEditSource), 0);
-    BindCombo(IDC_GETITEM_ITEM, Param(1), &m_vItemLabels, 1);
-    m_vLabel.emplace_back();
-    m_vLabel.back().SetBind(IDC_GETITEM_NOTE);
+    if (const std::vector<cEdItem>* pList = ItemList(ParamValue(0))) MakeDataLabels(m_vItemLabels, *pList);
+    ComboP(IDC_GETITEM_PALETTE, 0, GetItemPaletteLabels(g_nEditSource), 0);
+    ComboP(IDC_GETITEM_ITEM, 1, &m_vItemLabels, 1);
+    Label(IDC_GETITEM_NOTE);
 }
 
 void cGetItemCmdDlg::OnInit(WPARAM wParam, LPARAM lParam)
@@ -52,6 +51,6 @@ void cGetItemCmdDlg::OnInit(WPARAM wParam, LPARAM lParam)
 
 void cGetItemCmdDlg::OnCtrlChange()
 {
-    if (const std::vector<cEdItem>* pList = ItemList(ComboValue(IDC_GETITEM_PALETTE)))
-        SetDataCombo(m_vCombo, IDC_GETITEM_ITEM, m_vItemLabels, *pList);
+    if (const std::vector<cEdItem>* pList = ItemList(Sel(IDC_GETITEM_PALETTE)))
+        SetDataCombo(m_vCombo32, IDC_GETITEM_ITEM, m_vItemLabels, *pList);
 }

@@ -10,14 +10,6 @@
 const int COND_VALUE_MIN = -999999;
 const int COND_VALUE_MAX = 999999;
 
-bool SaveCommonVarNames()
-{
-    const char* pszPath = g_PathNames[PATH_GVALINFO];
-    if (SaveListFile(g_CommonVarList, pszPath)) return true;
-    ErrorBoxF("「%s」の保存に失敗しました！", pszPath);
-    return false;
-}
-
 cVarCondDlgBase::cVarCondDlgBase(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
                                  cWndManager* pManager, cCtrl* pAnchor, int bCenter, WORD nComboId,
                                  std::vector<cValInfo>& vVars)
@@ -53,10 +45,10 @@ void cVarCondDlgBase::OnCommand(WPARAM wParam, LPARAM lParam)
     cBindCombo<short>* pCombo = FindCtrl(m_vCombo16, m_nComboId);
     if (!pCombo) return;
     const int nNo = pCombo->GetSelData();
-    if (!RenameVariable(this, m_vVars, nNo, FindCtrl(m_vButton, IDC_COND_RENAME))) return;
+    // The common names are written at once, the stage's with the stage.
+    if (!RenameVarAndSave(this, m_vVars, nNo, FindCtrl(m_vButton, IDC_COND_RENAME))) return;
     MakeDataLabels(m_vNames, m_vVars);
     pCombo->SetLabels(&m_vNames);
-    OnRenamed();
 }
 
 cCommonVarCondDlg::cCommonVarCondDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
@@ -65,8 +57,6 @@ cCommonVarCondDlg::cCommonVarCondDlg(WORD wTemplate, cWnd* pParent, int nKind, c
 {
     UseLiveProc<cCommonVarCondDlg>();
 }
-
-void cCommonVarCondDlg::OnRenamed() { SaveCommonVarNames(); }
 
 cStageVarCondDlg::cStageVarCondDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx,
                                    cWndManager* pManager, cCtrl* pAnchor, int bCenter)

@@ -12,8 +12,6 @@ public:
                     cCtrl* pAnchor, int bCenter, WORD nComboId, std::vector<cValInfo>& vVars);
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    // After a rename: the common list is written at once, the stage's with the stage.
-    virtual void OnRenamed() {}
 
     WORD m_nComboId;
     std::vector<cValInfo>& m_vVars;
@@ -28,7 +26,6 @@ class cCommonVarCondDlg : public cVarCondDlgBase {
 public:
     cCommonVarCondDlg(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx, cWndManager* pManager,
                       cCtrl* pAnchor, int bCenter);
-    void OnRenamed() override;
 };
 
 class cStageVarCondDlg : public cVarCondDlgBase {
@@ -48,7 +45,3 @@ public:
     std::vector<CondCombo8> m_vCombo8;
     std::vector<CondEdit32> m_vEdit;
 };
-
-// Writes the common variable names to data\GValInfo.dat; a failed write is reported with the
-// file's name. True when written.
-bool SaveCommonVarNames();
