@@ -141,6 +141,7 @@ void cActionCmdDlg::OnInit(WPARAM wParam, LPARAM lParam)
     AddCtrls(m_vButton);
     AddCtrls(m_vText);
     AddCtrls(m_vImage);
+    AddCtrls(m_vSlider);
     DataToCtrls();
     PrepareInit();
     OnCtrlChange();

@@ -3,6 +3,7 @@
 // id for the dependent-control rules. A parameter the command does not have (the item-effect
 // set keeps fewer) binds nothing: its control shows nothing and stores nothing.
 #pragma once
+#include "common/ctrl/BindSlider.h"
 #include "common/ctrl/CtrlButton.h"
 #include "common/ctrl/CtrlImage.h"
 #include "common/ctrl/CtrlText.h"
@@ -16,6 +17,7 @@ typedef cBindCombo<int>::Elem CmdCombo32;
 typedef cCtrlButton::Elem CmdButton;
 typedef cCtrlText::Elem CmdTextElem;
 typedef cCtrlImage::Elem CmdImage;
+typedef cBindSlider::Elem CmdSlider;
 
 class cActionCmdDlg : public cCmdDlg {
 public:
@@ -42,6 +44,7 @@ public:
     std::vector<CmdButton> m_vButton;
     std::vector<CmdTextElem> m_vText;
     std::vector<CmdImage> m_vImage;
+    std::vector<CmdSlider> m_vSlider;
     std::vector<std::string> m_vAnimeLabels;
     std::vector<std::string> m_vSoundLabels;
 

@@ -18,7 +18,7 @@ WORD CmdKindButtonId(int nEntry)
 
 WORD CmdKindTemplate(int nKind) { return nKind > 0 && nKind < FlowCmd::Count ? KIND_TEMPLATES[nKind] : 0; }
 
-bool CmdKindHasDialog(int nKind) { return nKind >= FlowCmd::Wait && nKind <= FlowCmd::StatusOp2; }
+bool CmdKindHasDialog(int nKind) { return nKind >= FlowCmd::Wait && nKind <= FlowCmd::Loop; }
 
 void FitCmdParams(cEdCmd& cmd)
 {

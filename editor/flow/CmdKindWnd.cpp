@@ -1,15 +1,21 @@
 #include "editor/flow/CmdKindWnd.h"
 #include "editor/flow/EditWndProc.h"
+#include "editor/flow/CodeCmdDlgs.h"
 #include "editor/flow/FlowOpCmdDlgs.h"
+#include "editor/flow/GraphicCmdDlgs.h"
 #include "editor/flow/MessageWarpCmdDlgs.h"
 #include "editor/flow/MoveCmdDlgs.h"
+#include "editor/flow/PictureCmdDlgs.h"
 #include "editor/flow/ShotSwordCmdDlgs.h"
+#include "editor/flow/SoundCmdDlgs.h"
 #include "editor/flow/SummonCmdDlgs.h"
 #include "editor/flow/TargetStatusCmdDlgs.h"
 #include "editor/flow/TurnJumpCmdDlgs.h"
+#include "editor/flow/VanishItemCmdDlgs.h"
 #include "model/flow/CmdKinds.h"
 #include "resources/editor/ActionCmdIds.h"
 #include "resources/editor/FlowIds.h"
+#include "resources/editor/ShowCmdIds.h"
 
 cCmdKindWnd::cCmdKindWnd(WORD wTemplate, cWnd* pParent, int nKind, const cEditContext& ctx, cWndManager* pManager,
                          cCtrl* pAnchor, int bCenter)
@@ -102,6 +108,22 @@ INT_PTR cCmdKindWnd::Launch(cCmdDlg*& pSlot, WORD nTemplate, cWndManager* pManag
     case IDD_CMD_TARGET: return OpenCmdDlg<cTargetCmdDlg>(pSlot, nTemplate, pManager);
     case IDD_CMD_STATUSOP: return OpenCmdDlg<cStatusOpCmdDlg>(pSlot, nTemplate, pManager);
     case IDD_CMD_STATUSOP2: return OpenCmdDlg<cStatusOp2CmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_VANISH: return OpenCmdDlg<cVanishCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_GETITEM: return OpenCmdDlg<cGetItemCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_GRAPHIC: return OpenCmdDlg<cGraphicCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_ANIMESET: return OpenCmdDlg<cAnimeSetCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_ANIME: return OpenCmdDlg<cAnimeCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_EFFECT: return OpenCmdDlg<cEffectCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_CHARAEFFECT: return OpenCmdDlg<cCharaEffectCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SCREENEFFECT: return OpenCmdDlg<cScreenEffectCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_PICTURE: return OpenCmdDlg<cPictureCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SCREENCOLOR: return OpenCmdDlg<cScreenColorCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_BACK: return OpenCmdDlg<cBackCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_SOUND: return OpenCmdDlg<cSoundCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_BGM: return OpenCmdDlg<cBgmCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_CODE: return OpenCmdDlg<cCodeCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_ARRANGE: return OpenCmdDlg<cArrangeCmdDlg>(pSlot, nTemplate, pManager);
+    case IDD_CMD_LOOP: return OpenCmdDlg<cLoopCmdDlg>(pSlot, nTemplate, pManager);
     default: return 0;
     }
 }

@@ -129,7 +129,7 @@ TEST_F(FlowPageTest, TheChooserOffersEveryKindAndRunsTheWaitDialog)
     EXPECT_EQ(6, nHidden);
     for (int k = 1; k < FlowCmd::Count; k++) {
         EXPECT_EQ(GetCmdKind(CMDSET_FLOW, k).m_strLabel, vLabels[(size_t)k - 1]) << k;
-        EXPECT_EQ(k <= FlowCmd::StatusOp2, vEnabled[(size_t)k - 1]) << "only the built kinds are offered: " << k;
+        EXPECT_TRUE(vEnabled[(size_t)k - 1]) << "every kind has its dialog: " << k;
     }
     EXPECT_EQ("1", strTime);
     ASSERT_EQ(1u, Cur().m_vCmd.size());

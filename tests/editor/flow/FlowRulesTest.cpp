@@ -154,7 +154,9 @@ TEST(CmdChooserRules, ButtonsSkip1299AndOnlyTheBuiltKindsHaveDialogs)
     EXPECT_EQ(IDD_CMD_OFFSCREENMOVE, CmdKindTemplate(7));
     EXPECT_EQ(IDD_CMD_NOMOVE, CmdKindTemplate(8));
     EXPECT_EQ(280, CmdKindTemplate(39));
-    for (int k = 1; k < FlowCmd::Count; k++) EXPECT_EQ(k <= FlowCmd::StatusOp2, CmdKindHasDialog(k)) << k;
+    for (int k = 1; k < FlowCmd::Count; k++) EXPECT_TRUE(CmdKindHasDialog(k)) << k;
+    EXPECT_FALSE(CmdKindHasDialog(0));
+    EXPECT_FALSE(CmdKindHasDialog(FlowCmd::Count));
 }
 
 TEST(CmdChooserRules, TheParameterVectorFitsTheKind)
