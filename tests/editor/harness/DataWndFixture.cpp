@@ -115,7 +115,7 @@ void DataWndTest::OpenPage(int bRefuseDistance)
 
 std::vector<cCond>& DataWndTest::Conds()
 {
-    if (cBlockDataPage* p = BlockPage()) return p->m_Work.m_vAppearCond;
+    if (cBlockDataPage* p = BlockPage()) return p->m_Copy.m_vAppearCond;
     return CharaWnd()->m_pPage1->m_Copy.m_vAppearCond;
 }
 
