@@ -130,19 +130,7 @@ void cBlockDataPage::FillItemLabels()
 void cBlockDataPage::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDataPage::OnInit(wParam, lParam);
-    AddCtrls(m_vList);
-    AddAllCtrls();
-    Panel().SetPageKeys();
-    if (!SourceCanInherit(g_nEditSource)) {
-        EnableItem(IDC_DATA_INHERIT_KIND, false);
-        EnableItem(IDC_DATA_INHERIT_PARENT, false);
-    }
-    ShowEntryNumber();
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    RunChangeHandlers();
-    m_bInit = 1;
-    m_bReady = 1;
+    InitFirstPage(m_vList);
 }
 
 void cBlockDataPage::OnSetActive()

@@ -150,19 +150,7 @@ void cCharaDataPage1::MakeParentLabels()
 void cCharaDataPage1::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnInit(wParam, lParam);
-    AddCtrls(m_vList);
-    AddAllCtrls();
-    Panel().SetPageKeys();
-    if (!SourceCanInherit(g_nEditSource)) {
-        EnableItem(IDC_DATA_INHERIT_KIND, false);
-        EnableItem(IDC_DATA_INHERIT_PARENT, false);
-    }
-    ShowEntryNumber();
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    RunChangeHandlers();
-    m_bInit = 1;
-    m_bReady = 1;
+    InitFirstPage(m_vList);
 }
 
 void cCharaDataPage1::RunChangeHandlers() { RunHandlers(m_vBind, *this); }

@@ -122,6 +122,24 @@ public:
         }
         ApplyInheritanceToCopy();
     }
+    // The set-up of a first page: its condition list and controls registered, the inherit
+    // kind and parent offered where the source can inherit, the copy shown.
+    void InitFirstPage(std::vector<cCondListPanel::Elem>& vList)
+    {
+        AddCtrls(vList);
+        AddAllCtrls();
+        vList[0].m_Ctrl.SetPageKeys();
+        if (!SourceCanInherit(g_nEditSource)) {
+            EnableItem(IDC_DATA_INHERIT_KIND, false);
+            EnableItem(IDC_DATA_INHERIT_PARENT, false);
+        }
+        ShowEntryNumber();
+        DataToCtrls();
+        UpdateAllInheritGroups();
+        RunChangeHandlers();
+        m_bInit = 1;
+        m_bReady = 1;
+    }
     // The end of every command: the lists redraw and the sheet hears of the change.
     void EndCommand()
     {
