@@ -68,7 +68,7 @@ void cFlowChangeDlg::EditFlows()
         return;
     }
     Enable(FALSE);
-    m_pFlowPage->DoModal(0);
+    m_pFlowPage->DoModalPopup(0);
     SafeDelete(m_pFlowPage);
     g_lpEditFlows = nullptr;
     Enable(TRUE);
