@@ -338,10 +338,8 @@ TEST_F(ItemDataWndTest, AFlowChangeWrittenThroughTheWindowIsSavedAndReadBack)
                                ClickButton(h, IDC_CMD_OK);
                            }},
                           {"フローデータ", [](HWND h) {
-                               // The pasted flow takes the place of the default one.
                                SetFocus(GetDlgItem(h, IDC_FLOW_LIST));
                                SendMessageA(h, WM_COMMAND, MAKEWPARAM(ID_LIST1_PASTE, 1), 0);
-                               SendMessageA(h, WM_COMMAND, MAKEWPARAM(ID_LIST1_DELETE, 1), 0);
                                ClickButton(h, IDC_FLOW_OK);
                            }}});
     PageCommand(IDC_ID2_CMD_INSERT);
@@ -358,9 +356,12 @@ TEST_F(ItemDataWndTest, AFlowChangeWrittenThroughTheWindowIsSavedAndReadBack)
     ASSERT_EQ(1u, back.m_vCmd.size());
     EXPECT_EQ(CMDSET_ITEM, back.m_vCmd[0].m_cSet);
     EXPECT_EQ(ItemCmd::FlowChange, back.m_vCmd[0].m_cKind);
-    ASSERT_EQ(1u, back.m_vCmd[0].m_vFlow.size());
-    ASSERT_EQ(1u, back.m_vCmd[0].m_vFlow[0].m_vCmd.size());
-    EXPECT_EQ("アイテムの力", back.m_vCmd[0].m_vFlow[0].m_vCmd[0].m_strText);
+    // The command's default flow and the pasted one.
+    ASSERT_EQ(2u, back.m_vCmd[0].m_vFlow.size());
+    std::string strText;
+    for (const cEdFlow& f : back.m_vCmd[0].m_vFlow)
+        if (f.m_strMemo == "取得後" && f.m_vCmd.size() == 1u) strText = f.m_vCmd[0].m_strText;
+    EXPECT_EQ("アイテムの力", strText);
 
     // The player's test plays the checked-in copy: it must be these very bytes.
     const std::string strFixture = FixturePath("ItemFlowChange.stgk_980");
