@@ -2,6 +2,8 @@
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/wnd/WndManager.h"
+#include <cstring>
+#include <vector>
 
 const char* const DLG_CLASS = "DLG_CLASS";
 WORD g_nHScrollBarId = 0;
@@ -91,7 +93,27 @@ void cDlgWnd::SetDialog(WORD wTemplate, cWnd* pParent, cWndManager* pManager)
     m_hInst = MainInstance();
 }
 
-INT_PTR cDlgWnd::DoModal(int nFlags)
+INT_PTR cDlgWnd::DoModal(int nFlags) { return RunModal(nFlags, nullptr); }
+
+INT_PTR cDlgWnd::DoModalPopup(int nFlags)
+{
+    HRSRC hRes = FindResourceA(m_hInst, MAKEINTRESOURCEA(m_wTemplate), (LPCSTR)RT_DIALOG);
+    HGLOBAL hData = hRes ? LoadResource(m_hInst, hRes) : nullptr;
+    const BYTE* pData = hData ? (const BYTE*)LockResource(hData) : nullptr;
+    const DWORD nSize = hRes ? SizeofResource(m_hInst, hRes) : 0;
+    if (!pData || nSize < sizeof(DLGTEMPLATE)) return RunModal(nFlags, nullptr);
+    // A copy of the template, DWORD-aligned as the dialog manager wants it.
+    std::vector<DWORD> vCopy((nSize + 3) / 4);
+    memcpy(vCopy.data(), pData, nSize);
+    // An extended template starts with its version and 0xFFFF; its style follows the help id
+    // and the extended style.
+    const bool bEx = ((const WORD*)pData)[1] == 0xFFFF;
+    DWORD* pStyle = bEx ? &vCopy[3] : &vCopy[0];
+    *pStyle = (*pStyle & ~(DWORD)(WS_CHILD | WS_DISABLED)) | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    return RunModal(nFlags, vCopy.data());
+}
+
+INT_PTR cDlgWnd::RunModal(int nFlags, const void* pTemplate)
 {
     if (m_hWnd) return 0;
     End(0);
@@ -102,7 +124,9 @@ INT_PTR cDlgWnd::DoModal(int nFlags)
         if (nFlags & RUNFLAG_HIDEALL) m_pWndManager->ShowAll(FALSE);
         if (nFlags & RUNFLAG_DISABLEALL) m_pWndManager->EnableAll(FALSE);
     }
-    INT_PTR nResult = DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_wTemplate), m_hWndParent, m_lpfnDlgProc, 0);
+    INT_PTR nResult =
+        pTemplate ? DialogBoxIndirectParamA(m_hInst, (LPCDLGTEMPLATEA)pTemplate, m_hWndParent, m_lpfnDlgProc, 0)
+                  : DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_wTemplate), m_hWndParent, m_lpfnDlgProc, 0);
     m_hWnd = nullptr;
     RestoreOthers();
     if (!bHooked) UnhookKeyboard();

@@ -55,6 +55,9 @@ public:
     }
 
     INT_PTR DoModal(int nFlags);
+    // A page's template run as a modal dialog of its own: the template's child and disabled
+    // styles give way to a popup with a caption and a close box.
+    INT_PTR DoModalPopup(int nFlags);
     void Create(int nFlags, int bShow);
     void End(INT_PTR nResult);
     void Destroy();
@@ -118,6 +121,8 @@ public:
 
 private:
     void InitDlg(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager);
+    // The modal run of the template, or of a template in memory when one is given.
+    INT_PTR RunModal(int nFlags, const void* pTemplate);
     void BindScrollBar(cScrollBar::Elem& elem, WORD nId, int nBar);
     void PlaceScrollBars();
     void OnScrollMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,5 @@
 #include "editor/flow/CmdDlgRules.h"
+#include "resources/editor/ItemDataIds.h"
 #include "common/util/StrUtil.h"
 #include "model/flow/CmdKinds.h"
 #include "resources/editor/FlowIds.h"
@@ -19,6 +20,17 @@ WORD CmdKindButtonId(int nEntry)
 WORD CmdKindTemplate(int nKind) { return nKind > 0 && nKind < FlowCmd::Count ? KIND_TEMPLATES[nKind] : 0; }
 
 bool CmdKindHasDialog(int nKind) { return nKind >= FlowCmd::Wait && nKind <= FlowCmd::Loop; }
+
+WORD ItemCmdKindTemplate(int nItemKind)
+{
+    if (nItemKind == ItemCmd::FlowChange) return IDD_FLOW_CHANGE;
+    return CmdKindTemplate(ItemKindToFlowKind(nItemKind));
+}
+
+bool ItemCmdKindHasDialog(int nItemKind)
+{
+    return nItemKind == ItemCmd::FlowChange || CmdKindHasDialog(ItemKindToFlowKind(nItemKind));
+}
 
 void FitCmdParams(cEdCmd& cmd)
 {

@@ -20,6 +20,11 @@ bool CmdKindHasDialog(int nKind);
 // The parameter vector sized to the kind's count (set 0: the flow kinds, else the item-effect
 // kinds): surplus values go from the end, missing ones come as zeros.
 void FitCmdParams(cEdCmd& cmd);
+// The template of an item-effect kind's dialog: 217 for "フローの変更", the dialog of the flow
+// kind that kinds 2 to 24 stand for, 0 for any other number.
+WORD ItemCmdKindTemplate(int nItemKind);
+// Whether the dialog of an item-effect kind is offered by the item-effect chooser.
+bool ItemCmdKindHasDialog(int nItemKind);
 // A new command of the kind gets its kind's records and defaults (kinds 1 to 8).
 void SetNewCmdDefaults(cEdCmd& cmd, int nKind);
 

@@ -51,8 +51,8 @@ void cCmdKindWnd::OnInit(WPARAM wParam, LPARAM lParam)
             m_vButton[i].m_Ctrl.Show(0);
             continue;
         }
-        m_vButton[i].m_Ctrl.SetText(GetCmdKind(CMDSET_FLOW, k).m_strLabel.c_str());
-        if (!CmdKindHasDialog(k)) m_vButton[i].m_Ctrl.Enable(FALSE);
+        m_vButton[i].m_Ctrl.SetText(GetCmdKind(CmdSet(), k).m_strLabel.c_str());
+        if (!KindOffered(k)) m_vButton[i].m_Ctrl.Enable(FALSE);
     }
     DataToCtrls();
     // An existing command goes straight to its own kind's dialog; a kind without a button
@@ -60,7 +60,7 @@ void cCmdKindWnd::OnInit(WPARAM wParam, LPARAM lParam)
     if (!m_Context.m_bNew) {
         const cEdCmd* pCmd = m_Context.Record<cEdCmd>();
         const int nKind = pCmd ? pCmd->m_cKind : 0;
-        if (nKind > 0 && nKind < FlowCmd::Count)
+        if (nKind > 0 && nKind < KindCount())
             SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(m_aEntry[nKind].m_nId, BN_CLICKED), 0);
     }
     m_bReady = 1;
@@ -74,12 +74,17 @@ void cCmdKindWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         cKindEntry<cCmdDlg>& e = m_aEntry[k];
         if (!e.m_nId || !e.m_nTemplate || e.m_nId != nId) continue;
         if (cEdCmd* pCmd = m_Context.Record<cEdCmd>()) {
-            pCmd->m_cSet = CMDSET_FLOW;
+            pCmd->m_cSet = (signed char)CmdSet();
             pCmd->m_cKind = (signed char)k;
         }
-        End(Launch(*e.m_ppSlot, e.m_nTemplate, m_pWndManager));
+        End(LaunchKind(k, *e.m_ppSlot));
         return;
     }
+}
+
+INT_PTR cCmdKindWnd::LaunchKind(int nKind, cCmdDlg*& pSlot)
+{
+    return Launch(pSlot, m_aEntry[nKind].m_nTemplate, m_pWndManager);
 }
 
 INT_PTR cCmdKindWnd::Launch(cCmdDlg*& pSlot, WORD nTemplate, cWndManager* pManager)

@@ -11,6 +11,7 @@
 #include "editor/flow/CmdDlgRules.h"
 #include "editor/flow/EditContext.h"
 #include "editor/flow/FlowPageLinks.h"
+#include "model/flow/CmdKinds.h"
 #include <new>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
     // The launcher of a template's class; 0 without running anything for a template whose
     // dialog is not built.
     INT_PTR Launch(cCmdDlg*& pSlot, WORD nTemplate, cWndManager* pManager);
+
+    // What a command set's chooser says of its kinds: the set it gives the command, how many
+    // kinds it has (1 .. count - 1), a kind's label and whether its dialog is offered, and the
+    // run of the dialog of kind nKind in pSlot (its end code).
+    virtual int CmdSet() const { return CMDSET_FLOW; }
+    virtual int KindCount() const { return FlowCmd::Count; }
+    virtual bool KindOffered(int nKind) const { return CmdKindHasDialog(nKind); }
+    virtual INT_PTR LaunchKind(int nKind, cCmdDlg*& pSlot);
 
     cEditContext m_Context;
     cKindEntry<cCmdDlg> m_aEntry[CMD_KIND_ENTRIES];

@@ -51,7 +51,9 @@ cFlowDataPage::cFlowDataPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManag
     // edited; otherwise the flows of an item's flow-change command.
     // A character data window being made (a placed character may be opened while another
     // palette is current) also has the page in the character role.
-    if (g_lpEditChara &&
+    // A flow change's flows are named first: the item window may be open over the project's
+    // default entries while a character is still the one edited last.
+    if (!g_lpEditFlows && g_lpEditChara &&
         (g_lpCharaEditWnd || g_nEditSource == EDITSRC_DEFAULT || g_EditSession.m_nKind == LIST_CHARA)) {
         // The window that makes the page names the list its ← and → step through.
         m_bCharaRole = 1;

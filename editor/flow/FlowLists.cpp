@@ -1,5 +1,6 @@
 #include "editor/flow/FlowLists.h"
 #include "editor/flow/CmdKindWnd.h"
+#include "editor/flow/ItemCmdKindWnd.h"
 #include "editor/flow/KeyCondDlg.h"
 #include <new>
 
@@ -41,6 +42,19 @@ INT_PTR cCmdList::EditCmd(cCmdKindWnd*& pSlot, WORD nTemplate, const cEditContex
 
 INT_PTR cCmdList::OpenCmdKindWnd(cCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx,
                                  cWndManager* pManager, int nShowMode, int bCenter, cCtrl* pAnchor)
+{
+    return OpenOverList(*this, pSlot, nTemplate, ctx, pManager, nShowMode, bCenter, pAnchor);
+}
+
+INT_PTR cCmdList::EditItemCmd(cItemCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx,
+                              cWndManager* pManager, int nShowMode, int bCenter, cCtrl* pAnchor)
+{
+    m_nOpCode = LISTCODE_EDIT;
+    return OpenItemCmdKindWnd(pSlot, nTemplate, ctx, pManager, nShowMode, bCenter, pAnchor);
+}
+
+INT_PTR cCmdList::OpenItemCmdKindWnd(cItemCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx,
+                                     cWndManager* pManager, int nShowMode, int bCenter, cCtrl* pAnchor)
 {
     return OpenOverList(*this, pSlot, nTemplate, ctx, pManager, nShowMode, bCenter, pAnchor);
 }

@@ -9,6 +9,7 @@
 
 class cKeyCondDlg;
 class cCmdKindWnd;
+class cItemCmdKindWnd;
 
 class cFlowList : public cCtrlList<cEdFlow> {
 public:
@@ -48,4 +49,9 @@ public:
                     int nShowMode, int bCenter, cCtrl* pAnchor);
     INT_PTR OpenCmdKindWnd(cCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx, cWndManager* pManager,
                            int nShowMode, int bCenter, cCtrl* pAnchor);
+    // The item-effect command chooser on the current row, as EditCmd.
+    INT_PTR EditItemCmd(cItemCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx, cWndManager* pManager,
+                        int nShowMode, int bCenter, cCtrl* pAnchor);
+    INT_PTR OpenItemCmdKindWnd(cItemCmdKindWnd*& pSlot, WORD nTemplate, const cEditContext& ctx,
+                               cWndManager* pManager, int nShowMode, int bCenter, cCtrl* pAnchor);
 };

@@ -47,6 +47,11 @@ void FillCmdTextTable(CmdTextFn aTable[CMD_TEXT_TABLE_SIZE])
     for (int k = 1; k < CMD_TEXT_TABLE_SIZE; k++) aTable[k] = k < FlowCmd::Count ? CmdToText : nullptr;
 }
 
+void FillItemCmdTextTable(CmdTextFn aTable[CMD_TEXT_TABLE_SIZE])
+{
+    for (int k = 0; k < CMD_TEXT_TABLE_SIZE; k++) aTable[k] = k > 0 && k < ItemCmd::Count ? CmdToText : nullptr;
+}
+
 void CmdRowTextBy(const CmdTextFn* pTable, std::string& strOut, const cEdCmd& cmd)
 {
     strOut.clear();

@@ -17,6 +17,8 @@ void KeyCondRowText(std::string& strOut, int nIndex, const cEdKeyCond* pKey);
 typedef void (*CmdTextFn)(std::string& strOut, const cEdCmd& cmd);
 const int CMD_TEXT_TABLE_SIZE = 40;
 void FillCmdTextTable(CmdTextFn aTable[CMD_TEXT_TABLE_SIZE]);
+// The same for the item-effect commands: kinds 1 to 24 of their own set.
+void FillItemCmdTextTable(CmdTextFn aTable[CMD_TEXT_TABLE_SIZE]);
 // The row of a command through a table (none: the row stays empty).
 void CmdRowTextBy(const CmdTextFn* pTable, std::string& strOut, const cEdCmd& cmd);
 

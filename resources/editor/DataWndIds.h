@@ -27,6 +27,14 @@
 #define IDC_DATA_COND_LATCH 1051
 #define IDC_DATA_INHERIT_KIND 1268
 #define IDC_DATA_INHERIT_PARENT 1269
+// The graphic and mark controls of the block page, character page 2 and item page 1.
+#define IDC_DATA_GRAPHIC_KIND 1254
+#define IDC_DATA_GRAPHIC_NO 1036
+#define IDC_DATA_GRAPHIC_PICK 1446
+#define IDC_DATA_CELL 1038
+#define IDC_DATA_MARK_SHOW 1260
+#define IDC_DATA_MARK_NO 11040
+#define IDC_DATA_MARK_PICK 1445
 
 // The block page (137).
 #define IDC_BD_GRAPHIC_KIND 1254

@@ -215,3 +215,14 @@ int cCloseCounter::Closes()
     PumpMessages(20);
     return s_nCloses;
 }
+
+std::string FixturePath(const std::string& strRel)
+{
+    const char* pszRoot = getenv("KORVANE_TEST_SOURCE");
+    if (!pszRoot || !*pszRoot) return "";
+    // The source folder is a Unix path: Wine shows the Unix root as drive Z.
+    std::string str = std::string(pszRoot[0] == '/' ? "Z:" : "") + pszRoot + "/tests/fixtures/" + strRel;
+    for (char& c : str)
+        if (c == '/') c = '\\';
+    return str;
+}

@@ -5,7 +5,6 @@
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
-#include "editor/app/data/GraphicPick.h"
 #include "editor/app/view/ChipDraw.h"
 #include "editor/flow/CondKindWnd.h"
 #include "model/database/Database.h"
@@ -24,11 +23,15 @@ const int PREVIEW_SIZE = 32;
 
 cBlockDataPage* OpenBlockPage() { return g_lpBlockEditWnd ? g_lpBlockEditWnd->m_pPage : nullptr; }
 
+namespace {
+cDataSheet* OpenBlockSheet() { return g_lpBlockEditWnd; }
+} // namespace
+
 // --- the page ----------------------------------------------------------------------------------
 
 cBlockDataPage::cBlockDataPage(WORD wTemplate, cWnd* pParent, cWndManager* pManager)
-    : cDataPage(wTemplate, pParent, pManager), m_nLastAction(255), m_nLastEntry(-1), m_pListCopy(nullptr),
-      m_vList(1), m_pKindWnd(nullptr)
+    : cEntryPage<cEdBlock>(wTemplate, pParent, pManager, 0, g_lpEditBlock, g_nBlockPageLast, OpenBlockSheet),
+      m_nLastAction(255), m_nLastEntry(-1), m_vList(1), m_pKindWnd(nullptr)
 {
     UseLiveProc<cBlockDataPage>();
     m_vGroups = BlockInheritGroups();
@@ -36,20 +39,28 @@ cBlockDataPage::cBlockDataPage(WORD wTemplate, cWnd* pParent, cWndManager* pMana
         m_vListCopy = *pList;
         m_pListCopy = &m_vListCopy;
     }
-    m_vBind = {{CTRL_BUTTON, IDC_DATA_PREV, &cBlockDataPage::OnPrev},
-               {CTRL_BUTTON, IDC_DATA_NEXT, &cBlockDataPage::OnNext},
-               {CTRL_COMBO, IDC_DATA_INHERIT_KIND, &cBlockDataPage::OnInheritKind},
-               {CTRL_COMBO, IDC_DATA_INHERIT_PARENT, &cBlockDataPage::ApplyInherit},
-               {CTRL_COMBO, IDC_BD_GRAPHIC_KIND, &cBlockDataPage::OnGraphicKind},
-               {CTRL_EDITVAL, IDC_BD_GRAPHIC_NO, &cBlockDataPage::OnPreviews},
-               {CTRL_BUTTON, IDC_BD_GRAPHIC_PICK, &cBlockDataPage::OnPickGraphic},
-               {CTRL_EDITVAL, IDC_BD_CELL, &cBlockDataPage::OnPreviews},
-               {CTRL_COMBO, IDC_BD_MARK_SHOW, &cBlockDataPage::OnMarkShow},
-               {CTRL_EDITVAL, IDC_BD_MARK_NO, &cBlockDataPage::OnPreviews},
-               {CTRL_BUTTON, IDC_BD_MARK_PICK, &cBlockDataPage::OnPickMark},
-               {CTRL_COMBO, IDC_BD_ACTION, &cBlockDataPage::OnActionChanged},
-               {CTRL_COMBO, IDC_BD_ITEM_SRC, &cBlockDataPage::OnItemSource},
-               {CTRL_COMBO, IDC_BD_ITEM_NO, nullptr}};
+    typedef cBlockDataPage P;
+    m_vBind.resize(14);
+    m_vBind[0].Init(CTRL_BUTTON, IDC_DATA_PREV, [](P& p) { p.StepBlock(-1); });
+    m_vBind[1].Init(CTRL_BUTTON, IDC_DATA_NEXT, [](P& p) { p.StepBlock(+1); });
+    m_vBind[2].Init(CTRL_COMBO, IDC_DATA_INHERIT_KIND, [](P& p) { p.OnInheritKind(); });
+    m_vBind[3].Init(CTRL_COMBO, IDC_DATA_INHERIT_PARENT, [](P& p) { p.ApplyInherit(); });
+    m_vBind[4].Init(CTRL_COMBO, IDC_BD_GRAPHIC_KIND, [](P& p) {
+        p.UpdateGraphicCtrls(0, BlockCellRange);
+        p.DrawPreview();
+    });
+    m_vBind[5].Init(CTRL_EDITVAL, IDC_BD_GRAPHIC_NO, [](P& p) { p.DrawPreview(); });
+    m_vBind[6].Init(CTRL_BUTTON, IDC_BD_GRAPHIC_PICK, [](P& p) { p.PickGraphicNumber(); });
+    m_vBind[7].Init(CTRL_EDITVAL, IDC_BD_CELL, [](P& p) { p.DrawPreview(); });
+    m_vBind[8].Init(CTRL_COMBO, IDC_BD_MARK_SHOW, [](P& p) {
+        p.UpdateMarkCtrls();
+        p.DrawPreview();
+    });
+    m_vBind[9].Init(CTRL_EDITVAL, IDC_BD_MARK_NO, [](P& p) { p.DrawPreview(); });
+    m_vBind[10].Init(CTRL_BUTTON, IDC_BD_MARK_PICK, [](P& p) { p.PickMarkNumber(); });
+    m_vBind[11].Init(CTRL_COMBO, IDC_BD_ACTION, [](P& p) { p.OnActionChanged(); });
+    m_vBind[12].Init(CTRL_COMBO, IDC_BD_ITEM_SRC, [](P& p) { p.OnItemSource(); });
+    m_vBind[13].Init(CTRL_COMBO, IDC_BD_ITEM_NO, nullptr);
     m_vText.resize(1);
     m_vCombo8.resize(9);
     m_vCombo16.resize(2);
@@ -67,8 +78,8 @@ cBlockDataPage::~cBlockDataPage() { Destroy(); }
 void cBlockDataPage::InitCtrls(cEdBlock* pEntry)
 {
     if (!pEntry) return;
-    TakeEntryCopy(m_Work, *pEntry, BLOCK_INHERIT_COUNT);
-    cEdBlock& w = m_Work;
+    TakeEntryCopy(m_Copy, *pEntry, BLOCK_INHERIT_COUNT);
+    cEdBlock& w = m_Copy;
     BindInheritChecks(*this, w.m_bbInherit);
     m_vText[0].SetBind(IDC_DATA_NAME, &w.m_strName, 20, 1);
     cCondListPanel::MakeBinder(m_vList[0].m_Bind, IDC_DATA_COND_LIST, nullptr, &w.m_vAppearCond);
@@ -108,37 +119,31 @@ void cBlockDataPage::InitCtrls(cEdBlock* pEntry)
 
 void cBlockDataPage::FillParentLabels()
 {
-    FillPaletteLabels<cEdBlock>(m_vParentLabels, m_Work.m_cInheritKind, m_vCombo16[0].m_Ctrl);
+    FillPaletteLabels<cEdBlock>(m_vParentLabels, m_Copy.m_cInheritKind, m_vCombo16[0].m_Ctrl);
 }
 
 void cBlockDataPage::FillItemLabels()
 {
-    FillPaletteLabels<cEdItem>(m_vItemLabels, m_Work.m_cGetItemSrc, m_vCombo16[1].m_Ctrl);
+    FillPaletteLabels<cEdItem>(m_vItemLabels, m_Copy.m_cGetItemSrc, m_vCombo16[1].m_Ctrl);
 }
 
 void cBlockDataPage::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cDataPage::OnInit(wParam, lParam);
-    AddCtrls(m_vList);
-    AddAllCtrls();
-    Panel().SetPageKeys();
-    Panel().TakeClipboard(g_vCondClipboard);
-    if (!SourceCanInherit(g_nEditSource)) {
-        EnableItem(IDC_DATA_INHERIT_KIND, false);
-        EnableItem(IDC_DATA_INHERIT_PARENT, false);
-    }
-    ShowEntryNumber();
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    RefreshDependentCtrls();
-    m_bInit = 1;
-    m_bReady = 1;
+    InitFirstPage(m_vList);
 }
 
-void cBlockDataPage::RefreshDependentCtrls()
+void cBlockDataPage::OnSetActive()
 {
-    for (const sBind& b : m_vBind)
-        if (b.nKind != CTRL_BUTTON && b.pfn) (this->*b.pfn)();
+    DataToCtrls();
+    UpdateAllInheritGroups();
+    RunChangeHandlers();
+}
+
+void cBlockDataPage::AfterInheritClick()
+{
+    AttachCtrls(m_vList);
+    RunChangeHandlers();
 }
 
 void cBlockDataPage::OnInheritKind()
@@ -150,70 +155,25 @@ void cBlockDataPage::OnInheritKind()
             e.m_Ctrl.SetCheck(0);
             e.m_Ctrl.Enable(FALSE);
         }
-        SetAllFlags(m_Work.m_bbInherit, 0);
+        SetAllFlags(m_Copy.m_bbInherit, 0);
         UpdateAllInheritGroups();
         EnableItem(IDC_DATA_INHERIT_PARENT, false);
     } else {
         for (cBindCheck<unsigned char>::Elem& e : m_vInherit) e.m_Ctrl.Enable(TRUE);
         EnableItem(IDC_DATA_INHERIT_PARENT, true);
     }
-    m_Work.m_cInheritKind = (signed char)nKind;
+    m_Copy.m_cInheritKind = (signed char)nKind;
     FillParentLabels();
     ApplyInherit();
     if (!bInherit)
-        for (const sBind& b : m_vBind)
-            if (b.nKind != CTRL_BUTTON && b.pfn && b.nId != IDC_DATA_INHERIT_KIND) (this->*b.pfn)();
+        for (const cBindRec<cBlockDataPage>& b : m_vBind)
+            if (b.m_nKind != CTRL_BUTTON && b.m_pfnHandler && b.m_nId != IDC_DATA_INHERIT_KIND) b.m_pfnHandler(*this);
 }
 
 void cBlockDataPage::ApplyInherit()
 {
-    CtrlsToData();
-    m_Work.ApplyInheritance();
-    DataToCtrls();
+    ApplyInheritanceToCopy();
     AttachCtrls(m_vList);
-}
-
-void cBlockDataPage::OnGraphicKind()
-{
-    if (!IsItemEnabled(IDC_BD_GRAPHIC_KIND)) {
-        OnPreviews();
-        return;
-    }
-    const int nKind = ComboData(IDC_BD_GRAPHIC_KIND);
-    const sRange rNo = GraphicNumberRange(nKind, (int)g_Database.m_vCharaSp.size());
-    SetEditRange<short>(m_vEdit16, IDC_BD_GRAPHIC_NO, rNo.nMin, rNo.nMax);
-    const bool bCell = GraphicKindHasCell(nKind);
-    EnableItem(IDC_BD_CELL, bCell);
-    if (bCell) {
-        const sRange rCell = BlockCellRange(nKind);
-        SetEditRange<short>(m_vEdit16, IDC_BD_CELL, rCell.nMin, rCell.nMax);
-    }
-    EnableItem(IDC_BD_GRAPHIC_PICK, nKind != GRAPHIC_SPECIAL);
-    OnPreviews();
-}
-
-void cBlockDataPage::OnPickGraphic()
-{
-    int nNo = (int)FindCtrl(m_vEdit16, IDC_BD_GRAPHIC_NO)->ReadValue();
-    if (PickGraphic(&nNo, ComboData(IDC_BD_GRAPHIC_KIND), this, Ctrl(IDC_BD_GRAPHIC_PICK)))
-        FindCtrl(m_vEdit16, IDC_BD_GRAPHIC_NO)->SetValue((short)nNo);
-}
-
-void cBlockDataPage::OnMarkShow()
-{
-    if (IsItemEnabled(IDC_BD_MARK_SHOW)) {
-        const bool bShow = ComboData(IDC_BD_MARK_SHOW) != 0;
-        EnableItem(IDC_BD_MARK_NO, bShow);
-        EnableItem(IDC_BD_MARK_PICK, bShow);
-    }
-    OnPreviews();
-}
-
-void cBlockDataPage::OnPickMark()
-{
-    int nNo = (int)FindCtrl(m_vEdit16, IDC_BD_MARK_NO)->ReadValue();
-    if (OpenGraphicPickDlg(&nNo, 4, this, Ctrl(IDC_BD_MARK_PICK)))
-        FindCtrl(m_vEdit16, IDC_BD_MARK_NO)->SetValue((short)nNo);
 }
 
 void cBlockDataPage::OnActionChanged()
@@ -234,149 +194,68 @@ void cBlockDataPage::OnItemSource()
 {
     if (!IsItemEnabled(IDC_BD_ITEM_SRC)) return;
     const int nSource = ComboData(IDC_BD_ITEM_SRC);
-    m_Work.m_cGetItemSrc = (signed char)nSource;
+    m_Copy.m_cGetItemSrc = (signed char)nSource;
     FillItemLabels();
     EnableItem(IDC_BD_ITEM_NO, nSource != 0);
 }
 
-void cBlockDataPage::OnPreviews()
-{
-    DrawPreview(IDC_DATA_PREVIEW);
-    DrawPreview(IDC_DATA_PREVIEW2);
-}
-
-void cBlockDataPage::DrawPreview(WORD nId)
+void cBlockDataPage::DrawPreview()
 {
     if (!m_hWnd || !IsWindowVisible(m_hWnd)) return;
-    cCtrlImage* pImage = FindCtrl(m_vImage, nId);
-    if (!pImage || !pImage->m_hWnd) return;
     // The block as the controls show it now, before anything is stored.
-    cEdBlock b = m_Work;
+    cEdBlock b = m_Copy;
     b.m_cGraphicKind = (signed char)ComboData(IDC_BD_GRAPHIC_KIND);
     b.m_sGraphicNo = FindCtrl(m_vEdit16, IDC_BD_GRAPHIC_NO)->ReadValue();
     b.m_sGraphicFrame = FindCtrl(m_vEdit16, IDC_BD_CELL)->ReadValue();
     b.m_cMarkShow = (signed char)ComboData(IDC_BD_MARK_SHOW);
     b.m_sMarkNo = FindCtrl(m_vEdit16, IDC_BD_MARK_NO)->ReadValue();
-    pImage->m_Back.Fill(RGB(0, 0, 0));
-    DrawBlockGraphic(pImage->m_Back, 0, 0, b, 0);
-    pImage->m_Screen.Blt(0, 0, PREVIEW_SIZE, PREVIEW_SIZE, pImage->m_Back, 0, 0, 1);
+    for (WORD nId : {(WORD)IDC_DATA_PREVIEW, (WORD)IDC_DATA_PREVIEW2}) {
+        cCtrlImage* pImage = FindCtrl(m_vImage, nId);
+        if (!pImage || !pImage->m_hWnd) continue;
+        pImage->m_Back.Fill(RGB(0, 0, 0));
+        DrawBlockGraphic(pImage->m_Back, 0, 0, b, 0);
+        pImage->m_Screen.Blt(0, 0, PREVIEW_SIZE, PREVIEW_SIZE, pImage->m_Back, 0, 0, 1);
+    }
 }
 
-void cBlockDataPage::Paint()
+void cBlockDataPage::StepBlock(int nStep)
 {
-    if (!m_bInit) return;
-    OnPreviews();
-}
-
-void GoNeighbourBlock(cEdBlock*& pEdited, int& nSel, int nStep, cBlockDataPage& page, cCtrl* pLabel)
-{
-    std::vector<cEdBlock>* pList = page.m_pListCopy;
-    if (!pList || pList->size() < 2) return;
-    page.CtrlsToData();
-    VecAt(*pList, nSel) = page.m_Work;
-    nSel = NeighbourEntry(nSel, nStep, (int)pList->size());
-    pEdited = &VecAt(*pList, nSel);
-    page.m_nLastAction = 255;
-    page.InitCtrls(pEdited);
-    page.DataToCtrls();
-    page.UpdateAllInheritGroups();
-    page.RefreshDependentCtrls();
-    SetNumberText(pLabel, nSel);
-    InvalidateRect(page.m_hWnd, nullptr, TRUE);
-}
-
-void cBlockDataPage::GoNeighbourBlock(int nStep)
-{
-    ::GoNeighbourBlock(g_lpEditBlock, g_nEditIndex, nStep, *this, Ctrl(IDC_DATA_NUMBER));
+    // A stored action X of the next entry is shown as it is.
+    m_nLastAction = 255;
+    StepEntry(nStep);
 }
 
 void cBlockDataPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDataPage::OnCommand(wParam, lParam);
     const bool bList = Panel().OnHostCommand(wParam, COND_PAGE_IDS, m_pKindWnd, m_pWndManager, CONDLIST_PAGE, 1);
-    if (!bList && m_bInit) {
-        const WORD nId = LOWORD(wParam);
-        const int nGroup = GroupOfCheck(nId);
-        if (nGroup >= 0 && HIWORD(wParam) == BN_CLICKED) {
-            if (IsChecked(nId)) ApplyInherit();
-            UpdateInheritGroup(nGroup);
-            RefreshDependentCtrls();
-        } else {
-            for (const sBind& b : m_vBind) {
-                if (!IsCtrlChange(b.nKind, b.nId, wParam)) continue;
-                if (b.pfn) (this->*b.pfn)();
-                break;
-            }
-        }
-    }
-    RedrawList();
-    NotifyChanged();
+    if (!bList && m_bInit) CommandToBinders(*this, m_vBind, wParam);
+    EndCommand();
 }
 
 void cBlockDataPage::WriteBack()
 {
     CtrlsToData();
-    WriteBackEntry(m_Work, m_vListCopy, g_lpEditBlock, UNDO_LAYER_BLOCK, &cEdStage::ApplyStageBlockInheritance,
+    WriteBackEntry(m_Copy, m_vListCopy, g_lpEditBlock, UNDO_LAYER_BLOCK, &cEdStage::ApplyStageBlockInheritance,
                    &cEdStage::ApplyBlockInheritance);
 }
 
 LRESULT cBlockDataPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
-    if (uMsg == WM_DESTROY) {
-        const bool bQuiet = g_lpBlockEditWnd && g_lpBlockEditWnd->m_bQuiet;
-        LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-        EndCondPage(Panel(), g_lpEditBlock, bQuiet, &cStageEditWnd::OnBlockDataClosed);
-        return r;
-    }
-    LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_NOTIFY) {
-        const NMHDR* pHdr = (const NMHDR*)lParam;
-        switch (pHdr->code) {
-        case PSN_SETACTIVE:
-            if (m_bInit) {
-                DataToCtrls();
-                UpdateAllInheritGroups();
-                RefreshDependentCtrls();
-            }
-            return 1;
-        case PSN_KILLACTIVE:
-            CtrlsToData();
-            SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
-            return 1;
-        case PSN_APPLY:
-            if (g_lpBlockEditWnd) g_nBlockPageLast = g_lpBlockEditWnd->GetCurPage();
-            WriteBack();
-            SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
-            return 1;
-        case PSN_RESET:
-            if (g_lpBlockEditWnd) g_nBlockPageLast = g_lpBlockEditWnd->GetCurPage();
-            return 1;
-        }
-    }
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    return result;
+    return CondPageProc(hWnd, uMsg, wParam, lParam, Panel(), &cStageEditWnd::OnBlockDataClosed);
 }
 
 // --- the window ---------------------------------------------------------------------------------
 
 cBlockDataWnd::cBlockDataWnd(int bModeless, cWnd* pOwner, cWndManager* pManager, cTabHolder** ppSlot)
-    : cTabHolder(bModeless, pOwner, pManager), m_pPage(nullptr), m_bQuiet(0)
+    : cDataSheet(bModeless, pOwner, pManager, ppSlot), m_pPage(nullptr)
 {
-    RegisterHolder(ppSlot);
     g_lpBlockEditWnd = this;
-    g_lpCharaEditWnd = nullptr;
-    g_lpItemEditWnd = nullptr;
 }
 
 cBlockDataWnd::~cBlockDataWnd()
 {
-    m_bQuiet = 1;
-    DestroySheet();
-    delete m_pPage;
+    CloseSheet();
     if (g_lpBlockEditWnd == this) g_lpBlockEditWnd = nullptr;
 }
 
@@ -388,7 +267,5 @@ void cBlockDataWnd::OnInit()
         return;
     }
     m_vpPage.push_back(m_pPage);
-    if (!Create()) return;
-    SetWindowTextA(m_hSheet, "ブロックデータ");
-    SelectPage(g_nBlockPageLast);
+    OpenSheet("ブロックデータ", g_nBlockPageLast);
 }

@@ -3,7 +3,6 @@
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/data/CharaDataWnd.h"
-#include "editor/app/data/GraphicPick.h"
 #include "editor/app/view/ChipDraw.h"
 #include "model/database/Database.h"
 #include "model/palette/PaletteLabels.h"
@@ -16,36 +15,6 @@ const std::vector<std::string>& InvincibleEffectLabels()
 {
     static const std::vector<std::string> s_v(g_strEffectColorLabels, g_strEffectColorLabels + 11);
     return s_v;
-}
-
-template <class P>
-void RunHandlers(const std::vector<cBindRec<P>>& vBind, P& page)
-{
-    for (const cBindRec<P>& b : vBind)
-        if (b.m_nKind != CTRL_BUTTON && b.m_pfnHandler) b.m_pfnHandler(page);
-}
-
-// A click on an inherit check, or the first binder record the command is a change of; then
-// the lists redraw and the sheet hears of the change.
-template <class P>
-void PageCommand(P& page, const std::vector<cBindRec<P>>& vBind, WPARAM wParam)
-{
-    const WORD nId = LOWORD(wParam);
-    const int nGroup = page.GroupOfCheck(nId);
-    if (nGroup >= 0 && HIWORD(wParam) == BN_CLICKED) {
-        if (page.IsChecked(nId)) page.ApplyInheritanceToCopy();
-        page.UpdateInheritGroup(nGroup);
-        page.UpdateOperationDependents();
-        page.EnableInheritChecks();
-    } else {
-        for (const cBindRec<P>& b : vBind) {
-            if (!b.IsChange(wParam)) continue;
-            if (b.m_pfnHandler) b.m_pfnHandler(page);
-            break;
-        }
-    }
-    page.RedrawList();
-    page.NotifyChanged();
 }
 
 void DrawCharaPreview(cCtrlImage* pImage, const cEdChara& c)
@@ -74,21 +43,19 @@ cCharaDataPage2::cCharaDataPage2(WORD wTemplate, cWnd* pParent, cWndManager* pMa
         p.StepEntry(+1);
         p.UpdateOperationDependents();
     });
-    m_vBind[2].Init(CTRL_COMBO, IDC_CD2_GRAPHIC_KIND, [](P& p) { p.OnGraphicKind(); });
+    m_vBind[2].Init(CTRL_COMBO, IDC_CD2_GRAPHIC_KIND, [](P& p) {
+        p.UpdateGraphicCtrls(1024, CharaShiftRange);
+        p.DrawPreview();
+    });
     m_vBind[3].Init(CTRL_EDITVAL, IDC_CD2_GRAPHIC_NO, [](P& p) { p.DrawPreview(); });
-    m_vBind[4].Init(CTRL_BUTTON, IDC_CD2_GRAPHIC_PICK, [](P& p) {
-        int nNo = (int)FindCtrl(p.m_vEdit16, IDC_CD2_GRAPHIC_NO)->ReadValue();
-        if (PickGraphic(&nNo, p.ComboData(IDC_CD2_GRAPHIC_KIND), &p, p.Ctrl(IDC_CD2_GRAPHIC_PICK)))
-            FindCtrl(p.m_vEdit16, IDC_CD2_GRAPHIC_NO)->SetValue((short)nNo);
-    });
+    m_vBind[4].Init(CTRL_BUTTON, IDC_CD2_GRAPHIC_PICK, [](P& p) { p.PickGraphicNumber(); });
     m_vBind[5].Init(CTRL_EDITVAL, IDC_CD2_SHIFT, [](P& p) { p.DrawPreview(); });
-    m_vBind[6].Init(CTRL_COMBO, IDC_CD2_MARK_SHOW, [](P& p) { p.OnMarkShow(); });
-    m_vBind[7].Init(CTRL_EDITVAL, IDC_CD2_MARK_NO, [](P& p) { p.DrawPreview(); });
-    m_vBind[8].Init(CTRL_BUTTON, IDC_CD2_MARK_PICK, [](P& p) {
-        int nNo = (int)FindCtrl(p.m_vEdit16, IDC_CD2_MARK_NO)->ReadValue();
-        if (OpenGraphicPickDlg(&nNo, 4, &p, p.Ctrl(IDC_CD2_MARK_PICK)))
-            FindCtrl(p.m_vEdit16, IDC_CD2_MARK_NO)->SetValue((short)nNo);
+    m_vBind[6].Init(CTRL_COMBO, IDC_CD2_MARK_SHOW, [](P& p) {
+        p.UpdateMarkCtrls();
+        p.DrawPreview();
     });
+    m_vBind[7].Init(CTRL_EDITVAL, IDC_CD2_MARK_NO, [](P& p) { p.DrawPreview(); });
+    m_vBind[8].Init(CTRL_BUTTON, IDC_CD2_MARK_PICK, [](P& p) { p.PickMarkNumber(); });
     m_vBind[9].Init(CTRL_COMBO, IDC_CD2_FLY, [](P& p) { p.DrawPreview(); });
     m_vBind[10].Init(CTRL_COMBO, IDC_CD2_INVINCIBLE, [](P& p) { p.DrawPreview(); });
     m_vBind[11].Init(CTRL_COMBO, IDC_CD2_BLOCK, [](P& p) { p.DrawPreview(); });
@@ -166,33 +133,6 @@ void cCharaDataPage2::OnSetActive()
     if (SourceHasList(g_nEditSource)) SetNumberText(Ctrl(IDC_DATA_NUMBER), g_nEditIndex);
 }
 
-void cCharaDataPage2::OnGraphicKind()
-{
-    if (IsItemEnabled(IDC_CD2_GRAPHIC_KIND) && !IsChecked(1024)) {
-        const int nKind = ComboData(IDC_CD2_GRAPHIC_KIND);
-        const sRange rNo = GraphicNumberRange(nKind, (int)g_Database.m_vCharaSp.size());
-        SetEditRange<short>(m_vEdit16, IDC_CD2_GRAPHIC_NO, rNo.nMin, rNo.nMax);
-        const bool bShift = GraphicKindHasCell(nKind);
-        EnableItem(IDC_CD2_SHIFT, bShift);
-        if (bShift) {
-            const sRange rShift = CharaShiftRange(nKind);
-            SetEditRange<short>(m_vEdit16, IDC_CD2_SHIFT, rShift.nMin, rShift.nMax);
-        }
-        EnableItem(IDC_CD2_GRAPHIC_PICK, nKind != GRAPHIC_SPECIAL);
-    }
-    DrawPreview();
-}
-
-void cCharaDataPage2::OnMarkShow()
-{
-    if (IsItemEnabled(IDC_CD2_MARK_SHOW)) {
-        const bool bShow = ComboData(IDC_CD2_MARK_SHOW) != 0;
-        EnableItem(IDC_CD2_MARK_NO, bShow);
-        EnableItem(IDC_CD2_MARK_PICK, bShow);
-    }
-    DrawPreview();
-}
-
 void cCharaDataPage2::OnSight()
 {
     if (IsChecked(IDC_CD2_INHERIT_SIGHT)) return;
@@ -222,7 +162,9 @@ void cCharaDataPage2::DrawPreview()
 void cCharaDataPage2::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnCommand(wParam, lParam);
-    if (m_bInit) PageCommand(*this, m_vBind, wParam);
+    if (!m_bInit) return;
+    CommandToBinders(*this, m_vBind, wParam);
+    EndCommand();
 }
 
 LRESULT cCharaDataPage2::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -333,7 +275,9 @@ void cCharaDataPage3::DrawPreview() { DrawCharaPreview(m_hWnd ? FindCtrl(m_vImag
 void cCharaDataPage3::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnCommand(wParam, lParam);
-    if (m_bInit) PageCommand(*this, m_vBind, wParam);
+    if (!m_bInit) return;
+    CommandToBinders(*this, m_vBind, wParam);
+    EndCommand();
 }
 
 LRESULT cCharaDataPage3::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

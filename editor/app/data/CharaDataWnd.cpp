@@ -26,44 +26,24 @@ void GiveDefaultFlow(cEdChara& rec)
 
 // --- what the pages share -----------------------------------------------------------------------
 
+namespace {
+cDataSheet* OpenCharaSheet() { return g_lpCharaEditWnd; }
+} // namespace
+
 cCharaPage::cCharaPage(WORD wTemplate, cWnd* pParent, cWndManager* pManager, int nPage)
-    : cDataPage(wTemplate, pParent, pManager), m_nPage(nPage), m_pListCopy(nullptr)
+    : cEntryPage<cEdChara>(wTemplate, pParent, pManager, nPage, g_lpEditChara, g_nCharaPageLast, OpenCharaSheet)
 {
 }
 
-void cCharaPage::StepEntry(int nStep)
+void cCharaPage::ShareCopy()
 {
-    if (!m_pListCopy || m_pListCopy->size() < 2) return;
-    CtrlsToData();
-    VecAt(*m_pListCopy, g_nEditIndex) = m_Copy;
-    g_nEditIndex = NeighbourEntry(g_nEditIndex, nStep, (int)m_pListCopy->size());
-    g_lpEditChara = &VecAt(*m_pListCopy, g_nEditIndex);
-    InitCtrls(g_lpEditChara);
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    RunChangeHandlers();
-    SetNumberText(Ctrl(IDC_DATA_NUMBER), g_nEditIndex);
-    InvalidateRect(m_hWnd, nullptr, TRUE);
-}
-
-void cCharaPage::ApplyInheritanceToCopy()
-{
-    CtrlsToData();
-    m_Copy.ApplyInheritance();
-    DataToCtrls();
-}
-
-void cCharaPage::HandOver()
-{
-    CtrlsToData();
     if (g_lpCharaEditWnd) g_lpCharaEditWnd->ApplyPage(m_Copy, m_nPage);
 }
 
-void cCharaPage::EnableInheritChecks()
+void cCharaPage::AfterInheritClick()
 {
-    const BOOL bEnable = m_Copy.m_cInheritKind != INHERIT_NONE ? TRUE : FALSE;
-    for (cBindCheck<unsigned char>::Elem& e : m_vInherit) e.m_Ctrl.Enable(bEnable);
-    RunChangeHandlers();
+    UpdateOperationDependents();
+    EnableInheritChecks();
 }
 
 void cCharaPage::ShowCopy()
@@ -78,35 +58,6 @@ void cCharaPage::EnableForComputer(std::initializer_list<WORD> ids, WORD nInheri
 {
     if (IsChecked(nInheritCheck)) return;
     for (WORD nId : ids) EnableItem(nId, bComputer);
-}
-
-LRESULT cCharaPage::PageNotify(HWND hWnd, UINT uMsg, WPARAM, LPARAM lParam, LRESULT result)
-{
-    if (uMsg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    if (uMsg != WM_NOTIFY) return result;
-    const NMHDR* pHdr = (const NMHDR*)lParam;
-    switch (pHdr->code) {
-    case PSN_SETACTIVE:
-        if (m_bInit) OnSetActive();
-        return 1;
-    case PSN_KILLACTIVE:
-        HandOver();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
-        return 1;
-    case PSN_APPLY:
-    case PSN_RESET:
-        if (g_lpCharaEditWnd) g_nCharaPageLast = g_lpCharaEditWnd->GetCurPage();
-        return 1;
-    }
-    return result;
-}
-
-void cCharaPage::Paint()
-{
-    if (m_bInit) DrawPreview();
 }
 
 // --- page 1 -------------------------------------------------------------------------------------
@@ -199,25 +150,15 @@ void cCharaDataPage1::MakeParentLabels()
 void cCharaDataPage1::OnInit(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnInit(wParam, lParam);
-    AddCtrls(m_vList);
-    AddAllCtrls();
-    Panel().SetPageKeys();
-    if (!SourceCanInherit(g_nEditSource)) {
-        EnableItem(IDC_DATA_INHERIT_KIND, false);
-        EnableItem(IDC_DATA_INHERIT_PARENT, false);
-    }
-    ShowEntryNumber();
-    DataToCtrls();
-    UpdateAllInheritGroups();
-    RunChangeHandlers();
-    m_bInit = 1;
-    m_bReady = 1;
+    InitFirstPage(m_vList);
 }
 
-void cCharaDataPage1::RunChangeHandlers()
+void cCharaDataPage1::RunChangeHandlers() { RunHandlers(m_vBind, *this); }
+
+void cCharaDataPage1::AfterInheritClick()
 {
-    for (const cBindRec<cCharaDataPage1>& b : m_vBind)
-        if (b.m_nKind != CTRL_BUTTON && b.m_pfnHandler) b.m_pfnHandler(*this);
+    RunChangeHandlers();
+    UpdateOperationDependents();
 }
 
 void cCharaDataPage1::UpdateOperationDependents()
@@ -236,24 +177,7 @@ void cCharaDataPage1::UpdateOperationDependents()
 
 void cCharaDataPage1::OnInheritKindChanged()
 {
-    const int nKind = ComboData(IDC_DATA_INHERIT_KIND);
-    m_Copy.m_cInheritKind = (signed char)nKind;
-    if (nKind == INHERIT_NONE) {
-        EnableItem(IDC_DATA_INHERIT_PARENT, false);
-        for (cBindCheck<unsigned char>::Elem& e : m_vInherit) {
-            e.m_Ctrl.SetCheck(0);
-            e.m_Ctrl.Enable(FALSE);
-        }
-        UpdateAllInheritGroups();
-        SetAllFlags(m_Copy.m_bbInherit, 0);
-        for (const cBindRec<cCharaDataPage1>& b : m_vBind)
-            if (b.m_nKind != CTRL_BUTTON && b.m_pfnHandler && b.m_nId != IDC_DATA_INHERIT_KIND) b.m_pfnHandler(*this);
-    } else {
-        EnableItem(IDC_DATA_INHERIT_PARENT, SourceCanInherit(g_nEditSource));
-        for (cBindCheck<unsigned char>::Elem& e : m_vInherit) e.m_Ctrl.Enable(TRUE);
-        MakeParentLabels();
-    }
-    ApplyInheritanceToCopy();
+    InheritKindChanged(*this, m_vBind, m_vParentLabels);
     UpdateOperationDependents();
 }
 
@@ -282,24 +206,8 @@ void cCharaDataPage1::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cCharaPage::OnCommand(wParam, lParam);
     const bool bList = Panel().OnHostCommand(wParam, COND_PAGE_IDS, m_pKindWnd, m_pWndManager, CONDLIST_PAGE, 0);
-    if (!bList && m_bInit) {
-        const WORD nId = LOWORD(wParam);
-        const int nGroup = GroupOfCheck(nId);
-        if (nGroup >= 0 && HIWORD(wParam) == BN_CLICKED) {
-            if (IsChecked(nId)) ApplyInheritanceToCopy();
-            UpdateInheritGroup(nGroup);
-            RunChangeHandlers();
-            UpdateOperationDependents();
-        } else {
-            for (const cBindRec<cCharaDataPage1>& b : m_vBind) {
-                if (!b.IsChange(wParam)) continue;
-                if (b.m_pfnHandler) b.m_pfnHandler(*this);
-                break;
-            }
-        }
-    }
-    RedrawList();
-    NotifyChanged();
+    if (!bList && m_bInit) CommandToBinders(*this, m_vBind, wParam);
+    EndCommand();
 }
 
 void cCharaDataPage1::WriteBack()
@@ -310,44 +218,21 @@ void cCharaDataPage1::WriteBack()
 
 LRESULT cCharaDataPage1::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_CONTEXTMENU && ShowCondListMenu(Panel(), lParam)) return 1;
-    if (uMsg == WM_DESTROY) {
-        const bool bQuiet = g_lpCharaEditWnd && g_lpCharaEditWnd->m_bQuiet;
-        LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
-        EndCondPage(Panel(), g_lpEditChara, bQuiet, &cStageEditWnd::OnCharaDataClosed);
-        return r;
-    }
-    LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);
-    if (uMsg == WM_INITDIALOG) Panel().TakeClipboard(g_vCondClipboard);
-    if (uMsg == WM_NOTIFY && ((const NMHDR*)lParam)->code == PSN_APPLY) {
-        if (g_lpCharaEditWnd) g_nCharaPageLast = g_lpCharaEditWnd->GetCurPage();
-        WriteBack();
-        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
-        return 1;
-    }
-    return PageNotify(hWnd, uMsg, wParam, lParam, result);
+    return CondPageProc(hWnd, uMsg, wParam, lParam, Panel(), &cStageEditWnd::OnCharaDataClosed);
 }
 
 // --- the window ---------------------------------------------------------------------------------
 
 cCharaDataWnd::cCharaDataWnd(int bModeless, cWnd* pOwner, cWndManager* pManager, cTabHolder** ppSlot)
-    : cTabHolder(bModeless, pOwner, pManager), m_pPage1(nullptr), m_pPage2(nullptr), m_pPage3(nullptr),
-      m_Flow{nullptr, nullptr, nullptr}, m_bQuiet(0)
+    : cDataSheet(bModeless, pOwner, pManager, ppSlot), m_pPage1(nullptr), m_pPage2(nullptr), m_pPage3(nullptr),
+      m_Flow{nullptr, nullptr, nullptr}
 {
-    RegisterHolder(ppSlot);
     g_lpCharaEditWnd = this;
-    g_lpBlockEditWnd = nullptr;
-    g_lpItemEditWnd = nullptr;
 }
 
 cCharaDataWnd::~cCharaDataWnd()
 {
-    m_bQuiet = 1;
-    DestroySheet();
-    delete m_pPage1;
-    delete m_pPage2;
-    delete m_pPage3;
-    delete m_Flow.pPage;
+    CloseSheet();
     if (g_lpCharaEditWnd == this) g_lpCharaEditWnd = nullptr;
 }
 
@@ -356,6 +241,8 @@ void cCharaDataWnd::OnInit()
     m_pPage1 = new (std::nothrow) cCharaDataPage1(IDD_CHARA_DATA_1, m_pParent, m_pWndManager);
     m_pPage2 = m_pPage1 ? new (std::nothrow) cCharaDataPage2(IDD_CHARA_DATA_2, m_pParent, m_pWndManager) : nullptr;
     m_pPage3 = m_pPage2 ? new (std::nothrow) cCharaDataPage3(IDD_CHARA_DATA_3, m_pParent, m_pWndManager) : nullptr;
+    for (cDlgWnd* p : {(cDlgWnd*)m_pPage1, (cDlgWnd*)m_pPage2, (cDlgWnd*)m_pPage3})
+        if (p) m_vpPage.push_back(p);
     if (!m_pPage3) {
         OutOfMemoryQuit();
         return;
@@ -363,11 +250,8 @@ void cCharaDataWnd::OnInit()
     m_pPage2->m_pListCopy = m_pPage1->m_pListCopy;
     m_pPage3->m_pListCopy = m_pPage1->m_pListCopy;
     m_Flow = CreateCharaFlowPage(m_pParent, m_pWndManager);
-    m_vpPage = {m_pPage1, m_pPage2, m_pPage3};
     if (m_Flow.pPage) m_vpPage.push_back(m_Flow.pPage);
-    if (!Create()) return;
-    SetWindowTextA(m_hSheet, "キャラデータ");
-    SelectPage(g_nCharaPageLast < (int)m_vpPage.size() ? g_nCharaPageLast : 0);
+    OpenSheet("キャラデータ", g_nCharaPageLast);
 }
 
 void cCharaDataWnd::ApplyPage(cEdChara& rec, int nPage)

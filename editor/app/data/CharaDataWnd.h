@@ -5,43 +5,25 @@
 // A page that is left hands its copy to the others; OK or Apply writes page 1's copy back,
 // Cancel drops every page's and every visited entry's edits.
 #pragma once
-#include "common/ctrl/PageHelpers.h"
-#include "common/wnd/TabHolder.h"
-#include "editor/app/data/DataPage.h"
-#include "editor/flow/CondListPanel.h"
+#include "editor/app/data/EntryPage.h"
 
 class cCondKindWnd;
 class cCharaDataWnd;
 
-// What the three character pages share: the copy, the list copy of page 1 they step through.
-class cCharaPage : public cDataPage {
+// What the three character pages share: the copy, the list copy of page 1 they step through,
+// and the controls offered only to a computer character.
+class cCharaPage : public cEntryPage<cEdChara> {
 public:
     cCharaPage(WORD wTemplate, cWnd* pParent, cWndManager* pManager, int nPage);
 
-    virtual void InitCtrls(cEdChara* pRec) = 0;
-    virtual void RunChangeHandlers() = 0;
     virtual void UpdateOperationDependents() = 0;
-    virtual void DrawPreview() = 0;
-    virtual void OnSetActive() = 0;
-    // ← and →: the copy into the list copy, the next entry (wrapping, never entry 0) shown.
-    void StepEntry(int nStep);
-    // Controls into the copy, the parent's values for the groups that follow it, shown again.
-    void ApplyInheritanceToCopy();
-    // PSN_KILLACTIVE: the controls into the copy and the copy to the other pages.
-    void HandOver();
-    // The groups' checks on this page, as the copy's inherit kind allows.
-    void EnableInheritChecks();
+    void ShareCopy() override;
+    void AfterInheritClick() override;
     // A set of controls enabled only for a computer character, unless its group is inherited.
     void EnableForComputer(std::initializer_list<WORD> ids, WORD nInheritCheck, bool bComputer);
     bool IsComputer() const { return m_Copy.m_cControl != 0; }
     // The copy in the controls with every enabling that follows from it (pages 2 and 3).
     void ShowCopy();
-    LRESULT PageNotify(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT result);
-    void Paint() override;
-
-    int m_nPage;
-    cEdChara m_Copy;
-    std::vector<cEdChara>* m_pListCopy;
 };
 
 class cCharaDataPage1 : public cCharaPage {
@@ -57,10 +39,10 @@ public:
     void UpdateOperationDependents() override;
     void DrawPreview() override;
     void OnSetActive() override;
+    void AfterInheritClick() override;
+    void WriteBack() override;
     void MakeParentLabels();
     void OnInheritKindChanged();
-    // OK or Apply: page 1's copy (and the list copy) to where the character came from.
-    void WriteBack();
     cCondListPanel& Panel() { return m_vList[0].m_Ctrl; }
 
     std::vector<cEdChara> m_vListCopy;
@@ -83,8 +65,6 @@ public:
     void UpdateOperationDependents() override;
     void DrawPreview() override;
     void OnSetActive() override;
-    void OnGraphicKind();
-    void OnMarkShow();
     void OnSight();
 
     std::vector<std::string> m_vAnimeLabels;
@@ -122,7 +102,7 @@ struct sCharaFlowPage {
 };
 sCharaFlowPage CreateCharaFlowPage(cWnd* pParent, cWndManager* pManager);
 
-class cCharaDataWnd : public cTabHolder {
+class cCharaDataWnd : public cDataSheet {
 public:
     cCharaDataWnd(int bModeless, cWnd* pOwner, cWndManager* pManager, cTabHolder** ppSlot);
     ~cCharaDataWnd() override;
@@ -135,6 +115,5 @@ public:
     cCharaDataPage2* m_pPage2;
     cCharaDataPage3* m_pPage3;
     sCharaFlowPage m_Flow;
-    int m_bQuiet;  // set while the window goes with its owner: nobody to hand back to
 };
 

@@ -72,14 +72,18 @@ bool ShowCondListMenu(cCondListPanel& panel, LPARAM lParam)
 
 template std::vector<cEdBlock>* SourceList<cEdBlock>(int);
 template std::vector<cEdChara>* SourceList<cEdChara>(int);
+template std::vector<cEdItem>* SourceList<cEdItem>(int);
 template void WriteBackEntry<cEdBlock>(const cEdBlock&, std::vector<cEdBlock>&, cEdBlock*&, int,
                                        void (cEdStage::*)(), void (cEdStage::*)());
 template void WriteBackEntry<cEdChara>(const cEdChara&, std::vector<cEdChara>&, cEdChara*&, int,
                                        void (cEdStage::*)(), void (cEdStage::*)());
+template void WriteBackEntry<cEdItem>(const cEdItem&, std::vector<cEdItem>&, cEdItem*&, int, void (cEdStage::*)(),
+                                      void (cEdStage::*)());
 template void PointAtPaletteEntry<cEdBlock>(cEdBlock*&);
 template void PointAtPaletteEntry<cEdChara>(cEdChara*&);
 template void EndCondPage<cEdBlock>(cCondListPanel&, cEdBlock*&, bool, void (cStageEditWnd::*)());
 template void EndCondPage<cEdChara>(cCondListPanel&, cEdChara*&, bool, void (cStageEditWnd::*)());
+template void EndCondPage<cEdItem>(cCondListPanel&, cEdItem*&, bool, void (cStageEditWnd::*)());
 template void FillPaletteLabels<cEdBlock>(std::vector<std::string>&, int, cBindCombo<short>&);
 template void FillPaletteLabels<cEdChara>(std::vector<std::string>&, int, cBindCombo<short>&);
 template void FillPaletteLabels<cEdItem>(std::vector<std::string>&, int, cBindCombo<short>&);

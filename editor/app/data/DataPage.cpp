@@ -1,5 +1,7 @@
 #include "editor/app/data/DataPage.h"
 #include "editor/app/EditSession.h"
+#include "editor/app/data/GraphicPick.h"
+#include "model/database/Database.h"
 #include "resources/editor/DataWndIds.h"
 
 namespace {
@@ -109,6 +111,44 @@ int cDataPage::ComboData(WORD nId)
     if (cBindCombo<signed char>* p = FindCtrlQuiet(m_vCombo8, nId)) return p->GetSelData();
     if (cBindCombo<short>* p = FindCtrlQuiet(m_vCombo16, nId)) return p->GetSelData();
     return 0;
+}
+
+void cDataPage::UpdateGraphicCtrls(WORD nInheritCheck, sRange (*pfnCellRange)(int))
+{
+    if (!IsItemEnabled(IDC_DATA_GRAPHIC_KIND) || (nInheritCheck && IsChecked(nInheritCheck))) return;
+    const int nKind = ComboData(IDC_DATA_GRAPHIC_KIND);
+    const sRange rNo = GraphicNumberRange(nKind, (int)g_Database.m_vCharaSp.size());
+    SetEditRange<short>(m_vEdit16, IDC_DATA_GRAPHIC_NO, rNo.nMin, rNo.nMax);
+    const bool bCell = GraphicKindHasCell(nKind);
+    EnableItem(IDC_DATA_CELL, bCell);
+    if (bCell) {
+        const sRange rCell = pfnCellRange(nKind);
+        SetEditRange<short>(m_vEdit16, IDC_DATA_CELL, rCell.nMin, rCell.nMax);
+    }
+    EnableItem(IDC_DATA_GRAPHIC_PICK, nKind != GRAPHIC_SPECIAL);
+}
+
+void cDataPage::UpdateMarkCtrls()
+{
+    if (!IsItemEnabled(IDC_DATA_MARK_SHOW)) return;
+    const bool bShow = ComboData(IDC_DATA_MARK_SHOW) != 0;
+    EnableItem(IDC_DATA_MARK_NO, bShow);
+    EnableItem(IDC_DATA_MARK_PICK, bShow);
+}
+
+void cDataPage::PickGraphicNumber()
+{
+    cCtrlEditVal<short>* pNo = FindCtrl(m_vEdit16, IDC_DATA_GRAPHIC_NO);
+    int nNo = (int)pNo->ReadValue();
+    if (PickGraphic(&nNo, ComboData(IDC_DATA_GRAPHIC_KIND), this, Ctrl(IDC_DATA_GRAPHIC_PICK)))
+        pNo->SetValue((short)nNo);
+}
+
+void cDataPage::PickMarkNumber()
+{
+    cCtrlEditVal<short>* pNo = FindCtrl(m_vEdit16, IDC_DATA_MARK_NO);
+    int nNo = (int)pNo->ReadValue();
+    if (OpenGraphicPickDlg(&nNo, 4, this, Ctrl(IDC_DATA_MARK_PICK))) pNo->SetValue((short)nNo);
 }
 
 void BindInheritChecks(cDataPage& page, cFlagVector& vFlags)

@@ -48,6 +48,18 @@ public:
     }
     int ComboData(WORD nId);
 
+    // The graphic group that the block page, character page 2 and item page 1 share: the
+    // graphic kind (1254) narrows the number (1036) and the frame or shift (1038, by
+    // pfnCellRange; disabled for a kind without one) and offers "一覧" (1446) for every kind but
+    // a special bitmap; nothing changes while the combo is disabled or the inherit check
+    // nInheritCheck (0: none) is set.
+    void UpdateGraphicCtrls(WORD nInheritCheck, sRange (*pfnCellRange)(int));
+    // The mark number (11040) and its "一覧" (1445) are offered while the mark shows (1260).
+    void UpdateMarkCtrls();
+    // "一覧" of the graphic number and of the mark number.
+    void PickGraphicNumber();
+    void PickMarkNumber();
+
     std::vector<cBindCheck<unsigned char>::Elem> m_vInherit;
     std::vector<cCtrlEditVal<signed char>::Elem> m_vEdit8;
     std::vector<cCtrlEditVal<short>::Elem> m_vEdit16;

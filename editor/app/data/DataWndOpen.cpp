@@ -3,10 +3,9 @@
 #include "editor/app/EditSession.h"
 #include "editor/app/data/BlockDataWnd.h"
 #include "editor/app/data/CharaDataWnd.h"
+#include "editor/app/data/ItemDataWnd.h"
 #include "editor/app/palette/PaletteWnd.h"
 #include <new>
-
-void OpenItemDataWindow(cPaletteWnd* pOwner);
 
 namespace {
 template <class W>
@@ -30,7 +29,7 @@ void OpenEntryDataWindow(cPaletteWnd* pOwner, int nKind)
     switch (nKind) {
     case LIST_BLOCK: OpenDataWnd<cBlockDataWnd>(pOwner, nKind); break;
     case LIST_CHARA: OpenDataWnd<cCharaDataWnd>(pOwner, nKind); break;
-    case LIST_ITEM: OpenItemDataWindow(pOwner); break;
+    case LIST_ITEM: OpenDataWnd<cItemDataWnd>(pOwner, nKind); break;
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include "editor/app/EditSession.h"
 #include "model/palette/PaletteLabels.h"
 #include "resources/editor/DataWndIds.h"
+#include "resources/editor/ItemDataIds.h"
 
 const std::vector<sInheritGroup>& BlockInheritGroups()
 {
@@ -79,6 +80,35 @@ const std::vector<sInheritGroup>& CharaPage3Groups()
         {1034, 33, {IDC_CD3_GROUP, IDC_CD3_GROUP_NO}},
         {1035, 34, {IDC_CD3_SCORE}},
         {IDC_CD3_INHERIT_TAKE, 35, {IDC_CD3_TAKE_ITEM}},
+    };
+    return s_v;
+}
+
+const std::vector<sInheritGroup>& ItemPage1Groups()
+{
+    static const std::vector<sInheritGroup> s_v = {
+        {1024, 0, {IDC_DATA_NAME}},
+        {1025, 1,
+         {IDC_DATA_COND_LIST, IDC_DATA_COND_NEW, IDC_DATA_COND_EDIT, IDC_DATA_COND_DELETE, IDC_DATA_COND_JUDGE,
+          IDC_DATA_COND_LATCH}},
+        {1026, 2, {IDC_ID1_OFFSET_X}},
+        {1027, 3, {IDC_ID1_OFFSET_Y}},
+        {1028, 4, {IDC_DATA_GRAPHIC_KIND, IDC_DATA_GRAPHIC_NO, IDC_DATA_GRAPHIC_PICK, IDC_DATA_CELL}},
+        {1029, 5, {IDC_ID1_Z}},
+        {1030, 6, {IDC_ID1_TRANSPARENT}},
+        {1031, 7, {IDC_DATA_MARK_SHOW, IDC_DATA_MARK_NO, IDC_DATA_MARK_PICK}},
+    };
+    return s_v;
+}
+
+const std::vector<sInheritGroup>& ItemPage2Groups()
+{
+    static const std::vector<sInheritGroup> s_v = {
+        {1024, 8, {IDC_ID2_SIZE}},
+        {1025, 9, {IDC_ID2_TAKE_TYPE}},
+        {1026, 10, {IDC_ID2_OVER_HEAD}},
+        {1027, 11, {IDC_ID2_SOUND}},
+        {1028, 12, {IDC_ID2_CMD_LIST, IDC_ID2_CMD_INSERT, IDC_ID2_CMD_EDIT, IDC_ID2_CMD_DELETE}},
     };
     return s_v;
 }

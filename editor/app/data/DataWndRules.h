@@ -18,6 +18,8 @@ const std::vector<sInheritGroup>& BlockInheritGroups();
 const std::vector<sInheritGroup>& CharaPage1Groups();
 const std::vector<sInheritGroup>& CharaPage2Groups();
 const std::vector<sInheritGroup>& CharaPage3Groups();
+const std::vector<sInheritGroup>& ItemPage1Groups();
+const std::vector<sInheritGroup>& ItemPage2Groups();
 
 // The inherit kinds an entry of the source may take (g_nEditSource): a placed cell either
 // palette, a stage palette entry the common palette, a common or default entry none.

@@ -15,6 +15,9 @@ void DataWndTest::SetUp()
     g_vCondClipboard.clear();
     g_nBlockPageLast = 0;
     g_nCharaPageLast = 0;
+    g_nItemPageLast = 0;
+    g_vItemCmdClipboard.clear();
+    g_vFlowClipboard.clear();
     g_CommonVarList.assign(VAR_COUNT, cValInfo());
     g_CommonVarList[3].m_strName = "所持金";
     g_CommonVarList[5].m_strName = "残機";
@@ -57,6 +60,11 @@ void DataWndTest::OpenChara(int nSource, cEdChara* pRec, int nIndex)
     OpenOn<cCharaDataWnd>(m_pWnd, m_Manager, nSource, pRec, g_lpEditChara, nIndex);
 }
 
+void DataWndTest::OpenItem(int nSource, cEdItem* pRec, int nIndex)
+{
+    OpenOn<cItemDataWnd>(m_pWnd, m_Manager, nSource, pRec, g_lpEditItem, nIndex);
+}
+
 void DataWndTest::CloseWnd() { SafeDelete(m_pWnd); }
 
 cBlockDataPage* DataWndTest::BlockPage()
@@ -66,6 +74,8 @@ cBlockDataPage* DataWndTest::BlockPage()
 }
 
 cCharaDataWnd* DataWndTest::CharaWnd() { return dynamic_cast<cCharaDataWnd*>(m_pWnd); }
+
+cItemDataWnd* DataWndTest::ItemWnd() { return dynamic_cast<cItemDataWnd*>(m_pWnd); }
 
 HWND DataWndTest::Sheet() const { return m_pWnd ? m_pWnd->m_hSheet : nullptr; }
 
@@ -115,7 +125,7 @@ void DataWndTest::OpenPage(int bRefuseDistance)
 
 std::vector<cCond>& DataWndTest::Conds()
 {
-    if (cBlockDataPage* p = BlockPage()) return p->m_Work.m_vAppearCond;
+    if (cBlockDataPage* p = BlockPage()) return p->m_Copy.m_vAppearCond;
     return CharaWnd()->m_pPage1->m_Copy.m_vAppearCond;
 }
 

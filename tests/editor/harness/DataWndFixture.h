@@ -8,6 +8,7 @@
 #include "editor/app/EditSession.h"
 #include "editor/app/data/BlockDataWnd.h"
 #include "editor/app/data/CharaDataWnd.h"
+#include "editor/app/data/ItemDataWnd.h"
 #include "editor/flow/CondHost.h"
 #include "editor/flow/CondText.h"
 #include "tests/editor/harness/DialogScript.h"
@@ -28,9 +29,11 @@ protected:
     // --- the windows ------------------------------------------------------------------------
     void OpenBlock(int nSource, cEdBlock* pRec, int nIndex = -1);
     void OpenChara(int nSource, cEdChara* pRec, int nIndex = -1);
+    void OpenItem(int nSource, cEdItem* pRec, int nIndex = -1);
     void CloseWnd();
     cBlockDataPage* BlockPage();
     cCharaDataWnd* CharaWnd();
+    cItemDataWnd* ItemWnd();
     HWND Sheet() const;
     // The page the sheet shows.
     HWND Page() const;

@@ -277,3 +277,28 @@ TEST_F(PlayRuns, AFlyingHeroRevertsWhenItsChangeLeavesItCrushed)
 }
 
 }  // namespace
+
+namespace {
+// The stage the editor's item data window wrote (tests/fixtures/ItemFlowChange.stgk_980; the
+// editor's item window tests make it through the window and check these bytes): the hero stands
+// on an item whose effect adds a flow that shows a message. Taking it, the hero runs that flow.
+TEST(PlayRun, TheHeroTakingAnItemWrittenByTheEditorRunsItsNewFlow)
+{
+    cPlayFixture fx(20, 15);
+    const std::string strPath = FixturePath("ItemFlowChange.stgk_980");
+    ASSERT_FALSE(strPath.empty());
+    ASSERT_TRUE(g_Stage.LoadFromFile(strPath.c_str()));
+    g_Stage.SetHitLevel(g_Stage.m_nHitLevel);
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    d.RunFrames(10);
+    EXPECT_TRUE(d.Scene().m_lItem.empty()) << "the item was taken";
+    bool bNewFlow = false;
+    for (const cEdFlow& f : d.Hero().Flows())
+        for (const cEdCmd& c : f.m_vCmd) bNewFlow = bNewFlow || (c.m_cKind == FlowCmd::Message && f.m_strMemo == "取得後");
+    EXPECT_TRUE(bNewFlow);
+    const std::list<cMessage>& msgs = d.Scene().m_Present.m_lMessage;
+    ASSERT_FALSE(msgs.empty()) << "the new flow ran";
+    EXPECT_EQ("アイテムの力", msgs.back().m_strText);
+}
+} // namespace
