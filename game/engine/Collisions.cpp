@@ -20,17 +20,19 @@ static bool BoxesOverlap(const cHitBox& a, const cHitBox& b)
 
 // --- the index of a faction's boxes -------------------------------------------------------
 
-void cBoxIndex::Build(size_t nCount, const std::function<const cHitBox&(size_t)>& box)
+void cBoxIndex::Build(const std::vector<cGameActor*>& vActor, cHitBox cGameActor::*pBox)
 {
     // Columns of 64 pixels over the span of the boxes; a box is filed under every column it
     // reaches. Building is linear in the boxes, a look-up costs the boxes near it.
     for (std::vector<size_t>& v : m_vColumn) v.clear();
+    const size_t nCount = vActor.size();
     m_nCount = nCount;
     if (nCount == 0) return;
-    double dMin = box(0).m_dLeft, dMax = box(0).m_dRight;
+    double dMin = (vActor[0]->*pBox).m_dLeft, dMax = (vActor[0]->*pBox).m_dRight;
     for (size_t i = 1; i < nCount; i++) {
-        dMin = std::min(dMin, box(i).m_dLeft);
-        dMax = std::max(dMax, box(i).m_dRight);
+        const cHitBox& b = vActor[i]->*pBox;
+        dMin = std::min(dMin, b.m_dLeft);
+        dMax = std::max(dMax, b.m_dRight);
     }
     m_dOrigin = dMin;
     size_t nColumns = std::min<size_t>((size_t)((dMax - dMin) / COLUMN_WIDTH) + 1, MAX_COLUMNS);
@@ -38,7 +40,7 @@ void cBoxIndex::Build(size_t nCount, const std::function<const cHitBox&(size_t)>
     if (m_vColumn.size() < nColumns) m_vColumn.resize(nColumns);
     m_nColumns = nColumns;
     for (size_t i = 0; i < nCount; i++) {
-        const cHitBox& b = box(i);
+        const cHitBox& b = vActor[i]->*pBox;
         size_t c0 = Column(b.m_dLeft), c1 = Column(b.m_dRight);
         for (size_t c = c0; c <= c1; c++) m_vColumn[c].push_back(i);
     }
@@ -168,7 +170,7 @@ int cStageScene::CollideShots()
             const bool bScan = vActor.size() <= SCAN_LIMIT;
             cBoxIndex& idx = m_aActorShotIndex[af];
             if (!bScan && !m_abActorShotIndexBuilt[af]) {
-                idx.Build(vActor.size(), [&vActor](size_t i) -> const cHitBox& { return vActor[i]->m_ShotBox; });
+                idx.Build(vActor, &cGameActor::m_ShotBox);
                 m_abActorShotIndexBuilt[af] = true;
             }
             // Indexes, not iterators: a hit may give an item whose commands add shots.
@@ -274,7 +276,7 @@ int cStageScene::CollideBodies()
             const bool bScan = vJ.size() <= SCAN_LIMIT || vI.size() <= 2;
             cBoxIndex& idx = m_aActorBodyIndex[j];
             if (!bScan && !m_abActorBodyIndexBuilt[j]) {
-                idx.Build(vJ.size(), [&vJ](size_t k) -> const cHitBox& { return vJ[k]->m_CharaBox; });
+                idx.Build(vJ, &cGameActor::m_CharaBox);
                 m_abActorBodyIndexBuilt[j] = true;
             }
             for (size_t p = 0; p < vI.size(); p++) {

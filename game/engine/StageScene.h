@@ -12,7 +12,6 @@
 #include "game/engine/Present.h"
 #include "game/engine/Shot.h"
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <vector>
 
@@ -31,7 +30,9 @@ const int SHOT_FACTION_COUNT = 8;
 // tests them).
 class cBoxIndex {
 public:
-    void Build(size_t nCount, const std::function<const cHitBox&(size_t)>& box);
+    // Files the box that pBox names of every actor of the list (a direct read: the index is
+    // rebuilt at every collision pass, over every actor of a faction).
+    void Build(const std::vector<cGameActor*>& vActor, cHitBox cGameActor::*pBox);
     void Find(double dLeft, double dRight, std::vector<size_t>& vOut) const;
 
 private:
