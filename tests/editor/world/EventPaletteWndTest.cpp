@@ -94,11 +94,12 @@ protected:
 std::string Encoded(cEdWorldEvent& e)
 {
     cTempDir dir;
-    std::vector<cEdWorldEvent> v(1, e);
     cEdWorld w;
-    w.m_vTemplates = v;
+    w.m_vTemplates.assign(1, e);
     const std::string s = dir / "w.dat";
-    return w.SaveToFile(s.c_str()) ? std::string(ReadFileBytes(s).begin(), ReadFileBytes(s).end()) : std::string();
+    if (!w.SaveToFile(s.c_str())) return std::string();
+    const std::vector<unsigned char> vBytes = ReadFileBytes(s);
+    return std::string(vBytes.begin(), vBytes.end());
 }
 } // namespace
 
@@ -135,8 +136,11 @@ TEST_F(EventLayerTest, EditBeforePlacingPlacesOnlyOnOk)
 {
     SetOptions(0, 1, 0);
     SelectRows({0});
-    m_Ed.AnswerDialog(EVENT_DLG, IDCANCEL);
-    ClickCell(6, 6);
+    {
+        cWindowScript cancel({{EVENT_DLG, [](HWND h) { ClickButton(h, IDCANCEL); }}});
+        ClickCell(6, 6);
+        EXPECT_EQ(1u, cancel.Ran().size());
+    }
     EXPECT_FALSE(EventAt(6, 6)) << "cancelled: nothing placed";
     EXPECT_EQ(0u, UndoSteps());
     cWindowScript script({{EVENT_DLG, [](HWND h) {
@@ -188,9 +192,12 @@ TEST_F(EventLayerTest, InsertThenCancelRemovesOnlyTheNewTemplate)
     g_World.m_vTemplates[1].m_strName = "二";
     g_World.m_vTemplates[2].m_strName = "三";
     SelectRows({0, 2});
-    m_Ed.AnswerDialog(EVENT_DLG, IDCANCEL);
-    ClickButton(Palette(), IDC_EP_INSERT);
-    m_Ed.Pump(20);
+    {
+        cWindowScript cancel({{EVENT_DLG, [](HWND h) { ClickButton(h, IDCANCEL); }}});
+        ClickButton(Palette(), IDC_EP_INSERT);
+        m_Ed.Pump(20);
+        EXPECT_EQ(1u, cancel.Ran().size());
+    }
     ASSERT_EQ(3u, g_World.m_vTemplates.size());
     EXPECT_EQ("デフォルト", g_World.m_vTemplates[0].m_strName);
     EXPECT_EQ("二", g_World.m_vTemplates[1].m_strName);
@@ -395,4 +402,57 @@ TEST_F(EventLayerTest, EventsPlacedAndEditedAreSavedAsTheReaderTakesThem)
     EXPECT_EQ(1, pTower->m_vPages[1].m_nGameClear);
     EXPECT_EQ(2, pTower->m_vPages[1].m_nWorldNo);
     EXPECT_EQ(1, read.FindEventAt(2, 2)->m_vPages[0].m_nWorldNo);
+}
+
+TEST_F(EventLayerTest, ThePopupActsOnTheEventUnderTheCursorAndSharesItsClipboardWithThePalette)
+{
+    SetOptions(0, 0, 1);
+    SelectRows({0});
+    ClickCell(3, 3);
+    ASSERT_TRUE(EventAt(3, 3));
+    g_World.m_vTemplates[0].m_strName = "ひな形";
+    auto rightClick = [&](int x, int y, UINT nChoice) {
+        m_Ed.AnswerPopup(nChoice);
+        AtCell(WM_MOUSEMOVE, x, y);
+        SetActiveWindow(W().m_hWnd);
+        m_Ed.RealClick(MOUSE_RIGHT);
+        m_Ed.Pump(30);
+    };
+    const UINT anOnEvent[] = {CMD_WORLD_EV_EDIT, CMD_WORLD_EV_CUT, CMD_WORLD_EV_COPY, CMD_WORLD_EV_DELETE};
+
+    rightClick(6, 6, 0);  // no event there, nothing cut or copied yet
+    ASSERT_EQ(1u, m_Ed.PopupsSeen().size());
+    std::map<UINT, UINT> m = m_Ed.PopupsSeen().back();
+    for (UINT n : anOnEvent) EXPECT_EQ((UINT)MF_GRAYED, m[n]) << n;
+    EXPECT_EQ((UINT)MF_GRAYED, m[CMD_WORLD_EV_PASTE]);
+
+    rightClick(3, 3, CMD_WORLD_EV_COPY);
+    ASSERT_EQ(2u, m_Ed.PopupsSeen().size());
+    m = m_Ed.PopupsSeen().back();
+    for (UINT n : anOnEvent) EXPECT_EQ(0u, m[n]) << n;
+    EXPECT_EQ((UINT)MF_GRAYED, m[CMD_WORLD_EV_PASTE]);
+
+    rightClick(7, 7, CMD_WORLD_EV_PASTE);
+    ASSERT_EQ(3u, m_Ed.PopupsSeen().size());
+    EXPECT_EQ(0u, m_Ed.PopupsSeen().back().at(CMD_WORLD_EV_PASTE)) << "pasting follows a copy";
+    ASSERT_TRUE(EventAt(7, 7));
+    EXPECT_EQ(2, EventAt(7, 7)->m_vPages[0].m_nWorldNo);
+
+    // The event copied on the map pastes into the template list.
+    HWND hList = GetDlgItem(Palette(), IDC_EP_LIST);
+    SelectRows({0});
+    SetFocus(hList);
+    m_Ed.PressKey(hList, 'V', KEYMOD_CTRL);
+    ASSERT_EQ(2u, g_World.m_vTemplates.size());
+    EXPECT_EQ(1, g_World.m_vTemplates[0].m_vPages[0].m_nWorldNo);
+    EXPECT_EQ("ひな形", g_World.m_vTemplates[1].m_strName);
+
+    // A template copied there pastes on the map.
+    g_World.m_vTemplates[1].m_strName = "ほこら";
+    SelectRows({1});
+    SetFocus(hList);
+    m_Ed.PressKey(hList, 'C', KEYMOD_CTRL);
+    rightClick(9, 9, CMD_WORLD_EV_PASTE);
+    ASSERT_TRUE(EventAt(9, 9));
+    EXPECT_EQ("ほこら", EventAt(9, 9)->m_strName);
 }
