@@ -174,18 +174,11 @@ LRESULT cEventPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
 {
     const LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
-    case WM_CONTEXTMENU: {
-        const POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (m_List.m_Ctrl.OnContextMenu(pt)) TrackPopup(m_List.m_Ctrl.m_hPopup);
+    case WM_CONTEXTMENU:
+        TrackListPopup(*this, m_List.m_Ctrl, lParam);
         break;
-    }
     case WM_DESTROY: {
-        cWndPlaceRecord& place = StoredPlace();
-        place.m_bValid = 1;
-        place.m_nX = m_nX;
-        place.m_nY = m_nY;
-        place.m_nWidth = m_nViewW;
-        place.m_nHeight = m_nViewH;
+        StoredPlace().Store(m_nX, m_nY, m_nViewW, m_nViewH);
         SaveEditConfig();
         break;
     }

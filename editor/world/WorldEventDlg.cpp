@@ -26,6 +26,12 @@ const int VALUE_LIMIT = 999999;
 const int VAR_NAME_LEN = 12;
 } // namespace
 
+void TrackListPopup(cDlgWnd& wnd, cCtrlListBase& list, LPARAM lParam)
+{
+    const POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    if (list.OnContextMenu(pt)) wnd.TrackPopup(list.m_hPopup);
+}
+
 cWorldEventDlg::cWorldEventDlg(WORD wTemplate, cWnd* pOwner, int nKind, sWorldEventParam* pParam,
                                cWndManager* pManager, cCtrl* pAnchor, int bCenter)
     : cDlgWnd(wTemplate, pOwner, nKind, pManager, pAnchor, bCenter), m_Param(*pParam), m_vValue(V_COUNT),
@@ -221,11 +227,9 @@ LRESULT cWorldEventDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
 {
     const LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
-    case WM_CONTEXTMENU: {
-        const POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (m_List.m_Ctrl.OnContextMenu(pt)) TrackPopup(m_List.m_Ctrl.m_hPopup);
+    case WM_CONTEXTMENU:
+        TrackListPopup(*this, m_List.m_Ctrl, lParam);
         break;
-    }
     case WM_CLOSE:
         End(0);
         break;

@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+// A right click (WM_CONTEXTMENU's screen point) on a data row of the list selects it and tracks
+// the list's popup menu.
+void TrackListPopup(cDlgWnd& wnd, cCtrlListBase& list, LPARAM lParam);
+
 class cWorldPageList : public cCtrlList<cEdWorldPage> {
 public:
     typedef cCtrlElem<cWorldPageList> Elem;

@@ -27,6 +27,15 @@ void cWndPlaceRecord::ReadFields(cRecFile* fp)
     ClampToScreen();
 }
 
+void cWndPlaceRecord::Store(int x, int y, int nWidth, int nHeight)
+{
+    m_bValid = 1;
+    m_nX = x;
+    m_nY = y;
+    m_nWidth = nWidth;
+    m_nHeight = nHeight;
+}
+
 void cWndPlaceRecord::ClampToScreen()
 {
     m_nX = std::max(0, std::min(m_nX, GetSystemMetrics(SM_CXFULLSCREEN)));

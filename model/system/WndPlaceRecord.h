@@ -13,6 +13,8 @@ public:
     void ReadFields(cRecFile* fp) override;
     // Every field 0, shown.
     void SetDefault();
+    // The window's place and view size as it goes, stored from now on.
+    void Store(int x, int y, int nWidth, int nHeight);
     // A place saved on a larger screen is pulled back onto this one.
     void ClampToScreen();
 
