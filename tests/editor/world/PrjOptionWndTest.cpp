@@ -57,10 +57,11 @@ protected:
         Ed().Pump(20);
         return (HWND)SendMessageA(Sheet(), PSM_GETCURRENTPAGEHWND, 0, 0);
     }
+    // The sheet's button as the user presses it; the loop then sees a sheet that closed.
     void Press(int nButton)
     {
-        PostMessageA(Sheet(), PSM_PRESSBUTTON, (WPARAM)nButton, 0);
-        Ed().Pump(100);
+        Ed().PressSheetButton(Sheet(), nButton);
+        Ed().Pump(50);
     }
     void Click(HWND hPage, int nId)
     {
