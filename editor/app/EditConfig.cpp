@@ -1,7 +1,6 @@
 #include "editor/app/EditConfig.h"
 #include "common/log/Log.h"
 #include "common/util/ProjectPaths.h"
-#include <algorithm>
 
 cEditConfig g_EditConfig;
 int& g_nBlockPageLast = g_EditConfig.m_nBlockPageLast;
@@ -11,37 +10,6 @@ int& g_nItemPageLast = g_EditConfig.m_nItemPageLast;
 const std::string g_strNewPaletteLabels[5] = {"上記ステージのパレットをそのまま使用", "データなし", "コモンパレットをコピー",
                                              "ステージパレットファイルからコピー", ""};
 const char* const g_strEffectColorLabels[11] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", ""};
-
-// --- window places ----------------------------------------------------------------------------
-
-cWndPlaceRecord::cWndPlaceRecord()
-{
-    Reset();
-    m_bShown = 1;
-}
-
-void cWndPlaceRecord::RegisterFields(int nVersion)
-{
-    ClearFields();
-    if (nVersion > 71) AddFieldInt(&m_bValid);
-    AddFieldInt(&m_nX);
-    AddFieldInt(&m_nY);
-    AddFieldInt(&m_nWidth);
-    AddFieldInt(&m_nHeight);
-    if (nVersion > 121) AddFieldInt(&m_bShown);
-}
-
-void cWndPlaceRecord::ReadFields(cRecFile* fp)
-{
-    cEdRecord::ReadFields(fp);
-    ClampToScreen();
-}
-
-void cWndPlaceRecord::ClampToScreen()
-{
-    m_nX = std::max(0, std::min(m_nX, GetSystemMetrics(SM_CXFULLSCREEN)));
-    m_nY = std::max(0, std::min(m_nY, GetSystemMetrics(SM_CYFULLSCREEN)));
-}
 
 // --- the configuration ------------------------------------------------------------------------
 

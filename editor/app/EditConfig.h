@@ -14,24 +14,8 @@
 // y, width, height, shown (v > 121).
 #pragma once
 #include "common/record/EdRecord.h"
+#include "model/system/WndPlaceRecord.h"
 #include <string>
-
-// Where a tool window stands; read when the window is made, written when it is destroyed.
-class cWndPlaceRecord : public cEdRecord {
-public:
-    cWndPlaceRecord();
-    void RegisterFields(int nVersion) override;
-    void ReadFields(cRecFile* fp) override;
-    // A place saved on a larger screen is pulled back onto this one.
-    void ClampToScreen();
-
-    int m_bValid;
-    int m_nX;
-    int m_nY;
-    int m_nWidth;
-    int m_nHeight;
-    int m_bShown;
-};
 
 // The order of the window places in the file.
 enum eWndPlace {

@@ -78,8 +78,9 @@ void cStageEditWnd::DeleteOwnedWindows()
 {
     // The settings sheet first: its pages' windows call the stage editor back as they go.
     SafeDelete(m_pSystemSettingWnd);
+    SafeDelete(m_pPrjOptionWnd);
     for (cDlgWnd*& p : m_apToolWnd) SafeDelete(p);
-    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageOptionDlg, &m_pPrjOptionWnd, &m_pBmpConvertWnd})
+    for (cDlgWnd** pp : {&m_pNewStageDlg, &m_pWorldMapWnd, &m_pStageOptionDlg, &m_pBmpConvertWnd})
         SafeDelete(*pp);
     SafeDelete(m_pDatabaseWnd);
     SafeDelete(m_pStageSettingWnd);

@@ -105,7 +105,7 @@ public:
     cDlgWnd* m_pStageOptionDlg;
     cTabHolder* m_pDatabaseWnd;  // the database sheet; the window manager clears it when the sheet ends
     cTabHolder* m_pSystemSettingWnd;  // the system settings sheet
-    cDlgWnd* m_pPrjOptionWnd;
+    cTabHolder* m_pPrjOptionWnd;  // the project options sheet
     cDlgWnd* m_pBmpConvertWnd;
     // The view's first column and row (cells), mirrored by the bars.
     int m_nLeft;

@@ -83,12 +83,7 @@ LRESULT cChipPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
     const LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_DESTROY: {
-        cWndPlaceRecord& place = StoredPlace();
-        place.m_bValid = 1;
-        place.m_nX = m_nX;
-        place.m_nY = m_nY;
-        place.m_nWidth = m_nViewW;
-        place.m_nHeight = m_nViewH;
+        StoredPlace().Store(m_nX, m_nY, m_nViewW, m_nViewH);
         SaveEditConfig();
         return result;
     }

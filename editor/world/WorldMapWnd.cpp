@@ -456,12 +456,7 @@ LRESULT cWorldMapWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     const LRESULT result = BaseWndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_DESTROY: {
-        cWndPlaceRecord& place = g_EditConfig.m_aPlace[PLACE_WORLD_MAP];
-        place.m_bValid = 1;
-        place.m_nX = m_nX;
-        place.m_nY = m_nY;
-        place.m_nWidth = m_nViewW;
-        place.m_nHeight = m_nViewH;
+        g_EditConfig.m_aPlace[PLACE_WORLD_MAP].Store(m_nX, m_nY, m_nViewW, m_nViewH);
         // The palette goes with the window (it stores its own place as it goes).
         SafeDelete(m_pChipPalette);
         SafeDelete(m_pEventPalette);

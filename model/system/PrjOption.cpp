@@ -1,24 +1,12 @@
 #include "model/system/PrjOption.h"
 #include "model/flow/RecordHelpers.h"
+#include "model/system/WndPlaceRecord.h"
 
 cPrjOption g_PrjOption;
 
-namespace {
-
-// Records that versions 71..129 stored after the default entries; the data now lives elsewhere.
-class cObsoleteOption : public cEdRecord {
-public:
-    void RegisterFields(int nVersion) override
-    {
-        ClearFields();
-        if (nVersion >= 72) AddFieldInt(&g_nDummy);
-        for (int i = 0; i < 4; i++) AddFieldInt(&g_nDummy);
-        if (nVersion >= 122) AddFieldInt(&g_nDummy);
-    }
-};
-const int OBSOLETE_OPTION_COUNT = 11;
-
-} // namespace
+// Versions 71..129 stored eleven window places after the default entries; they live in the
+// editor configuration now.
+const int OLD_PLACE_COUNT = 11;
 
 cPrjOption::cPrjOption()
 {
@@ -92,8 +80,8 @@ void cPrjOption::ReadFields(cRecFile* fp)
         if (!fp->IsBad()) m_DefItem.ReadFields(fp);
     }
     if (v >= 71 && v <= 129) {
-        cObsoleteOption scratch;
-        for (int i = 0; i < OBSOLETE_OPTION_COUNT && !fp->IsBad(); i++) scratch.ReadFields(fp);
+        cWndPlaceRecord scratch;
+        for (int i = 0; i < OLD_PLACE_COUNT && !fp->IsBad(); i++) scratch.ReadFields(fp);
     }
     if (v >= 50) {
         for (int s = 0; s < SITUATION_COUNT; s++) {
@@ -104,6 +92,10 @@ void cPrjOption::ReadFields(cRecFile* fp)
     }
     if (fp->IsBad()) return;
     if (ReadingOlderData()) Upgrade(v);
+    // Every reader binds one flag per group: a vector of another length (a damaged file, or
+    // a count the upgrades do not cover) is cut or padded with unset flags.
+    for (int s = 0; s < SITUATION_COUNT; s++)
+        for (int t = 0; t < LIST_TYPE_COUNT; t++) DefInheritCheck[s][t].resize((size_t)InheritFlagCount(t), 0);
     // A default entry inherits nothing.
     SetAllFlags(m_DefBlock.m_bbInherit, 0);
     SetAllFlags(m_DefChara.m_bbInherit, 0);

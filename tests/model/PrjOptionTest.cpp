@@ -1,4 +1,5 @@
 // The project options: a fresh file's layout, files of older versions, the start-up backup.
+#include "model/system/WndPlaceRecord.h"
 #include "tests/model/PaletteTestUtil.h"
 
 namespace {
@@ -216,5 +217,132 @@ TEST_F(PrjOptions, StartupBackupRule)
         EXPECT_EQ(c.bDue, opt.IsBackupDue(c.nNow));
         EXPECT_EQ(c.bDue, opt.TakeStartupBackupTurn(c.nNow));
         EXPECT_EQ(c.nLastOut, opt.m_nLastBackup);
+    }
+}
+
+TEST_F(PrjOptions, Version87InsertsBlockGroup5)
+{
+    // Placeholders, the kinds and the path; eleven window places of five values; the nine
+    // vectors of the time (blocks 10, characters 33, items 12).
+    cBytes b;
+    b.I32(87).I32(11).I32(0);
+    for (int n : {0, 0, 0, 1, 1, 1, 2, 2, 2, 1}) b.I32(n);
+    b.I32(4).Str("").Str("").Str("").Str("");
+    for (int i = 0; i < 11; i++) b.I32(5).I32(1).I32(2).I32(3).I32(4).I32(5).I32(0);
+    for (int s = 0; s < 3; s++) {
+        Flags(b, FlagsAt(10, {4, 5, 9}));
+        Flags(b, cFlagVector(33, 0));
+        Flags(b, cFlagVector(12, 0));
+    }
+    const std::string strPath = m_Dir / "PrjOption.dat";
+    ASSERT_TRUE(WriteFileBytes(strPath, b.Get()));
+    cPrjOption opt;
+    ASSERT_EQ(1, opt.LoadFromFile(strPath.c_str()));
+    // 5..9 moved up one place; the new group 5 is unset for a new entry, set for placed ones.
+    EXPECT_EQ((std::vector<int>{4, 6, 10}), SetFlagIndices(opt.DefInheritCheck[SIT_STAGE][LIST_BLOCK]));
+    EXPECT_EQ((std::vector<int>{4, 5, 6, 10}), SetFlagIndices(opt.DefInheritCheck[SIT_COMMON_PLACE][LIST_BLOCK]));
+    EXPECT_EQ((std::vector<int>{4, 5, 6, 10}), SetFlagIndices(opt.DefInheritCheck[SIT_STAGE_PLACE][LIST_BLOCK]));
+    for (int s = 0; s < 3; s++) {
+        EXPECT_EQ(37u, opt.DefInheritCheck[s][LIST_CHARA].size());
+        EXPECT_EQ(13u, opt.DefInheritCheck[s][LIST_ITEM].size());
+        EXPECT_EQ(s == 0 ? 0 : 1, opt.DefInheritCheck[s][LIST_ITEM][7]);
+    }
+}
+
+TEST_F(PrjOptions, OldFileModeAndBackupFieldsByVersion)
+{
+    struct sCase {
+        int nVersion;
+        int nOldMode, bBackup, nHours, nStamp;
+    };
+    const sCase aCases[] = {{141, 0, 1, 0, 0}, {142, 1, 1, 0, 0}, {916, 1, 1, 0, 0}, {917, 1, 0, 12, 345}};
+    for (const sCase& c : aCases) {
+        SCOPED_TRACE(c.nVersion);
+        cBytes b;
+        const bool bOldMode = c.nVersion > 141, bBackup = c.nVersion >= 917;
+        b.I32(c.nVersion).I32(10 + (bOldMode ? 1 : 0) + (bBackup ? 3 : 0));
+        for (int n : {0, 0, 0, 1, 1, 1, 2, 2, 2, 1}) b.I32(n);
+        if (bOldMode) b.I32(1);
+        if (bBackup) b.I32(0).I32(12).I32(345);
+        b.I32(1).Str("");
+        b.Raw(EncodeAt(DefaultEntry<cEdBlock>(), c.nVersion));
+        b.Raw(EncodeAt(DefaultEntry<cEdChara>(), c.nVersion));
+        b.Raw(EncodeAt(DefaultEntry<cEdItem>(), c.nVersion));
+        for (int s = 0; s < 3; s++) {
+            Flags(b, cFlagVector(11, 0));
+            Flags(b, cFlagVector(37, 0));
+            Flags(b, cFlagVector(13, 0));
+        }
+        const std::string strPath = m_Dir / "PrjOption.dat";
+        ASSERT_TRUE(WriteFileBytes(strPath, b.Get()));
+        cPrjOption opt;
+        opt.m_nOldStageFile = 2;
+        ASSERT_EQ(1, opt.LoadFromFile(strPath.c_str()));
+        EXPECT_EQ(c.nOldMode, opt.m_nOldStageFile);
+        EXPECT_EQ(c.bBackup, opt.m_nBackupOnStart);
+        EXPECT_EQ(c.nHours, opt.m_nBackupHours);
+        EXPECT_EQ(c.nStamp, opt.m_nLastBackup);
+    }
+}
+
+TEST_F(PrjOptions, FlagVectorsOfAnotherLengthAreMadeExact)
+{
+    // A current file whose vectors were cut or padded: every reader binds exactly one flag per
+    // group, so the record holds 11, 37 and 13 whatever the file said.
+    cPrjOption opt;
+    opt.DefInheritCheck[SIT_STAGE][LIST_BLOCK] = cFlagVector(12, 1);
+    opt.DefInheritCheck[SIT_COMMON_PLACE][LIST_CHARA] = cFlagVector(3, 1);
+    opt.DefInheritCheck[SIT_STAGE_PLACE][LIST_ITEM] = cFlagVector(14, 0);
+    const std::string strPath = m_Dir / "PrjOption.dat";
+    ASSERT_EQ(1, opt.SaveToFile(strPath.c_str()));
+    cPrjOption back;
+    ASSERT_EQ(1, back.LoadFromFile(strPath.c_str()));
+    for (int s = 0; s < 3; s++)
+        for (int t = 0; t < 3; t++) EXPECT_EQ((size_t)InheritFlagCount(t), back.DefInheritCheck[s][t].size());
+    EXPECT_EQ(cFlagVector(11, 1), back.DefInheritCheck[SIT_STAGE][LIST_BLOCK]);
+    EXPECT_EQ(FlagsAt(37, {0, 1, 2}), back.DefInheritCheck[SIT_COMMON_PLACE][LIST_CHARA]);
+    EXPECT_EQ(cFlagVector(13, 0), back.DefInheritCheck[SIT_STAGE_PLACE][LIST_ITEM]);
+
+    // Written again, the file is the current layout byte for byte.
+    const std::string strAgain = m_Dir / "Again.dat";
+    ASSERT_EQ(1, back.SaveToFile(strAgain.c_str()));
+    cPrjOption third;
+    ASSERT_EQ(1, third.LoadFromFile(strAgain.c_str()));
+    const std::string strThird = m_Dir / "Third.dat";
+    ASSERT_EQ(1, third.SaveToFile(strThird.c_str()));
+    EXPECT_EQ(ReadFileBytes(strAgain), ReadFileBytes(strThird));
+}
+
+TEST_F(PrjOptions, WindowPlacesByVersionAndOnScreen)
+{
+    struct sCase {
+        int nVersion;
+        std::vector<int> vInts;
+        int bValid, x, y, bShown;
+    };
+    const int cx = GetSystemMetrics(SM_CXFULLSCREEN), cy = GetSystemMetrics(SM_CYFULLSCREEN);
+    const sCase aCases[] = {
+        {71, {10, 20, 30, 40}, 0, 10, 20, 1},
+        {72, {1, 10, 20, 30, 40}, 1, 10, 20, 1},
+        {121, {1, -5, 20, 30, 40}, 1, 0, 20, 1},
+        {122, {1, 100000, -3, 30, 40, 0}, 1, cx, 0, 0},
+        {980, {1, 10, 100000, 30, 40, 1}, 1, 10, cy, 1},
+    };
+    for (const sCase& c : aCases) {
+        SCOPED_TRACE(c.nVersion);
+        cBytes b;
+        b.I32(c.nVersion).I32((long long)c.vInts.size());
+        for (int n : c.vInts) b.I32(n);
+        b.I32(0);
+        const std::string strPath = m_Dir / "Place.dat";
+        ASSERT_TRUE(WriteFileBytes(strPath, b.Get()));
+        cWndPlaceRecord place;
+        ASSERT_EQ(1, place.LoadFromFile(strPath.c_str()));
+        EXPECT_EQ(c.bValid, place.m_bValid);
+        EXPECT_EQ(c.x, place.m_nX);
+        EXPECT_EQ(c.y, place.m_nY);
+        EXPECT_EQ(30, place.m_nWidth);
+        EXPECT_EQ(40, place.m_nHeight);
+        EXPECT_EQ(c.bShown, place.m_bShown);
     }
 }

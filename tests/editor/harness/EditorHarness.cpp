@@ -191,7 +191,39 @@ LRESULT CALLBACK cEditorHarness::CallWndHook(int nCode, WPARAM wParam, LPARAM lP
     const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (p && nCode == HC_ACTION && pMsg && pMsg->message == WM_COPYDATA && pMsg->lParam && pMsg->hwnd == p->Frame())
         p->m_vCopyData.push_back(reinterpret_cast<const COPYDATASTRUCT*>(pMsg->lParam)->dwData);
+    if (p && nCode == HC_ACTION && pMsg && pMsg->message == WM_INITMENUPOPUP && !HIWORD(pMsg->lParam))
+        p->OnPopupShown(pMsg->hwnd, (HMENU)pMsg->wParam);
     return CallNextHookEx(p ? p->m_hCallWnd : nullptr, nCode, wParam, lParam);
+}
+
+void cEditorHarness::OnPopupShown(HWND hOwner, HMENU hMenu)
+{
+    std::map<UINT, UINT> mItems;
+    for (int i = 0; i < GetMenuItemCount(hMenu); i++) {
+        const UINT nId = GetMenuItemID(hMenu, i);
+        if (nId != 0 && nId != (UINT)-1) mItems[nId] = GetMenuState(hMenu, nId, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+    }
+    m_vPopups.push_back(mItems);
+    UINT nChoice = 0;
+    if (!m_qPopupAnswers.empty()) {
+        nChoice = m_qPopupAnswers.front();
+        m_qPopupAnswers.pop_front();
+    }
+    // The menu ends first; the choice arrives as the menu's command does, after it.
+    EndMenu();
+    if (nChoice) PostMessageA(hOwner, WM_COMMAND, MAKEWPARAM(nChoice, 0), 0);
+}
+
+void cEditorHarness::RealClick(int nButton)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = nButton == MOUSE_RIGHT ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &in, sizeof(in));
+    Pump(30);
+    in.mi.dwFlags = nButton == MOUSE_RIGHT ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &in, sizeof(in));
+    Pump(60);
 }
 
 void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(strPath); }

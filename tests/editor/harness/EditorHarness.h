@@ -75,6 +75,14 @@ public:
     void QueueFile(const std::string& strPath);
     const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
 
+    // --- popup menus: each one tracked is recorded (item id -> MF_GRAYED/MF_CHECKED bits) and
+    // closed at once, choosing the next queued command (0: none) -----------------------------
+    void AnswerPopup(UINT nCommand) { m_qPopupAnswers.push_back(nCommand); }
+    const std::vector<std::map<UINT, UINT>>& PopupsSeen() const { return m_vPopups; }
+    // The real button pressed and released where the real cursor is (for windows that read the
+    // button's state rather than the message), the loop running after each.
+    void RealClick(int nButton);
+
     // --- the player's notices: dwData of every WM_COPYDATA the frame window received ----------
     const std::vector<ULONG_PTR>& CopyDataSeen() const { return m_vCopyData; }
 
@@ -138,6 +146,9 @@ private:
     HHOOK m_hCbt = nullptr;
     HHOOK m_hCallWnd = nullptr;
     std::vector<ULONG_PTR> m_vCopyData;
+    std::deque<UINT> m_qPopupAnswers;
+    std::vector<std::map<UINT, UINT>> m_vPopups;
+    void OnPopupShown(HWND hOwner, HMENU hMenu);
     void* m_pfnOldBox = nullptr;
     void* m_pfnOldFile = nullptr;
 
