@@ -35,24 +35,16 @@ BOOL RecordLaunch(SHELLEXECUTEINFOA* p)
     return TRUE;
 }
 
-size_t PlacedBlocks()
+// The cells of a layer that hold an entry.
+template <class tGrid> size_t Placed(const tGrid& grid)
 {
     size_t n = 0;
-    for (size_t i = 0; i < g_Stage.m_vCellBlock.size(); i++) n += !g_Stage.m_vCellBlock.Get(i).IsEmptyEntry();
+    for (size_t i = 0; i < grid.size(); i++) n += !grid.Get(i).IsEmptyEntry();
     return n;
 }
-size_t PlacedCharas()
-{
-    size_t n = 0;
-    for (size_t i = 0; i < g_Stage.m_vCellChara.size(); i++) n += !g_Stage.m_vCellChara.Get(i).IsEmptyEntry();
-    return n;
-}
-size_t PlacedItems()
-{
-    size_t n = 0;
-    for (size_t i = 0; i < g_Stage.m_vCellItem.size(); i++) n += !g_Stage.m_vCellItem.Get(i).IsEmptyEntry();
-    return n;
-}
+size_t PlacedBlocks() { return Placed(g_Stage.m_vCellBlock); }
+size_t PlacedCharas() { return Placed(g_Stage.m_vCellChara); }
+size_t PlacedItems() { return Placed(g_Stage.m_vCellItem); }
 size_t PaintedChips()
 {
     size_t n = 0;
@@ -201,7 +193,12 @@ TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
          [&](cEditorHarness&) { EXPECT_NE(bShownBefore, ToolShown(TOOLWND_COMMON_BLOCK)); }},
         {ID_VIEW_STAGE, "ステージパレット", false, [&](cEditorHarness&) { bShownBefore = ToolShown(TOOLWND_STAGE_BLOCK); },
          [&](cEditorHarness&) { EXPECT_NE(bShownBefore, ToolShown(TOOLWND_STAGE_BLOCK)); }},
-        {ID_VIEW_GROUP, "グループ情報", false, [&](cEditorHarness&) { bShownBefore = ToolShown(TOOLWND_GROUP); },
+        // The group window belongs to the characters' palettes.
+        {ID_VIEW_GROUP, "グループ情報", false,
+         [&](cEditorHarness& ed) {
+             ed.Command(ed.StageEditor(), ID_KIND_CHARA);
+             bShownBefore = ToolShown(TOOLWND_GROUP);
+         },
          [&](cEditorHarness&) { EXPECT_NE(bShownBefore, ToolShown(TOOLWND_GROUP)); }},
         // --- ステージ
         {ID_STAGE_SETTINGS, "ステージの設定", false, nothing,
@@ -228,12 +225,13 @@ TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
         {ID_SYSTEM, "システム", false, nothing,
          [](cEditorHarness&) { EXPECT_TRUE(cEditorHarness::FindWnd(nullptr, "システムの設定")); }},
         {ID_PRJ_OPTION, "プロジェクトオプション", false, nothing,
-         [&](cEditorHarness&) {
+         [&](cEditorHarness& ed) {
              if (PRJ_OPTION_WINDOW_BUILT) {
                  EXPECT_TRUE(cEditorHarness::FindWnd(nullptr, "プロジェクトオプション"));
              } else {
-                 // The stand-in: the command hid the stage editor's windows on its way.
-                 EXPECT_FALSE(ToolShown(TOOLWND_COMMON_BLOCK));
+                 // PENDING the project options window: its stand-in calls the stage editor back
+                 // at once, as the window's close does, so the windows are shown and enabled.
+                 EXPECT_TRUE(IsWindowVisible(ed.StageEditor()) && IsWindowEnabled(ed.StageEditor()));
              }
          }},
         // --- テストプレイ
@@ -310,6 +308,7 @@ TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
              if (WORLD_SETTING_DLG_BUILT) {
                  EXPECT_EQ(std::vector<std::string>{"ワールドマップの設定"}, pScript->Ran());
              } else {
+                 // PENDING the world settings dialog: its stand-in confirms nothing.
                  EXPECT_TRUE(World()) << "the stand-in leaves the map open";
              }
          }},

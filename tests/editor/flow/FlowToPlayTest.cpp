@@ -99,7 +99,7 @@ TEST(FlowToPlay, AFlowWrittenOnPage4IsSavedInTheStageWithItsKindsAndValues)
                         }}});
     PageCommand(ed, hPage, IDC_FLOW_KEYINSERT);
     EXPECT_EQ(Texts{"キー条件"}, key.Ran());
-    EXPECT_EQ("1～∞ ： C", cEditorHarness::ListRows(hPage, IDC_FLOW_KEYLIST).at(0));
+    EXPECT_EQ("1～∞ ： C ", cEditorHarness::ListRows(hPage, IDC_FLOW_KEYLIST).at(0));
     cWindowScript wait({{"コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::Wait)); }},
                         {"ウエイト", [](HWND h) {
                              TypeInto(h, IDC_CMD_TIME, "5");

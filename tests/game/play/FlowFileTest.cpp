@@ -45,7 +45,8 @@ TEST(FlowFile, TheHeroMovesAsTheEditorWroteItWhileCIsHeld)
         }
         d.Script({});
         d.RunFrames(45);
-        EXPECT_DOUBLE_EQ(bHeld ? x0 + 60 : x0, d.Hero().m_dX);
+        // Sixty pixels, summed from steps of a fraction of a pixel.
+        EXPECT_NEAR(bHeld ? x0 + 60 : x0, d.Hero().m_dX, 1e-6);
     }
 }
 } // namespace
