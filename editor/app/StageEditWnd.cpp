@@ -341,6 +341,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_SYSTEM:
     case ID_PRJ_OPTION:
     case ID_BMP_CONVERT:
+    case ID_EDIT_OPTION:
         RunStageCommand(nCmd);
         break;
     case ID_TESTPLAY:

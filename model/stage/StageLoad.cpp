@@ -26,7 +26,9 @@ unsigned __stdcall LoadStageThreadProc(void* pArg)
 }
 
 // Waits for the worker, dropping what arrives. false when a WM_QUIT came (its exit code in
-// nQuitCode).
+// nQuitCode). A WM_PAINT is the one message that an undispatched removal does not take away:
+// it comes back at once while its window stays invalid (the wait box shown just before the
+// load is), so it ends the emptying of the queue and the window is painted after the load.
 bool WaitDroppingMessages(HANDLE hThread, WPARAM& nQuitCode)
 {
     for (;;) {
@@ -36,8 +38,10 @@ bool WaitDroppingMessages(HANDLE hThread, WPARAM& nQuitCode)
                 nQuitCode = msg.wParam;
                 return false;
             }
+            if (msg.message == WM_PAINT) break;
         }
-        if (MsgWaitForMultipleObjects(1, &hThread, FALSE, 10, QS_ALLINPUT) == WAIT_OBJECT_0) return true;
+        if (WaitForSingleObject(hThread, 0) != WAIT_TIMEOUT) return true;
+        MsgWaitForMultipleObjects(1, &hThread, FALSE, 10, QS_ALLINPUT & ~QS_PAINT);
     }
 }
 } // namespace

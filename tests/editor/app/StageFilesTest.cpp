@@ -61,7 +61,7 @@ TEST_F(StageFilesTest, CtrlSWritesOnlyAChangedStageThroughAWorkCopyThatGoes)
     EXPECT_TRUE(Ed().Boxes().empty());
 }
 
-TEST_F(StageFilesTest, DISABLED_AnOlderVersionSavedAgainGoesByTheProjectOption)
+TEST_F(StageFilesTest, AnOlderVersionSavedAgainGoesByTheProjectOption)
 {
     const struct {
         int nOption;
@@ -162,7 +162,7 @@ TEST_F(StageFilesTest, ACancelledSaveDialogWarnsWhenTheFileWasRenamed)
     EXPECT_EQ(1, g_EditSession.m_bStageModified);
 }
 
-TEST_F(StageFilesTest, DISABLED_AnUnreadableStageFileKeepsTheOpenStageAndItsUndo)
+TEST_F(StageFilesTest, AnUnreadableStageFileKeepsTheOpenStageAndItsUndo)
 {
     StartOn(SAMPLE);
     ASSERT_TRUE(WriteFileBytes("data\\stgk\\bad.stgk_980", JUNK));

@@ -75,6 +75,9 @@ protected:
         SendMessageA(hList, LB_SETSEL, FALSE, -1);
         for (int r : rows) SendMessageA(hList, LB_SETSEL, TRUE, r);
         SendMessageA(hList, LB_SETCARETINDEX, (WPARAM)*rows.begin(), FALSE);
+        // The user's click gives the list the focus, which its keys and menu commands need.
+        SetForegroundWindow(GetAncestor(hPage, GA_ROOT));
+        SetFocus(hList);
         SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_SB_BACK_LIST, LBN_SELCHANGE), (LPARAM)hList);
     }
     void PageCommand(HWND hPage, int nId)
@@ -206,7 +209,7 @@ TEST_F(StageSettingsTest, GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
     Press(PSBTN_CANCEL);
 }
 
-TEST_F(StageSettingsTest, DISABLED_TheLayerListKeepsToEightLayers)
+TEST_F(StageSettingsTest, TheLayerListKeepsToEightLayers)
 {
     StartOn(SAMPLE);
     g_Stage.m_vBack.assign(7, ColourLayer(20));

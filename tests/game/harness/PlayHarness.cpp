@@ -220,9 +220,14 @@ void cPlayFixture::WriteAndReload()
 {
     std::string strPath = m_Dir / "Fixture.stgk_980";
     if (!g_Stage.SaveToFile(strPath.c_str())) throw std::runtime_error("fixture stage not written");
+    Load(strPath);
+}
+
+void cPlayFixture::Load(const std::string& strPath)
+{
     cEdStage& st = g_Stage;
     st.Reset();
-    if (!st.LoadFromFile(strPath.c_str())) throw std::runtime_error("fixture stage not read");
+    if (!st.LoadFromFile(strPath.c_str())) throw std::runtime_error("stage not read: " + strPath);
     // The player's loader derives the step values from the collision level it read.
     st.SetHitLevel(st.m_nHitLevel);
 }

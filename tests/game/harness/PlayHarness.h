@@ -146,6 +146,9 @@ public:
 
     // Writes the stage with the model's writer and reads it back, as the player loads it.
     void WriteAndReload();
+    // Reads a stage file written elsewhere (by the editor, say) into the open stage, as the
+    // player loads it.
+    void Load(const std::string& strPath);
 
     cTempDir m_Dir;
 };

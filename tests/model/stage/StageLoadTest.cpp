@@ -82,6 +82,24 @@ TEST_F(StageLoad, ReadsOnTheWorkerWhileTheMessagesAreDropped)
     EXPECT_EQ(nullptr, thStageLoad.m_hThread);
 }
 
+TEST_F(StageLoad, AWindowWaitingForItsPaintDoesNotHoldTheLoadUp)
+{
+    ASSERT_TRUE(WriteFileBytes(STAGE, StageBytes("loaded")));
+    // Shown and not painted yet, as the wait box is when the load begins.
+    HWND hWait = CreateWindowExA(0, "STATIC", "wait", WS_POPUP | WS_VISIBLE, 0, 0, 120, 40, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(hWait != nullptr);
+    InvalidateRect(hWait, nullptr, TRUE);
+    PostMessageA(hWait, WM_APP + 5, 0, 0);
+    cBoxCapture boxes;
+    EXPECT_EQ(1, LoadStageInThread(STAGE, 0));
+    EXPECT_EQ("loaded", g_Stage.m_strName);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_APP + 5, WM_APP + 5, PM_REMOVE)) << "the posted message was dropped";
+    EXPECT_TRUE(GetUpdateRect(hWait, nullptr, FALSE)) << "the window is painted by the loop after the load";
+    DestroyWindow(hWait);
+}
+
 TEST_F(StageLoad, CellsFollowTheirOwnStagePaletteNotTheOpenOne)
 {
     cEdStage stage;
