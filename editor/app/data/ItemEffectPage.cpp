@@ -7,6 +7,7 @@
 #include "editor/app/view/ChipDraw.h"
 #include "editor/flow/ItemCmdKindWnd.h"
 #include "model/database/Database.h"
+#include "model/database/SoundPreview.h"
 #include "model/palette/PaletteLabels.h"
 #include "resources/editor/ItemDataIds.h"
 
@@ -154,6 +155,8 @@ void cItemDataPage2::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (m_bInit) {
         CommandToBinders(*this, m_vBind, wParam);
     }
+    // A sound chosen is heard at once ("なし" plays nothing).
+    if (nId == IDC_ID2_SOUND && nCode == CBN_SELCHANGE && m_bInit) PlaySelectedSound(m_hWnd, m_vCombo16, IDC_ID2_SOUND);
     if (list.OnAccel(wParam) || list.OnMenuCmd(wParam)) {
         // A pasted command may name entries deleted since it was copied.
         const int nRow = list.GetCurDataIndex();

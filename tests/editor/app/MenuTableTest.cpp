@@ -21,12 +21,6 @@
 namespace {
 const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
 
-// The project options window and the world settings dialog are built on another branch; until
-// it is merged their commands reach only stand-ins, and these rows check no more than that the
-// command was taken. Set to true once that branch is in.
-const bool PRJ_OPTION_WINDOW_BUILT = false;
-const bool WORLD_SETTING_DLG_BUILT = false;
-
 std::vector<std::string> s_vLaunchParams;
 BOOL RecordLaunch(SHELLEXECUTEINFOA* p)
 {
@@ -225,15 +219,7 @@ TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
         {ID_SYSTEM, "システム", false, nothing,
          [](cEditorHarness&) { EXPECT_TRUE(cEditorHarness::FindWnd(nullptr, "システムの設定")); }},
         {ID_PRJ_OPTION, "プロジェクトオプション", false, nothing,
-         [&](cEditorHarness& ed) {
-             if (PRJ_OPTION_WINDOW_BUILT) {
-                 EXPECT_TRUE(cEditorHarness::FindWnd(nullptr, "プロジェクトオプション"));
-             } else {
-                 // PENDING the project options window: its stand-in calls the stage editor back
-                 // at once, as the window's close does, so the windows are shown and enabled.
-                 EXPECT_TRUE(IsWindowVisible(ed.StageEditor()) && IsWindowEnabled(ed.StageEditor()));
-             }
-         }},
+         [](cEditorHarness&) { EXPECT_TRUE(cEditorHarness::FindWnd(nullptr, "プロジェクトオプション")); }},
         // --- テストプレイ
         {ID_TESTPLAY, "テストプレイ", false, nothing,
          [](cEditorHarness&) { EXPECT_EQ(std::vector<std::string>{SAMPLE}, s_vLaunchParams); }},
@@ -301,17 +287,8 @@ TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
          },
          [](cEditorHarness&) { EXPECT_TRUE(g_World.m_vEvents.empty()); }},
         {CMD_WORLD_SETTINGS, "ワールドマップの設定", true,
-         [&](cEditorHarness&) {
-             if (WORLD_SETTING_DLG_BUILT) pScript.reset(new cWindowScript({CloseBox("ワールドマップの設定")}));
-         },
-         [&](cEditorHarness&) {
-             if (WORLD_SETTING_DLG_BUILT) {
-                 EXPECT_EQ(std::vector<std::string>{"ワールドマップの設定"}, pScript->Ran());
-             } else {
-                 // PENDING the world settings dialog: its stand-in confirms nothing.
-                 EXPECT_TRUE(World()) << "the stand-in leaves the map open";
-             }
-         }},
+         [&](cEditorHarness&) { pScript.reset(new cWindowScript({CloseBox("ワールドマップの設定")})); },
+         [&](cEditorHarness&) { EXPECT_EQ(std::vector<std::string>{"ワールドマップの設定"}, pScript->Ran()); }},
     };
 
     TestPlayLauncher pfnOld = SetTestPlayLauncher(RecordLaunch);
