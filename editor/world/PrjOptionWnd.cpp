@@ -11,13 +11,11 @@
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/data/BlockDataWnd.h"
 #include "editor/app/data/CharaDataWnd.h"
-#include "editor/app/palette/PaletteWnd.h"
+#include "editor/app/data/ItemDataWnd.h"
 #include "editor/world/PrjOptionRules.h"
 #include "model/system/PrjOption.h"
 #include "resources/editor/WorldEventIds.h"
 #include <new>
-
-void OpenItemDataWindow(cPaletteWnd* pOwner);
 
 const char* const PRJ_OPTION_CAPTION = "プロジェクトオプション";
 
@@ -46,7 +44,7 @@ void ApplyFromPage(HWND hPage)
 
 cPrjGeneralPage::cPrjGeneralPage(WORD wTemplate, cWnd* pParent, int nKind, cWndManager* pManager)
     : cDlgWnd(wTemplate, pParent, nKind, pManager), m_vValue(1), m_vText(1), m_vCheck(2), m_vCombo(1), m_vButton(4),
-      m_apDataWnd{nullptr, nullptr}
+      m_apDataWnd{nullptr, nullptr, nullptr}
 {
     UseLiveProc<cPrjGeneralPage>();
     cPrjOption& o = g_PrjOption;
@@ -98,30 +96,33 @@ void cPrjGeneralPage::BrowseGame()
     m_vText[0].m_Ctrl.SetString(szPath);
 }
 
+namespace {
+// A data window of the kind W in the page's slot, in place of the one there.
+template <class W>
+void OpenDataWindowIn(cTabHolder*& pSlot, cWnd* pOwner, cWndManager* pManager)
+{
+    SafeDelete(pSlot);
+    W* p = new (std::nothrow) W(1, pOwner, pManager, &pSlot);
+    if (!p) return OutOfMemoryQuit();
+    pSlot = p;
+    p->OnInit();
+}
+}
+
 // The data windows edit the project's default entry in place.
 void cPrjGeneralPage::OpenDefaultEntry(int nListType)
 {
     g_nEditSource = EDITSRC_DEFAULT;
-    if (nListType == LIST_ITEM) {
-        g_lpEditItem = &g_PrjOption.m_DefItem;
-        cDlgWnd* pPalette = g_lpStageEditWnd ? g_lpStageEditWnd->m_apToolWnd[TOOLWND_COMMON_ITEM] : nullptr;
-        if (pPalette) OpenItemDataWindow(static_cast<cPaletteWnd*>(pPalette));
-        return;
-    }
     cTabHolder*& pSlot = m_apDataWnd[nListType];
-    SafeDelete(pSlot);
     if (nListType == LIST_BLOCK) {
         g_lpEditBlock = &g_PrjOption.m_DefBlock;
-        cBlockDataWnd* p = new (std::nothrow) cBlockDataWnd(1, this, m_pWndManager, &pSlot);
-        if (!p) return OutOfMemoryQuit();
-        pSlot = p;
-        p->OnInit();
-    } else {
+        OpenDataWindowIn<cBlockDataWnd>(pSlot, this, m_pWndManager);
+    } else if (nListType == LIST_CHARA) {
         g_lpEditChara = &g_PrjOption.m_DefChara;
-        cCharaDataWnd* p = new (std::nothrow) cCharaDataWnd(1, this, m_pWndManager, &pSlot);
-        if (!p) return OutOfMemoryQuit();
-        pSlot = p;
-        p->OnInit();
+        OpenDataWindowIn<cCharaDataWnd>(pSlot, this, m_pWndManager);
+    } else {
+        g_lpEditItem = &g_PrjOption.m_DefItem;
+        OpenDataWindowIn<cItemDataWnd>(pSlot, this, m_pWndManager);
     }
 }
 

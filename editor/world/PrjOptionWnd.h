@@ -11,6 +11,7 @@
 #include "common/ctrl/CtrlText.h"
 #include "common/wnd/DlgWnd.h"
 #include "common/wnd/TabHolder.h"
+#include "model/palette/PaletteEntry.h"
 #include <vector>
 
 class cStageEditWnd;
@@ -33,7 +34,7 @@ public:
     std::vector<cBindCombo<int>::Elem> m_vCombo;
     std::vector<cCtrlButton::Elem> m_vButton;
     // The block and character data windows opened on the default entries, the last of each.
-    cTabHolder* m_apDataWnd[2];
+    cTabHolder* m_apDataWnd[LIST_TYPE_COUNT];
 
 private:
     void BrowseGame();
