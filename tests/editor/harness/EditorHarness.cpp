@@ -209,21 +209,36 @@ void cEditorHarness::OnPopupShown(HWND hOwner, HMENU hMenu)
         nChoice = m_qPopupAnswers.front();
         m_qPopupAnswers.pop_front();
     }
-    // The menu ends first; the choice arrives as the menu's command does, after it.
+    // The menu is not on screen yet while it is being initialised, so that ending it now would
+    // be lost: it is ended from its own loop, by a thread timer, and the choice arrives after
+    // it as the menu's command does.
+    m_hPopupOwner = hOwner;
+    m_nPopupChoice = nChoice;
+    SetTimer(nullptr, 0, 10, EndPopupTimer);
+}
+
+void CALLBACK cEditorHarness::EndPopupTimer(HWND, UINT, UINT_PTR nId, DWORD)
+{
+    KillTimer(nullptr, nId);
+    cEditorHarness* p = s_pActive;
     EndMenu();
-    if (nChoice) PostMessageA(hOwner, WM_COMMAND, MAKEWPARAM(nChoice, 0), 0);
+    if (p && p->m_nPopupChoice) PostMessageA(p->m_hPopupOwner, WM_COMMAND, MAKEWPARAM(p->m_nPopupChoice, 0), 0);
+    if (p) p->m_nPopupChoice = 0;
 }
 
 void cEditorHarness::RealClick(int nButton)
 {
     INPUT in = {};
     in.type = INPUT_MOUSE;
-    in.mi.dwFlags = nButton == MOUSE_RIGHT ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &in, sizeof(in));
-    Pump(30);
-    in.mi.dwFlags = nButton == MOUSE_RIGHT ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &in, sizeof(in));
-    Pump(60);
+    // A user's button changes while the loop sleeps in its idle step, which then sees the change
+    // before the loop takes the button's messages (whose handling reads the buttons again).
+    for (DWORD dwFlags : {nButton == MOUSE_RIGHT ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN,
+                          nButton == MOUSE_RIGHT ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP}) {
+        in.mi.dwFlags = dwFlags;
+        SendInput(1, &in, sizeof(in));
+        if (m_bRunning && g_bActive) IdleProc();
+        Pump(30);
+    }
 }
 
 void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(strPath); }

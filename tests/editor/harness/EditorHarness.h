@@ -80,7 +80,8 @@ public:
     void AnswerPopup(UINT nCommand) { m_qPopupAnswers.push_back(nCommand); }
     const std::vector<std::map<UINT, UINT>>& PopupsSeen() const { return m_vPopups; }
     // The real button pressed and released where the real cursor is (for windows that read the
-    // button's state rather than the message), the loop running after each.
+    // button's state rather than the message): each change is seen by one idle step, as one made
+    // while the loop waits is, then the loop runs.
     void RealClick(int nButton);
 
     // --- the player's notices: dwData of every WM_COPYDATA the frame window received ----------
@@ -148,7 +149,10 @@ private:
     std::vector<ULONG_PTR> m_vCopyData;
     std::deque<UINT> m_qPopupAnswers;
     std::vector<std::map<UINT, UINT>> m_vPopups;
+    HWND m_hPopupOwner = nullptr;
+    UINT m_nPopupChoice = 0;
     void OnPopupShown(HWND hOwner, HMENU hMenu);
+    static void CALLBACK EndPopupTimer(HWND hWnd, UINT uMsg, UINT_PTR nId, DWORD dwTime);
     void* m_pfnOldBox = nullptr;
     void* m_pfnOldFile = nullptr;
 

@@ -443,3 +443,50 @@ TEST_F(EventLayerTest, MapAndPaletteShareWhatIsCutOrCopied)
     ASSERT_TRUE(EventAt(9, 9));
     EXPECT_EQ("ほこら", EventAt(9, 9)->m_strName);
 }
+
+TEST_F(EventLayerTest, ThePopupGreysWhatNeedsAnEventUnderTheCursorAndPasteUntilACutOrCopy)
+{
+    SetOptions(0, 0, 1);
+    SelectRows({0});
+    ClickCell(3, 3);
+    ASSERT_TRUE(EventAt(3, 3));
+    ASSERT_EQ(0, g_WorldEditState.m_bHasClipboard);
+    // The real right button on a cell of the active map; the popup's items as it shows them,
+    // and the item chosen there (0: the popup closed without a choice).
+    auto rightClick = [&](int x, int y, UINT nChoice) {
+        AtCell(WM_MOUSEMOVE, x, y);
+        SetForegroundWindow(W().m_hWnd);
+        m_Ed.Pump(10);
+        const size_t nBefore = m_Ed.PopupsSeen().size();
+        m_Ed.AnswerPopup(nChoice);
+        m_Ed.RealClick(MOUSE_RIGHT);
+        m_Ed.Pump(30);
+        return m_Ed.PopupsSeen().size() == nBefore + 1 ? m_Ed.PopupsSeen().back() : std::map<UINT, UINT>();
+    };
+    const UINT anOnEvent[] = {CMD_WORLD_EV_EDIT, CMD_WORLD_EV_CUT, CMD_WORLD_EV_COPY, CMD_WORLD_EV_DELETE};
+    struct sCase {
+        const char* pszWhat;
+        int x, y;
+        UINT nChoice;
+        bool bOnEventEnabled, bPasteEnabled;
+    };
+    const sCase aCases[] = {
+        {"an empty cell, nothing cut or copied", 6, 6, 0, false, false},
+        {"the event, nothing cut or copied; copied there", 3, 3, CMD_WORLD_EV_COPY, true, false},
+        {"an empty cell after the copy; pasted there", 6, 6, CMD_WORLD_EV_PASTE, false, true},
+        {"the pasted event", 6, 6, 0, true, true},
+    };
+    for (const sCase& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        const std::map<UINT, UINT> m = rightClick(c.x, c.y, c.nChoice);
+        ASSERT_FALSE(m.empty()) << "no popup opened";
+        for (UINT nId : anOnEvent) {
+            ASSERT_TRUE(m.count(nId)) << nId;
+            EXPECT_EQ(c.bOnEventEnabled ? 0u : (UINT)MF_GRAYED, m.at(nId) & MF_GRAYED) << nId;
+        }
+        ASSERT_TRUE(m.count(CMD_WORLD_EV_PASTE));
+        EXPECT_EQ(c.bPasteEnabled ? 0u : (UINT)MF_GRAYED, m.at(CMD_WORLD_EV_PASTE) & MF_GRAYED);
+    }
+    ASSERT_TRUE(EventAt(6, 6)) << "the popup's paste placed the copy";
+    EXPECT_EQ(EventAt(3, 3)->m_vPages[0].m_nWorldNo, EventAt(6, 6)->m_vPages[0].m_nWorldNo - 1);
+}
