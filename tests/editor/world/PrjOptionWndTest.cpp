@@ -219,7 +219,7 @@ TEST_F(PrjOptionTest, AFailedSaveIsReportedOnceAndTheSheetStays)
     EXPECT_EQ(1, Saved().DefInheritCheck[SIT_STAGE][LIST_BLOCK][1]);
 }
 
-TEST_F(PrjOptionTest, TheBlockButtonEditsTheDefaultEntryWhichCancelDoesNotTakeBack)
+TEST_F(PrjOptionTest, TheDataButtonsEditTheDefaultEntriesWhichCancelDoesNotTakeBack)
 {
     Open();
     HWND hGeneral = Tab(0);
@@ -246,5 +246,19 @@ TEST_F(PrjOptionTest, TheBlockButtonEditsTheDefaultEntryWhichCancelDoesNotTakeBa
     EXPECT_EQ(g_PrjOption.m_DefChara.m_strName,
               cEditorHarness::ItemText((HWND)SendMessageA(hChara, PSM_GETCURRENTPAGEHWND, 0, 0), IDC_DATA_NAME));
     Ed().PressSheetButton(hChara, PSBTN_CANCEL);
+    Press(PSBTN_CANCEL);
+
+    // And the item window on the default item, which its OK edits in place.
+    Open();
+    ClickButton(Tab(0), IDC_PO_ITEM);
+    Ed().Pump(50);
+    HWND hItem = cEditorHarness::FindWnd(nullptr, "アイテムデータ");
+    ASSERT_TRUE(hItem);
+    HWND hItemPage = (HWND)SendMessageA(hItem, PSM_GETCURRENTPAGEHWND, 0, 0);
+    EXPECT_EQ(g_PrjOption.m_DefItem.m_strName, cEditorHarness::ItemText(hItemPage, IDC_DATA_NAME));
+    TypeInto(hItemPage, IDC_DATA_NAME, "既定の宝");
+    Ed().PressSheetButton(hItem, PSBTN_OK);
+    EXPECT_FALSE(IsWindow(hItem));
+    EXPECT_EQ("既定の宝", g_PrjOption.m_DefItem.m_strName);
     Press(PSBTN_CANCEL);
 }
