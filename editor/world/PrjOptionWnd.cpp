@@ -17,8 +17,6 @@
 #include "resources/editor/WorldEventIds.h"
 #include <new>
 
-void OpenItemDataWindow(cPaletteWnd* pOwner);
-
 const char* const PRJ_OPTION_CAPTION = "プロジェクトオプション";
 
 namespace {
@@ -105,7 +103,7 @@ void cPrjGeneralPage::OpenDefaultEntry(int nListType)
     if (nListType == LIST_ITEM) {
         g_lpEditItem = &g_PrjOption.m_DefItem;
         cDlgWnd* pPalette = g_lpStageEditWnd ? g_lpStageEditWnd->m_apToolWnd[TOOLWND_COMMON_ITEM] : nullptr;
-        if (pPalette) OpenItemDataWindow(static_cast<cPaletteWnd*>(pPalette));
+        if (pPalette) OpenEntryDataWindow(static_cast<cPaletteWnd*>(pPalette), LIST_ITEM);
         return;
     }
     cTabHolder*& pSlot = m_apDataWnd[nListType];
