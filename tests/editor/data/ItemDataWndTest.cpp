@@ -10,8 +10,10 @@
 #include "model/flow/CmdText.h"
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
+#include "resources/editor/ActionCmdIds.h"
 #include "resources/editor/FlowIds.h"
 #include "resources/editor/ItemDataIds.h"
+#include "resources/editor/ShowCmdIds.h"
 #include "tests/editor/harness/DataWndFixture.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <commctrl.h>
@@ -38,6 +40,13 @@ cEdCmd FlowChangeCmd()
     c.m_cKind = ItemCmd::FlowChange;
     c.m_vParam = {0, 0};
     return c;
+}
+
+std::string CmdLine(const cEdCmd& cmd)
+{
+    std::string s;
+    CmdToText(s, cmd);
+    return s;
 }
 
 class ItemDataWndTest : public DataWndTest {
@@ -75,6 +84,14 @@ protected:
         SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_ID2_CMD_LIST, LBN_SELCHANGE), (LPARAM)EffectList());
     }
     void PageCommand(WORD nId) { SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0); }
+    // The effect row's text after its row number: the command's text as the model writes it.
+    std::string RowTail(int nRow, const std::string& strExpected)
+    {
+        const Texts v = EffectRows();
+        if (nRow < 0 || nRow >= (int)v.size()) return "<no row " + std::to_string(nRow) + ">";
+        const std::string& s = v[(size_t)nRow];
+        return s.size() < strExpected.size() ? s : s.substr(s.size() - strExpected.size());
+    }
 };
 
 TEST_F(ItemDataWndTest, TheGraphicKindNarrowsNumberAndFrame)
@@ -368,6 +385,70 @@ TEST_F(ItemDataWndTest, AFlowChangeWrittenThroughTheWindowIsSavedAndReadBack)
     ASSERT_FALSE(strFixture.empty());
     if (getenv("KORVANE_WRITE_FIXTURES")) WriteFileBytes(strFixture, ReadFileBytes(strPath));
     EXPECT_EQ(ReadFileBytes(strFixture), ReadFileBytes(strPath));
+}
+
+// "ワープ" among the item effects carries no integer: its dialog opens without the return-value
+// box, OKs without a word, and opens and OKs again the same way.
+TEST_F(ItemDataWndTest, AWarpEffectHoldsNoParameterAndItsDialogOpensAndOksCleanly)
+{
+    OpenItem(EDITSRC_COMMON, &Common(1), 1);
+    SelectPage(1);
+    std::vector<bool> vReturnShown;
+    auto ok = [&](HWND h) {
+        vReturnShown.push_back(IsItemVisible(h, IDC_ACT_RETURN));
+        ClickButton(h, IDC_CMD_OK);
+    };
+    cWindowScript script({{"コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(5)); }}, {"ワープ", ok}});
+    PageCommand(IDC_ID2_CMD_INSERT);
+    EXPECT_EQ((Texts{"コマンド", "ワープ"}), script.Ran());
+    ASSERT_EQ(1u, Effects().m_Copy.m_vCmd.size());
+    const cEdCmd warp = Effects().m_Copy.m_vCmd[0];
+    EXPECT_EQ(CMDSET_ITEM, warp.m_cSet);
+    EXPECT_EQ(5, warp.m_cKind);
+    EXPECT_TRUE(warp.m_vParam.empty());
+    EXPECT_NE(nullptr, warp.m_pMove) << "the warp's own record";
+    ASSERT_FALSE(CmdLine(warp).empty());
+    EXPECT_EQ(CmdLine(warp), RowTail(0, CmdLine(warp)));
+
+    SelectEffect(0);
+    cWindowScript again({{"ワープ", ok}});
+    PageCommand(IDC_ID2_CMD_EDIT);
+    EXPECT_EQ((Texts{"ワープ"}), again.Ran());
+    EXPECT_EQ((std::vector<bool>{false, false}), vReturnShown);
+    EXPECT_EQ(warp, Effects().m_Copy.m_vCmd[0]);
+    EXPECT_TRUE(BoxTexts().empty());
+    Press(PSBTN_OK);
+    ASSERT_EQ(1u, Common(1).m_vCmd.size());
+    EXPECT_EQ(warp, Common(1).m_vCmd[0]);
+}
+
+// An existing effect of kind 13 ("アニメの実行") opens dialog 227 at once on edit, showing its
+// values; its set and kind stay.
+TEST_F(ItemDataWndTest, AnExistingAnimationEffectOpensItsOwnDialogAtOnce)
+{
+    cEdCmd anime;
+    anime.m_cSet = CMDSET_ITEM;
+    anime.m_cKind = 13;
+    anime.m_vParam = {1, 1};
+    Common(2).m_vCmd = {anime};
+    OpenItem(EDITSRC_COMMON, &Common(2), 2);
+    SelectPage(1);
+    SelectEffect(0);
+    int nEnd = -1;
+    cWindowScript script({{"アニメの実行", [&](HWND h) {
+                               nEnd = (int)IsDlgButtonChecked(h, IDC_ANIMECMD_END);
+                               ClickButton(h, IDC_CMD_OK);
+                           }}});
+    PageCommand(IDC_ID2_CMD_EDIT);
+    EXPECT_EQ((Texts{"アニメの実行"}), script.Ran()) << "the chooser never shows";
+    EXPECT_EQ(1, nEnd);
+    ASSERT_EQ(1u, Effects().m_Copy.m_vCmd.size());
+    const cEdCmd& cmd = Effects().m_Copy.m_vCmd[0];
+    EXPECT_EQ(CMDSET_ITEM, cmd.m_cSet);
+    EXPECT_EQ(13, cmd.m_cKind);
+    EXPECT_EQ(anime.m_vParam, cmd.m_vParam);
+    EXPECT_EQ(CmdLine(cmd), RowTail(0, CmdLine(cmd)));
+    EXPECT_TRUE(BoxTexts().empty());
 }
 
 // Which dialog each item-effect kind opens, without a window.
