@@ -388,7 +388,7 @@ TEST_F(StageEditorTest, PaletteKindsFromTheMenuTheButtonsAndSpace)
 }
 
 // The commands that open another window give the editor back enabled and shown when that
-// window closes (or, while it cannot open yet, at once).
+// window closes.
 TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
 {
     Start(true);
@@ -399,14 +399,20 @@ TEST_F(StageEditorTest, WindowCommandsGiveTheEditorBack)
     for (int nCmd : {ID_STAGE_SETTINGS, ID_LOAD_STAGE_PALETTE, ID_SAVE_STAGE_PALETTE, ID_STAGE_OPTION, ID_WORLD_MAP,
                      ID_PRJ_OPTION, ID_BMP_CONVERT}) {
         Command(nCmd);
-        // The stage settings sheet and the world map window stand in for the editor until
-        // they are closed.
+        // The stage settings and project options sheets and the world map window stand in
+        // for the editor until they are closed.
         if (nCmd == ID_STAGE_SETTINGS) {
             HWND hSheet = cEditorHarness::FindWnd(nullptr, "ステージの設定");
             ASSERT_TRUE(hSheet);
             SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
             Ed().Pump(100);
             EXPECT_FALSE(IsWindow(hSheet));
+        }
+        if (nCmd == ID_PRJ_OPTION) {
+            HWND hOptions = cEditorHarness::FindWnd(nullptr, "プロジェクトオプション");
+            ASSERT_TRUE(hOptions);
+            Ed().PressSheetButton(hOptions, PSBTN_CANCEL);
+            EXPECT_FALSE(IsWindow(hOptions));
         }
         if (nCmd == ID_WORLD_MAP) {
             HWND hWorld = cEditorHarness::FindWnd(nullptr, "ワールドマップ");
