@@ -9,7 +9,7 @@
 #include "editor/database/AnimRules.h"
 #include "editor/database/GraphicPickRules.h"
 #include "editor/database/GraphicPickWnd.h"
-#include "editor/database/SpecialBmpPage.h"
+#include "editor/database/CharaSpPage.h"
 #include "model/database/ListFile.h"
 #include "resources/editor/DbAnimIds.h"
 #include "tests/editor/database/DbWndFixture.h"

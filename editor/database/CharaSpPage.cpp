@@ -1,4 +1,4 @@
-#include "editor/database/SpecialBmpPage.h"
+#include "editor/database/CharaSpPage.h"
 #include "common/log/MessageBox.h"
 #include "editor/app/EditorPictures.h"
 #include "editor/database/AnimRules.h"
