@@ -49,6 +49,25 @@ std::string CmdLine(const cEdCmd& cmd)
     return s;
 }
 
+// The caption of the dialog an item-effect kind from 2 on opens: its flow kind's.
+std::string ItemKindCaption(int nItemKind)
+{
+    return GetCmdKind(CMDSET_FLOW, nItemKind + ItemCmd::FLOW_KIND_OFFSET).m_strLabel;
+}
+
+// A flow page's command list: the end row chosen and a new command inserted there.
+void InsertAtFlowEnd(HWND hPage)
+{
+    HWND hList = GetDlgItem(hPage, IDC_FLOW_CMDLIST);
+    const int nEnd = (int)SendMessageA(hList, LB_GETCOUNT, 0, 0) - 1;
+    SendMessageA(hList, LB_SETSEL, FALSE, -1);
+    SendMessageA(hList, LB_SETSEL, TRUE, nEnd);
+    SendMessageA(hList, LB_SETANCHORINDEX, (WPARAM)nEnd, 0);
+    SendMessageA(hList, LB_SETCARETINDEX, (WPARAM)nEnd, FALSE);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_FLOW_CMDLIST, LBN_SELCHANGE), (LPARAM)hList);
+    SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(IDC_FLOW_CMDINSERT, BN_CLICKED), 0);
+}
+
 class ItemDataWndTest : public DataWndTest {
 protected:
     void SetUp() override
@@ -448,6 +467,122 @@ TEST_F(ItemDataWndTest, AnExistingAnimationEffectOpensItsOwnDialogAtOnce)
     EXPECT_EQ(13, cmd.m_cKind);
     EXPECT_EQ(anime.m_vParam, cmd.m_vParam);
     EXPECT_EQ(CmdLine(cmd), RowTail(0, CmdLine(cmd)));
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+// "ステータスの操作" as an item effect (kind 7) has no return values to read; the same dialog for
+// a command in a flow of a "フローの変更" has them on both sides.
+TEST_F(ItemDataWndTest, ReturnValuesAreOfferedOnlyInTheFlowsOfAFlowChange)
+{
+    OpenItem(EDITSRC_COMMON, &Common(1), 1);
+    SelectPage(1);
+    Texts vEffectLeft, vEffectRight, vFlowLeft, vFlowRight;
+    cWindowScript effect({{"コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(7)); }},
+                          {"ステータスの操作", [&](HWND h) {
+                               vEffectLeft = ComboLabels(h, IDC_SOP_LKIND);
+                               vEffectRight = ComboLabels(h, IDC_SOP_RKIND);
+                               ClickButton(h, IDC_CMD_OK);
+                           }}});
+    PageCommand(IDC_ID2_CMD_INSERT);
+    EXPECT_EQ((Texts{"コマンド", "ステータスの操作"}), effect.Ran());
+    EXPECT_EQ((Texts{"ステータス", "変数"}), vEffectLeft);
+    EXPECT_EQ((Texts{"定数", "乱数", "ステータス", "変数"}), vEffectRight);
+    ASSERT_EQ(1u, Effects().m_Copy.m_vCmd.size());
+    EXPECT_EQ(CMDSET_ITEM, Effects().m_Copy.m_vCmd[0].m_cSet);
+    EXPECT_EQ(7, Effects().m_Copy.m_vCmd[0].m_cKind);
+
+    cWindowScript flow({{"コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(ItemCmd::FlowChange)); }},
+                        {"フローの変更",
+                         [](HWND h) {
+                             ClickButton(h, IDC_FLOWCHG_FLOWS);
+                             ClickButton(h, IDC_CMD_OK);
+                         }},
+                        {"フローデータ",
+                         [](HWND h) {
+                             InsertAtFlowEnd(h);
+                             ClickButton(h, IDC_FLOW_OK);
+                         }},
+                        {"コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(FlowCmd::StatusOp)); }},
+                        {"ステータスの操作", [&](HWND h) {
+                             vFlowLeft = ComboLabels(h, IDC_SOP_LKIND);
+                             vFlowRight = ComboLabels(h, IDC_SOP_RKIND);
+                             ClickButton(h, IDC_CMD_OK);
+                         }}});
+    PageCommand(IDC_ID2_CMD_INSERT);
+    EXPECT_EQ((Texts{"コマンド", "フローの変更", "フローデータ", "コマンド", "ステータスの操作"}), flow.Ran());
+    EXPECT_EQ((Texts{"ステータス", "変数", "戻り値"}), vFlowLeft);
+    EXPECT_EQ((Texts{"定数", "乱数", "ステータス", "変数", "戻り値"}), vFlowRight);
+    ASSERT_EQ(2u, Effects().m_Copy.m_vCmd.size());
+    const cEdCmd& change = Effects().m_Copy.m_vCmd[1];
+    ASSERT_EQ(ItemCmd::FlowChange, change.m_cKind);
+    ASSERT_FALSE(change.m_vFlow.empty());
+    ASSERT_FALSE(change.m_vFlow[0].m_vCmd.empty());
+    EXPECT_EQ(CMDSET_FLOW, change.m_vFlow[0].m_vCmd.back().m_cSet);
+    EXPECT_EQ(FlowCmd::StatusOp, change.m_vFlow[0].m_vCmd.back().m_cKind);
+}
+
+// Every item-effect kind from 2 on, inserted from its button and its dialog OKed unchanged,
+// stores set 1, its kind and the values of the new command of the flow kind it stands for
+// (inserted the same way in a flow of a "フローの変更"), cut to the item kind's count; each row
+// is the command's text.
+TEST_F(ItemDataWndTest, EveryEffectKindStoresTheNewValuesOfItsFlowKind)
+{
+    // The flow kinds' new commands, OKed unchanged in a flow change's flow.
+    OpenItem(EDITSRC_COMMON, &Common(1), 1);
+    SelectPage(1);
+    std::vector<cWindowScript::sStep> vRef = {
+        {"コマンド", [](HWND h) { ClickButton(h, CmdKindButtonId(ItemCmd::FlowChange)); }},
+        {"フローの変更",
+         [](HWND h) {
+             ClickButton(h, IDC_FLOWCHG_FLOWS);
+             ClickButton(h, IDC_CMD_OK);
+         }},
+        {"フローデータ", [](HWND h) {
+             for (int k = 2; k < ItemCmd::Count; k++) InsertAtFlowEnd(h);
+             ClickButton(h, IDC_FLOW_OK);
+         }}};
+    Texts vRefRan = {"コマンド", "フローの変更", "フローデータ"};
+    for (int k = 2; k < ItemCmd::Count; k++) {
+        const int nFlowKind = k + ItemCmd::FLOW_KIND_OFFSET;
+        vRef.push_back({"コマンド", [nFlowKind](HWND h) { ClickButton(h, CmdKindButtonId(nFlowKind)); }});
+        vRef.push_back({ItemKindCaption(k), [](HWND h) { ClickButton(h, IDC_CMD_OK); }});
+        vRefRan.push_back("コマンド");
+        vRefRan.push_back(ItemKindCaption(k));
+    }
+    {
+        cWindowScript ref(vRef);
+        PageCommand(IDC_ID2_CMD_INSERT);
+        ASSERT_EQ(vRefRan, ref.Ran());
+    }
+    ASSERT_EQ(1u, Effects().m_Copy.m_vCmd.size());
+    ASSERT_FALSE(Effects().m_Copy.m_vCmd[0].m_vFlow.empty());
+    const std::vector<cEdCmd> vFlowNew = Effects().m_Copy.m_vCmd[0].m_vFlow[0].m_vCmd;
+    ASSERT_GE(vFlowNew.size(), (size_t)(ItemCmd::Count - 2));
+    const size_t nFirst = vFlowNew.size() - (size_t)(ItemCmd::Count - 2);
+
+    for (int k = 2; k < ItemCmd::Count; k++) {
+        const std::string strKind = ItemKindCaption(k);
+        bool bEnabled = false;
+        cWindowScript script({{"コマンド", [k](HWND h) { ClickButton(h, CmdKindButtonId(k)); }},
+                              {strKind, [&](HWND h) {
+                                   bEnabled = IsWindowEnabled(h) != 0;
+                                   ClickButton(h, IDC_CMD_OK);
+                               }}});
+        PageCommand(IDC_ID2_CMD_INSERT);
+        ASSERT_EQ((Texts{"コマンド", strKind}), script.Ran()) << k;
+        EXPECT_TRUE(bEnabled) << strKind;
+        const int nRow = k - 1;
+        ASSERT_EQ((size_t)nRow + 1, Effects().m_Copy.m_vCmd.size()) << strKind;
+        const cEdCmd& stored = Effects().m_Copy.m_vCmd[(size_t)nRow];
+        const cEdCmd& flowNew = vFlowNew[nFirst + (size_t)(k - 2)];
+        ASSERT_EQ(k + ItemCmd::FLOW_KIND_OFFSET, flowNew.m_cKind) << strKind;
+        std::vector<int> vExpected = flowNew.m_vParam;
+        vExpected.resize((size_t)cCmdKindTable[k].m_nNum);
+        EXPECT_EQ(CMDSET_ITEM, stored.m_cSet) << strKind;
+        EXPECT_EQ(k, stored.m_cKind) << strKind;
+        EXPECT_EQ(vExpected, stored.m_vParam) << strKind;
+        EXPECT_EQ(CmdLine(stored), RowTail(nRow, CmdLine(stored))) << strKind;
+    }
     EXPECT_TRUE(BoxTexts().empty());
 }
 

@@ -30,7 +30,10 @@ void CALLBACK cWindowScript::OnTimer(HWND, UINT, UINT_PTR, DWORD)
             sFind* f = reinterpret_cast<sFind*>(l);
             char sz[256] = "";
             GetWindowTextA(hWnd, sz, sizeof(sz));
-            if (!IsWindowVisible(hWnd) || *f->pCaption != sz) return TRUE;
+            // A window below a modal one is disabled and may share its caption (two "コマンド"
+            // choosers, one over the other); the step answers the one the user can act on, so
+            // it waits until the new one shows.
+            if (!IsWindowVisible(hWnd) || !IsWindowEnabled(hWnd) || *f->pCaption != sz) return TRUE;
             *f->phFound = hWnd;
             return FALSE;
         },

@@ -1,6 +1,7 @@
 // Modal windows answered by script: while a script lives, every window of this thread whose
-// caption is the next step's runs that step once it shows, steps in order. And a user's
-// clicks and choices in a dialog, sent as the dialog hears them.
+// caption is the next step's runs that step once it shows and is enabled (a window under a
+// modal one waits), steps in order. And a user's clicks and choices in a dialog, sent as the
+// dialog hears them.
 #pragma once
 #include <windows.h>
 #include <functional>
