@@ -195,7 +195,9 @@ int cStageScene::HitBlockRight(cGameActor& a)
     return 0;
 }
 
-int cStageScene::HitBlocksX(cGameActor& a)
+// The four passes of every actor's step take the side and floor tests in place (flattened):
+// each test is small, and the calls cost as much as the tests.
+__attribute__((flatten)) int cStageScene::HitBlocksX(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
     bool bRightFirst = (a.m_bFly && a.m_cBlockMode == BLOCKMODE_HIT) || a.m_dSpeedX > 0;
@@ -207,14 +209,14 @@ int cStageScene::HitBlocksX(cGameActor& a)
     return HitBlockRight(a);
 }
 
-int cStageScene::HitBlocksXAgain(cGameActor& a)
+__attribute__((flatten)) int cStageScene::HitBlocksXAgain(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
     if (HitBlockRight(a) == 2) return 2;
     return HitBlockLeft(a);
 }
 
-int cStageScene::HitBlocksY(cGameActor& a)
+__attribute__((flatten)) int cStageScene::HitBlocksY(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
     a.m_pBlockUnder = nullptr;
@@ -275,7 +277,7 @@ int cStageScene::HitBlockFloor(cGameActor& a)
     return 0;
 }
 
-int cStageScene::HitFloorAndCeiling(cGameActor& a)
+__attribute__((flatten)) int cStageScene::HitFloorAndCeiling(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
     int nIndex = FindBlockOnLineIn(*this, a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
