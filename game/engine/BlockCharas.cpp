@@ -239,12 +239,51 @@ static int ResolveFlying(cStageScene& s, cGameActor& a, tCharaList& list)
     return 0;
 }
 
+// After a resolution that left the actor touching: out of the blocks it was pushed into, a
+// tenth of a pixel at a time.
+static void NudgeOutOfBlocks(cGameActor& a)
+{
+    if (!g_System.m_bCompat816BlockCharaFix) return;
+    struct {
+        int bOn;
+        double dx, dy;
+    } sides[4] = {{a.m_bTouchL, -0.1, 0}, {a.m_bTouchR, 0.1, 0}, {a.m_bTouchU, 0, -0.1}, {a.m_bTouchD, 0, 0.1}};
+    for (auto& sd : sides) {
+        if (!sd.bOn) continue;
+        for (int i = 0; i < 15 && a.BoxHitsBlock(); i++) {
+            a.m_dX += sd.dx;
+            a.m_dY += sd.dy;
+            if (sd.dx != 0) a.OnMovedX();
+            else a.OnMovedY();
+        }
+    }
+}
+
+// The resolution of a walking actor on a stage without block characters, which every actor
+// does every step: no candidate, no landing, no crush by one; what stays is what the actor's
+// own state asks (the ride events and leaving the object it rode, the squeeze by blocks).
+static int ResolveWithoutBlockCharas(cStageScene& s, cGameActor& a)
+{
+    if (a.m_bOnObject) {
+        a.TriggerFlows(EV_HIT_BLOCKCHARA);
+        if (a.m_bOnObject) {
+            if (!s.m_vPlayer.empty() && &a == &s.Hero()) s.Hero().m_bNoJump = 0;
+            a.TriggerFlows(EV_RIDE_BLOCKCHARA);
+        }
+    }
+    if ((a.m_bTouchL && a.m_bTouchR) || (a.m_bTouchU && a.m_bTouchD)) return 2;
+    NudgeOutOfBlocks(a);
+    if (a.m_bOnObject) a.LeaveObject(1);
+    return 0;
+}
+
 int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
 {
     if (a.m_bFly) {
         if (a.m_cBlockMode == BLOCKMODE_PASS) return 0;
         return ResolveFlying(*this, a, list);
     }
+    if (BlockCharasIn(list).empty() && BlockCharasIn(m_lChara).empty()) return ResolveWithoutBlockCharas(*this, a);
     const double dN = g_Stage.m_dSteps;
     const double dFall = 2 / dN, dWide = 0.4 / dN;
     const double entry[4] = {a.m_dX, a.m_dY, a.m_dRight, a.m_dBottom};
@@ -422,22 +461,7 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
     }
 
     if ((a.m_bTouchL && a.m_bTouchR) || (a.m_bTouchU && a.m_bTouchD) || IsCrushedByBlockChara(a, entry)) return 2;
-
-    if (g_System.m_bCompat816BlockCharaFix) {
-        struct {
-            int bOn;
-            double dx, dy;
-        } sides[4] = {{a.m_bTouchL, -0.1, 0}, {a.m_bTouchR, 0.1, 0}, {a.m_bTouchU, 0, -0.1}, {a.m_bTouchD, 0, 0.1}};
-        for (auto& sd : sides) {
-            if (!sd.bOn) continue;
-            for (int i = 0; i < 15 && a.BoxHitsBlock(); i++) {
-                a.m_dX += sd.dx;
-                a.m_dY += sd.dy;
-                if (sd.dx != 0) a.OnMovedX();
-                else a.OnMovedY();
-            }
-        }
-    }
+    NudgeOutOfBlocks(a);
 
     if (a.m_bOnObject && !bLanded) {
         cGameChara* pB = nullptr;

@@ -76,18 +76,24 @@ __attribute__((noinline)) static int FindBlockOnLineScaled(cStageScene& f, cGame
     return nIndex;
 }
 
-// The block tests of this file call it eight times an actor a step; defined here, before
-// them, so that the compiler can put it in place.
-int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2, double y2)
+// The block tests of this file call it eight times an actor a step: they take it in place
+// (where the line's direction is known, half of it falls away), the others through the member.
+__attribute__((always_inline)) static inline int FindBlockOnLineIn(cStageScene& f, cGameActor& a, double x1,
+                                                                    double y1, double x2, double y2)
 {
-    const double dW = m_AxisX.FieldSize() - 1, dH = m_AxisY.FieldSize() - 1;
+    const double dW = f.m_AxisX.FieldSize() - 1, dH = f.m_AxisY.FieldSize() - 1;
     x1 = std::max(0.0, std::min(dW, x1));
     x2 = std::max(0.0, std::min(dW, x2));
     y1 = std::max(0.0, std::min(dH, y1));
     y2 = std::max(0.0, y2);
     const int s = a.Scale();
-    if (s == 1) return FindBlockOnLine1(*this, a, dW, dH, x1, y1, x2, y2);
-    return FindBlockOnLineScaled(*this, a, s, dW, dH, x1, y1, x2, y2);
+    if (s == 1) return FindBlockOnLine1(f, a, dW, dH, x1, y1, x2, y2);
+    return FindBlockOnLineScaled(f, a, s, dW, dH, x1, y1, x2, y2);
+}
+
+int cStageScene::FindBlockOnLine(cGameActor& a, double x1, double y1, double x2, double y2)
+{
+    return FindBlockOnLineIn(*this, a, x1, y1, x2, y2);
 }
 
 int cStageScene::FindFloorBlock(cGameActor& a)
@@ -152,7 +158,7 @@ static void SideContact(cGameActor& a, bool bLeft)
 int cStageScene::HitBlockLeft(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nHit = BlockHit(FindBlockOnLine(a, a.m_dX, a.m_dY, a.m_dX, a.m_dBottom), a.m_nFaction);
+    int nHit = BlockHit(FindBlockOnLineIn(*this, a, a.m_dX, a.m_dY, a.m_dX, a.m_dBottom), a.m_nFaction);
     if (nHit == BLOCKHIT_NONE) return 0;
     if (DiesOnBlocks(a)) return 2;
     if (nHit == BLOCKHIT_DEADLY && !IsComputer(a)) return 2;
@@ -171,7 +177,7 @@ int cStageScene::HitBlockLeft(cGameActor& a)
 int cStageScene::HitBlockRight(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nHit = BlockHit(FindBlockOnLine(a, a.m_dRight, a.m_dY, a.m_dRight, a.m_dBottom), a.m_nFaction);
+    int nHit = BlockHit(FindBlockOnLineIn(*this, a, a.m_dRight, a.m_dY, a.m_dRight, a.m_dBottom), a.m_nFaction);
     if (nHit == BLOCKHIT_NONE) return 0;
     if (DiesOnBlocks(a)) return 2;
     if (nHit == BLOCKHIT_DEADLY && !IsComputer(a)) return 2;
@@ -189,7 +195,9 @@ int cStageScene::HitBlockRight(cGameActor& a)
     return 0;
 }
 
-int cStageScene::HitBlocksX(cGameActor& a)
+// The four passes of every actor's step take the side and floor tests in place (flattened):
+// each test is small, and the calls cost as much as the tests.
+__attribute__((flatten)) int cStageScene::HitBlocksX(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
     bool bRightFirst = (a.m_bFly && a.m_cBlockMode == BLOCKMODE_HIT) || a.m_dSpeedX > 0;
@@ -201,14 +209,14 @@ int cStageScene::HitBlocksX(cGameActor& a)
     return HitBlockRight(a);
 }
 
-int cStageScene::HitBlocksXAgain(cGameActor& a)
+__attribute__((flatten)) int cStageScene::HitBlocksXAgain(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
     if (HitBlockRight(a) == 2) return 2;
     return HitBlockLeft(a);
 }
 
-int cStageScene::HitBlocksY(cGameActor& a)
+__attribute__((flatten)) int cStageScene::HitBlocksY(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
     a.m_pBlockUnder = nullptr;
@@ -224,7 +232,7 @@ int cStageScene::HitBlocksY(cGameActor& a)
 int cStageScene::HitBlockCeiling(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nHit = BlockHit(FindBlockOnLine(a, a.m_dX, a.m_dY, a.m_dRight, a.m_dY), a.m_nFaction);
+    int nHit = BlockHit(FindBlockOnLineIn(*this, a, a.m_dX, a.m_dY, a.m_dRight, a.m_dY), a.m_nFaction);
     if (nHit == BLOCKHIT_SOLID || (nHit == BLOCKHIT_DEADLY && IsComputer(a))) {
         if (DiesOnBlocks(a)) return 2;
         a.HitCeilingBlock();
@@ -246,7 +254,7 @@ static void LandOn(cStageScene& s, cGameActor& a, int nIndex)
 int cStageScene::HitBlockFloor(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nIndex = FindBlockOnLine(a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
+    int nIndex = FindBlockOnLineIn(*this, a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
     int nHit = BlockHit(nIndex, a.m_nFaction);
     if (nHit == BLOCKHIT_NONE) {
         a.m_pBlockUnder = nullptr;
@@ -269,10 +277,10 @@ int cStageScene::HitBlockFloor(cGameActor& a)
     return 0;
 }
 
-int cStageScene::HitFloorAndCeiling(cGameActor& a)
+__attribute__((flatten)) int cStageScene::HitFloorAndCeiling(cGameActor& a)
 {
     if (PassesBlocks(a)) return 0;
-    int nIndex = FindBlockOnLine(a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
+    int nIndex = FindBlockOnLineIn(*this, a, a.m_dX, a.m_dBottom, a.m_dRight, a.m_dBottom);
     int nHit = BlockHit(nIndex, a.m_nFaction);
     if (nHit != BLOCKHIT_NONE) {
         if (nHit == BLOCKHIT_DEADLY) {

@@ -85,8 +85,11 @@ void cStageScene::BuildFactionActors()
         if (a.m_nFaction >= 0 && a.m_nFaction < SHOT_FACTION_COUNT) m_vFactionActor[(size_t)a.m_nFaction].push_back(&a);
     };
     if (!m_vPlayer.empty()) add(Hero());
+    // With no erase pending (the count SweepErased goes by) no character carries the mark: the
+    // walk then reads only the faction.
+    const bool bAnyErased = m_nErasePending != 0;
     for (cGameChara& c : m_lChara)
-        if (!c.m_bErasePending) add(c);
+        if (!bAnyErased || !c.m_bErasePending) add(c);
 }
 
 void cStageScene::SweepShots()

@@ -54,6 +54,40 @@ TEST_F(BlockCharas, ARiderIsCarriedByTheBlockCharacterItStandsOn)
     EXPECT_EQ(0, d.Rec().CountEvent(pLift->m_nObjId, EV_RIDDEN_BY_HERO));
 }
 
+// The rider of the stage's only block character, when the block character goes: the ride's
+// events once more in the step that finds nothing under it, then it leaves the object, falls
+// and stands on the floor.
+TEST_F(BlockCharas, ARiderWhoseBlockCharacterGoesLeavesItAndFallsToTheFloor)
+{
+    fx.PlaceChara(10, 8, cPlayFixture::MakeChara(1, 1));
+    fx.PlaceChara(10, 6, cPlayFixture::MakeChara(0));
+    fx.WriteAndReload();
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGameChara* pRider = d.Chara(1);
+    cGameChara* pLift = d.Chara(2);
+    ASSERT_TRUE(pRider && pLift);
+    ASSERT_EQ(1, pLift->IsBlockChara());
+    d.RunFrames(60);
+    ASSERT_EQ(1, pRider->m_bOnObject);
+    const double dRideBottom = pRider->m_dBottom;
+    const int nRider = pRider->m_nObjId;
+    d.Scene().EraseChara(*pLift);
+    d.Scene().SweepErased();
+    ASSERT_EQ(nullptr, d.Chara(2));
+    d.Rec().Clear();
+    d.RunFrames(1);
+    EXPECT_EQ(0, pRider->m_bOnObject);
+    EXPECT_EQ(1, pRider->m_bLeftObject);
+    EXPECT_EQ(1, d.Rec().CountEvent(nRider, EV_HIT_BLOCKCHARA));
+    EXPECT_EQ(1, d.Rec().CountEvent(nRider, EV_RIDE_BLOCKCHARA));
+    d.RunFrames(120);
+    EXPECT_EQ(1, d.Rec().CountEvent(nRider, EV_RIDE_BLOCKCHARA));
+    EXPECT_GT(pRider->m_dBottom, dRideBottom + 32);
+    EXPECT_NEAR(B + 14 * 32 - 1, pRider->m_dBottom, 0.5);  // on the floor row
+    EXPECT_EQ(0, pRider->m_bDefeated);
+}
+
 class BlockCharaUnits : public BlockCharas {
 protected:
     void SetUp() override
