@@ -25,6 +25,8 @@
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
+#include <winternl.h>
 #include <functional>
 #include <map>
 #include <set>
@@ -242,6 +244,30 @@ private:
     volatile bool m_bAnswered = false;
 };
 
+// The command line another process was started with, read from its process parameters.
+std::string CommandLineOf(DWORD nPid)
+{
+    typedef LONG(NTAPI * QueryFn)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+    QueryFn pfnQuery = (QueryFn)(void*)GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
+    HANDLE hProc = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, nPid);
+    std::string strOut;
+    PROCESS_BASIC_INFORMATION pbi = {};
+    PEB peb = {};
+    RTL_USER_PROCESS_PARAMETERS params = {};
+    if (pfnQuery && hProc && pfnQuery(hProc, ProcessBasicInformation, &pbi, sizeof(pbi), nullptr) == 0 &&
+        ReadProcessMemory(hProc, pbi.PebBaseAddress, &peb, sizeof(peb), nullptr) &&
+        ReadProcessMemory(hProc, peb.ProcessParameters, &params, sizeof(params), nullptr)) {
+        std::wstring w(params.CommandLine.Length / sizeof(WCHAR), L'\0');
+        if (ReadProcessMemory(hProc, params.CommandLine.Buffer, &w[0], params.CommandLine.Length, nullptr)) {
+            char sz[2048] = "";
+            WideCharToMultiByte(CP_ACP, 0, w.c_str(), (int)w.size(), sz, sizeof(sz) - 1, nullptr, nullptr);
+            strOut = sz;
+        }
+    }
+    if (hProc) CloseHandle(hProc);
+    return strOut;
+}
+
 // --- the screen ------------------------------------------------------------------------------
 
 struct sShot {
@@ -374,16 +400,9 @@ protected:
     }
     void TearDown() override
     {
-        // A failed check leaves no program behind.
-        for (HWND h = FindTop(0, PLAYER_CLASS, "", true); h; h = FindTop(0, PLAYER_CLASS, "", true)) {
-            DWORD nPid = 0;
-            GetWindowThreadProcessId(h, &nPid);
-            HANDLE hProc = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
-            if (!hProc) break;
-            TerminateProcess(hProc, 9);
-            WaitForSingleObject(hProc, 10000);
-            CloseHandle(hProc);
-        }
+        // A failed check leaves no program behind: the players the editor started, then the
+        // editor.
+        if (m_pi.hProcess) EndChildren(m_pi.dwProcessId);
         if (m_hPlayer) {
             TerminateProcess(m_hPlayer, 9);
             WaitForSingleObject(m_hPlayer, 10000);
@@ -397,6 +416,22 @@ protected:
             CloseHandle(m_pi.hProcess);
             CloseHandle(m_pi.hThread);
         }
+    }
+    static void EndChildren(DWORD nParent)
+    {
+        HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        if (hSnap == INVALID_HANDLE_VALUE) return;
+        PROCESSENTRY32 pe = {};
+        pe.dwSize = sizeof(pe);
+        for (BOOL b = Process32First(hSnap, &pe); b; b = Process32Next(hSnap, &pe)) {
+            if (pe.th32ParentProcessID != nParent) continue;
+            HANDLE hProc = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pe.th32ProcessID);
+            if (!hProc) continue;
+            TerminateProcess(hProc, 9);
+            WaitForSingleObject(hProc, 10000);
+            CloseHandle(hProc);
+        }
+        CloseHandle(hSnap);
     }
     void StartEditor()
     {
@@ -436,9 +471,11 @@ protected:
         return s;
     }
 
-    // F5 on the stage editor: the player's window, once the screen shows the stage steadily
-    // (the same count of the chip's places in five shots in a row); its shot.
-    HWND PlayAndShoot(HWND hStage, const sChip& chip, std::set<std::pair<int, int>>& found, const char* pszShot)
+    // F5 on the stage editor: the player's window, once its screen shows the chip at nAtLeast
+    // places steadily (the same places in five shots in a row, as a play that has settled
+    // shows them); the places, and the shot kept.
+    HWND PlayAndShoot(HWND hStage, const sChip& chip, size_t nAtLeast, std::set<std::pair<int, int>>& found,
+                      const char* pszShot)
     {
         PressKey(hStage, VK_F5);
         // The player hands its start to the editor's window by a sent message before it shows
@@ -448,23 +485,24 @@ protected:
         DWORD nPid = 0;
         GetWindowThreadProcessId(hPlayer, &nPid);
         m_hPlayer = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, nPid);
+        m_strPlayerCmd = CommandLineOf(nPid);
+        char szImage[MAX_PATH] = "";
+        DWORD nLen = MAX_PATH;
+        if (m_hPlayer && QueryFullProcessImageNameA(m_hPlayer, 0, szImage, &nLen)) m_strPlayerImage = szImage;
         RECT rc;
         int nSame = 0;
-        size_t nLast = (size_t)-1;
+        std::set<std::pair<int, int>> last;
         sShot s;
-        WaitFor([&] {
+        const bool bSettled = WaitFor([&] {
             GetClientRect(hPlayer, &rc);
             s = GrabClient(hPlayer, rc);
-            std::set<DWORD> colours(s.px.begin(), s.px.end());
-            if (colours.size() <= 8) return false;
             found = FindChip(s, chip);
-            nSame = found.size() == nLast ? nSame + 1 : 0;
-            nLast = found.size();
-            Sleep(150);
+            nSame = found.size() >= nAtLeast && found == last ? nSame + 1 : 0;
+            last = found;
             return nSame >= 4;
         });
         Keep(s, pszShot);
-        return hPlayer;
+        return bSettled ? hPlayer : nullptr;
     }
     // Escape ends the play. The player tells the editor by a sent message while its window is
     // being destroyed: once the window is gone, the editor has taken the notice.
@@ -491,6 +529,8 @@ protected:
     cTempDir m_Dir;
     PROCESS_INFORMATION m_pi = {};
     HANDLE m_hPlayer = nullptr;
+    std::string m_strPlayerCmd;    // the last player's command line
+    std::string m_strPlayerImage;  // and its program file
 };
 
 TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
@@ -554,8 +594,13 @@ TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
 
     // --- a play of the stage as it was: where the chip is on the player's screen -------------
     std::set<std::pair<int, int>> before, after;
-    HWND hPlayer = PlayAndShoot(hStage, chip, before, "e2e_play_before.bmp");
+    HWND hPlayer = PlayAndShoot(hStage, chip, 1, before, "e2e_play_before.bmp");
     ASSERT_TRUE(hPlayer) << Windows();
+    // The program beside the editor, its only parameter the open stage's path.
+    EXPECT_EQ(0, lstrcmpiA((m_Dir / "Korvane_Game.exe").c_str(), m_strPlayerImage.c_str())) << m_strPlayerImage;
+    const size_t nArgs = m_strPlayerCmd[0] == '"' ? m_strPlayerCmd.find('"', 1) + 1 : m_strPlayerCmd.find(' ');
+    ASSERT_LT(nArgs, m_strPlayerCmd.size()) << m_strPlayerCmd;
+    EXPECT_EQ(std::string(" ") + SAMPLE, m_strPlayerCmd.substr(nArgs)) << m_strPlayerCmd;
     ASSERT_TRUE(EndPlay(hPlayer));
 
     // --- common block 1 picked and placed on an empty cell in view, above the player ----------
@@ -674,9 +719,12 @@ TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hWorld) && IsWindowVisible(hStage); })) << Windows();
 
     // --- the stage saved, then played: the block is on the player's screen -------------------
+    const std::string strStageFile = m_Dir / SAMPLE;
+    const std::vector<unsigned char> vUnsaved = ReadFileBytes(strStageFile);
     Command(hStage, ID_FILE_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(strStageFile) != vUnsaved; })) << "the stage is written";
     ASSERT_TRUE(UndoEnabled(hStage));
-    hPlayer = PlayAndShoot(hStage, chip, after, "e2e_play_after.bmp");
+    hPlayer = PlayAndShoot(hStage, chip, before.size() + 1, after, "e2e_play_after.bmp");
     ASSERT_TRUE(hPlayer) << Windows();
     EXPECT_FALSE(UndoEnabled(hStage)) << "the play has the memory of the undo history";
     std::vector<std::pair<int, int>> vNew;
