@@ -371,6 +371,14 @@ DWORD MostCommon(const sShot& s)
     return best;
 }
 
+bool ChipAt(const sShot& s, const sChip& c, int x, int y)
+{
+    if (c.vPx.empty() || x < 0 || y < 0 || x + CELL > s.w || y + CELL > s.h) return false;
+    for (const auto& p : c.vPx)
+        if (s.At(x + p.first.x, y + p.first.y) != p.second) return false;
+    return true;
+}
+
 // Every corner where the chip's pixels are drawn.
 std::set<std::pair<int, int>> FindChip(const sShot& s, const sChip& c)
 {
@@ -378,13 +386,7 @@ std::set<std::pair<int, int>> FindChip(const sShot& s, const sChip& c)
     if (c.vPx.empty()) return found;
     for (int y = 0; y + CELL <= s.h; y++)
         for (int x = 0; x + CELL <= s.w; x++) {
-            bool bAll = true;
-            for (const auto& p : c.vPx)
-                if (s.At(x + p.first.x, y + p.first.y) != p.second) {
-                    bAll = false;
-                    break;
-                }
-            if (bAll) found.insert({x, y});
+            if (ChipAt(s, c, x, y)) found.insert({x, y});
         }
     return found;
 }
@@ -620,6 +622,10 @@ TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
     ASSERT_GE(bx, 0) << "an empty cell near the player " << nPlayerX << "," << nPlayerY << " in view at " << nLeft << "," << nTop << " " << nCols << "x" << nRows << " stage " << nStageW << "x" << nStageH;
     ClickAt(hCommon, rcPalView.left + CELL + 5, rcPalView.top + 5);
     ClickAt(hStage, rcView.left + (bx - nLeft) * CELL + 16, rcView.top + (by - nTop) * CELL + 16);
+    ASSERT_TRUE(WaitFor([&] {
+        PostMessageA(hStage, WM_NULL, 0, 0);
+        return ChipAt(GrabClient(hStage, rcView), chip, (bx - nLeft) * CELL, (by - nTop) * CELL);
+    })) << "the stage view shows the block placed at " << bx << "," << by << KeepScreen("e2e_place.bmp");
     // The placing is a step to undo: the end notice gave the editor back the undo history that
     // the play had taken (the watch on the player's process comes only every half second).
     EXPECT_TRUE(UndoEnabled(hStage)) << "the editor has its undo history back after the play";
@@ -722,11 +728,14 @@ TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
     const std::string strStageFile = m_Dir / SAMPLE;
     const std::vector<unsigned char> vUnsaved = ReadFileBytes(strStageFile);
     Command(hStage, ID_FILE_SAVE);
-    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(strStageFile) != vUnsaved; })) << "the stage is written";
+    ASSERT_TRUE(WaitFor([&] { return ReadFileBytes(strStageFile) != vUnsaved; }))
+        << "the stage is written; " << Windows() << KeepScreen("e2e_save.bmp") << " stage " << hStage << " "
+        << IsWindow(hStage) << IsWindowEnabled(hStage) << " now " << StageEditor();
     ASSERT_TRUE(UndoEnabled(hStage));
     hPlayer = PlayAndShoot(hStage, chip, before.size() + 1, after, "e2e_play_after.bmp");
     ASSERT_TRUE(hPlayer) << Windows();
     EXPECT_FALSE(UndoEnabled(hStage)) << "the play has the memory of the undo history";
+    ASSERT_TRUE(getenv("E2E_FORCE_FAIL") == nullptr) << "forced";
     std::vector<std::pair<int, int>> vNew;
     for (const auto& p : after)
         if (!before.count(p)) vNew.push_back(p);
