@@ -40,15 +40,6 @@ const char* const EVENT_NAME = "ほこら";
 const int CELL = 32;
 const int WAIT_MS = 30000;
 
-// A unix path of the build as Wine sees it.
-std::string WinePath(const std::string& strUnix)
-{
-    std::string s = "Z:" + strUnix;
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}
-
 // Polls until the condition holds, at most nMs.
 bool WaitFor(const std::function<bool()>& fnDone, int nMs = WAIT_MS)
 {
@@ -587,17 +578,15 @@ TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
 
     // Common block 1's chip as its palette draws it (the view's cell 1 of its first row).
     const RECT rcPalView = ChildRect(hCommon, IDC_PALETTE_VIEW);
-    // The palettes draw themselves in the idle steps of an editor that is the active program,
-    // as the user's click on it makes it.
+    // The palettes draw themselves in the idle step of an active editor that follows a message,
+    // as the user's click and the mouse's moves bring them.
     SetForegroundWindow(hStage);
     sShot palette;
     ASSERT_TRUE(WaitFor([&] {
         PostMessageA(hCommon, WM_NULL, 0, 0);
         palette = GrabClient(hCommon, rcPalView);
         return std::set<DWORD>(palette.px.begin(), palette.px.end()).size() > 4;
-    })) << "the common block palette is drawn" << KeepScreen("e2e_screen.bmp") << " view " << rcPalView.left << ","
-        << rcPalView.top << "," << rcPalView.right << "," << rcPalView.bottom << " visible "
-        << IsWindowVisible(GetDlgItem(hCommon, IDC_PALETTE_VIEW)) << " colours " << std::set<DWORD>(palette.px.begin(), palette.px.end()).size() << " size " << palette.w << "x" << palette.h;
+    })) << "the common block palette is drawn" << KeepScreen("e2e_screen.bmp");
     Keep(palette, "e2e_palette.bmp");
     const sChip chip = ChipFrom(palette, CELL, 0, MostCommon(palette));
     ASSERT_GE(chip.vPx.size(), 100u) << "common block 1 draws a chip";
@@ -627,7 +616,7 @@ TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
             bx = x, by = y;
             break;
         }
-    ASSERT_GE(bx, 0) << "an empty cell near the player " << nPlayerX << "," << nPlayerY << " in view at " << nLeft << "," << nTop << " " << nCols << "x" << nRows << " stage " << nStageW << "x" << nStageH;
+    ASSERT_GE(bx, 0) << "an empty cell near the player at " << nPlayerX << "," << nPlayerY;
     ClickAt(hCommon, rcPalView.left + CELL + 5, rcPalView.top + 5);
     ClickAt(hStage, rcView.left + (bx - nLeft) * CELL + 16, rcView.top + (by - nTop) * CELL + 16);
     ASSERT_TRUE(WaitFor([&] {
@@ -756,7 +745,8 @@ TEST_F(EndToEndTest, EditsMadeInTheRunningEditorArePlayedAndReadByThePlayer)
 
     // --- the editor ends after its question ------------------------------------------------
     {
-        cAnswerer answer(Pid(), "終了確認", [](HWND h) { PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0); });
+        cAnswerer answer(Pid(), "終了確認",
+                         [](HWND h) { PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0); });
         PostMessageA(hFrame, WM_CLOSE, 0, 0);
         ASSERT_TRUE(answer.Join()) << Windows();
     }
