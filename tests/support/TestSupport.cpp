@@ -226,3 +226,11 @@ std::string FixturePath(const std::string& strRel)
         if (c == '/') c = '\\';
     return str;
 }
+
+std::string WinePath(const std::string& strUnix)
+{
+    std::string s = "Z:" + strUnix;
+    for (char& c : s)
+        if (c == '/') c = '\\';
+    return s;
+}

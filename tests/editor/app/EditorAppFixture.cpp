@@ -97,10 +97,3 @@ void SendPlayerNotice(HWND hFrame, ULONG_PTR dwData, int nStatus)
     SendMessageA(hFrame, WM_COPYDATA, (WPARAM)hFrame, (LPARAM)&cds);
 }
 
-std::string WinePath(const std::string& strUnix)
-{
-    std::string s = "Z:" + strUnix;
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}

@@ -11,8 +11,6 @@
 void WriteConfigLastStage(const std::string& strPath);
 // The player's WM_COPYDATA notice to the frame window.
 void SendPlayerNotice(HWND hFrame, ULONG_PTR dwData, int nStatus);
-// A unix path of the build as Wine sees it.
-std::string WinePath(const std::string& strUnix);
 
 class EditorAppTest : public testing::Test {
 protected:

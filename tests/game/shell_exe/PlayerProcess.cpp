@@ -59,13 +59,6 @@ bool CopyFile1(const std::string& strFrom, const std::string& strTo)
 }
 }  // namespace
 
-std::string WinePath(const std::string& strUnix)
-{
-    std::string s = "Z:" + strUnix;
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}
 
 bool MakeProject(const std::string& strDir)
 {

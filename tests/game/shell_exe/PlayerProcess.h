@@ -2,12 +2,10 @@
 // project, an editor window that receives the player's notifications, the player's process,
 // and the boxes and dialogs it shows.
 #pragma once
+#include "tests/support/TestSupport.h"
 #include <windows.h>
 #include <string>
 #include <vector>
-
-// A unix path of the build as Wine sees it.
-std::string WinePath(const std::string& strUnix);
 
 // A project folder as a user has it after installing: the default project with data\ made from
 // default\ (so that no question comes up), its pictures, sounds and System.ini.
