@@ -59,7 +59,6 @@ bool CopyFile1(const std::string& strFrom, const std::string& strTo)
 }
 }  // namespace
 
-
 bool MakeProject(const std::string& strDir)
 {
     const std::string strBuild = WinePath(KORVANE_BUILD_DIR) + "\\";
