@@ -1,6 +1,7 @@
 // The picture, sound effect and music pages in the running editor: the name that follows the
 // file name, the file choosers, the volume slider and the previews.
 #include "tests/editor/database/DbWndFixture.h"
+#include "tests/editor/harness/DialogScript.h"
 #include "common/music/BgmManager.h"
 #include "editor/app/EditorApp.h"
 
@@ -61,10 +62,13 @@ TEST_F(DbWndTest, ChoosersKeepProjectRelativePathsAndRefuseOtherDrives)
         EXPECT_EQ(c.pszTitle, Ed().FileDialogs().back().strTitle);
         EXPECT_EQ(c.pszStart, Ed().FileDialogs().back().strInitDir);
         EXPECT_EQ("..\\shared\\a.wav", cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
-        // Another drive: nothing changes and the sheet hears of no change.
+        // Another drive: nothing changes and the sheet hears of no change. The click is sent,
+        // not posted, and nothing is handled between it and the check: a page tells its sheet
+        // after every command, a focus or text notice included, so a notice left in the queue
+        // would say nothing of the refused choice.
         ForgetChanges();
         Ed().QueueFile(strOther);
-        Click(hPage, IDC_DB_BROWSE);
+        ClickButton(hPage, IDC_DB_BROWSE);
         EXPECT_EQ("..\\shared\\a.wav", cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
         EXPECT_FALSE(ApplyEnabled()) << c.nTab;
         // Cancelled: nothing changes.

@@ -113,11 +113,6 @@ protected:
     // No page has a change to tell: the Apply button off.
     void ForgetChanges()
     {
-        // Every page sends its notice after every command, a focus or text notice included:
-        // what the queue still holds (a load may leave a reload or a focus change behind) is
-        // handled first, so that no notice from before comes after.
-        MSG msg;
-        for (int i = 0; i < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE); i++) Ed().Pump(0);
         for (cDlgWnd* p : Db()->m_vpPage)
             if (p->m_hWnd) SendMessageA(m_hSheet, PSM_UNCHANGED, (WPARAM)p->m_hWnd, 0);
     }
