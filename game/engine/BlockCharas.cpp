@@ -61,9 +61,11 @@ struct cDerefRange {
     It end() const { return {v.end()}; }
 };
 
+// One erased in this pass is gone for the others at once, though its node stays until the
+// pass's end.
 bool IsCandidate(const cGameChara& b, const cGameActor& a)
 {
-    return &b != &a && b.IsBlockChara() && b.m_bActive && !b.m_bDefeated;
+    return &b != &a && b.IsBlockChara() && b.m_bActive && !b.m_bDefeated && !b.m_bErasePending;
 }
 
 bool OverlapsActor(const cGameChara& b, const cGameActor& a) { return b.IsPosInBox(a.m_dX, a.m_dY, a.m_dRight, a.m_dBottom); }
@@ -320,6 +322,9 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
             c.w = y;
             c.pW = &b;
             pLand = &b;
+            // It is the ridden one from here on, for the pushes and the riding upkeep below,
+            // even when the landing is then dropped.
+            StoreRide(a, b);
         }
     };
 
@@ -347,7 +352,16 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
             double ow = std::fmin(a.m_dRight, b.m_dRight) - std::fmax(a.m_dX, b.m_dX) + 1;
             double oh = std::fmin(a.m_dBottom, b.m_dBottom) - std::fmax(a.m_dY, b.m_dY) + 1;
             if (oh > ow) {
-                sideStrips(b, a.m_dY, a.m_dBottom, true);
+                // Both strips, not the first that holds: a narrow actor in a wide one is
+                // pushed from both sides.
+                if (b.IsPosInBox(a.m_dRight, a.m_dY, a.m_dRight, a.m_dBottom)) {
+                    a.TouchObjRight(b);
+                    c.TakeU(b.m_dX - w - 0.5, &b);
+                }
+                if (b.IsPosInBox(a.m_dX, a.m_dY, a.m_dX, a.m_dBottom)) {
+                    a.TouchObjLeft(b);
+                    c.TakeT(b.m_dRight + 1.5, &b);
+                }
             } else if (b.IsPosInBox(a.m_dX + 1, a.m_dBottom - h / 3, a.m_dRight - 1, a.m_dBottom)) {
                 landOn(b);
             }
@@ -405,8 +419,7 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
                 probe.m_dY = c.w;
                 probe.RefreshEdges();
                 int nMidRow = (int)(probe.m_dY + probe.m_nH / 2) >> 5;
-                if (probe.CornerHitTest(probe.m_nCellL, probe.m_nCellT, probe.m_nCellR, nMidRow) ||
-                    probe.CornerHitTest(probe.m_nCellL, nMidRow, probe.m_nCellR, probe.m_nCellB)) {
+                if (probe.CornerHitTest(probe.m_nCellL, probe.m_nCellT, probe.m_nCellR, nMidRow)) {
                     bRefused = true;
                     a.m_bOnObject = 0;
                 }
@@ -418,7 +431,6 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
                     if (a.m_nControl == 0) b.TriggerFlowsArg(EV_RIDDEN_BY_HERO, &a, 0);
                     b.TriggerFlowsArg(EV_RIDDEN_BY_CHARA, &a, 0);
                 }
-                StoreRide(a, b);
                 a.m_dY = c.w;
                 a.OnMovedY();
                 a.m_dSpeedY = 0;
@@ -449,6 +461,13 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
             pushed(c.pU);
             a.m_dX = c.u;
             a.OnMovedX();
+        }
+        // Only after a head hit can both be left here (a landing or no head hit dropped them
+        // above): the actor goes back to its place at entry and meets what is above it there.
+        if (c.t != UNSET && c.u != UNSET && c.w == UNSET) {
+            a.m_dX = entry[0];
+            a.OnMovedX();
+            if (headHitSearch()) headHit();
         }
     }
 

@@ -423,12 +423,14 @@ int cStageScene::ApplyBlockItem(cGamePlayer& p)
             bApplied = true;
         }
     }
-    if (p.m_nBlockItemWait > 0 && !bApplied) {
+    // The wait counts from the step that gave the item, so that one stays on the block a second
+    // for each item; only a new landing block in a later step ends it early.
+    if (p.m_nBlockItemWait > 0) {
         if (p.m_bAirborne) {
             p.m_nBlockItemWait = 0;
         } else {
             p.m_nBlockItemWait--;
-            if (p.m_pBlockUnder && p.m_pLandBlock != p.m_pPrevLandBlock) {
+            if (p.m_pBlockUnder && p.m_pLandBlock != p.m_pPrevLandBlock && !bApplied) {
                 p.m_nBlockItemWait = 0;
                 EndBlockAction(p);
             }

@@ -368,6 +368,8 @@ void cStageScene::SpawnChara(tCharaList& list, double x, double y, int nFaction,
         }
         if (!bFree) {
             list.erase(it);
+            // The block test above may have listed it among the block characters.
+            MarkCharasChanged();
             continue;
         }
         n.TargetPlayer(pSummoner);

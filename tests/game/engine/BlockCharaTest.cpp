@@ -2,6 +2,7 @@
 #include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -177,6 +178,134 @@ TEST_F(BlockCharaUnits, LandingOnADescendingBlockCharacterIsRefusedIntoABlock)
             EXPECT_EQ(0, w->m_dSpeedY);
         }
     }
+}
+
+// The refusal looks at the top and middle rows of the box at the landing place: a block that
+// only the feet would reach does not refuse the landing.
+TEST_F(BlockCharaUnits, ALandingIsRefusedByABlockAtTheTopOrMiddleOfTheBoxOnly)
+{
+    cStageScene& s = d.Scene();
+    const int h = 96;  // a tall walker: its top, middle and feet lie in rows 15, 16 and 17
+    struct sCase {
+        int nRow;
+        bool bRefused;
+    } cases[] = {{16, true}, {17, false}};
+    for (const sCase& k : cases) {
+        for (int row : {16, 17}) s.SetCellBlock(s.CellIndex(20, row), cEdBlock());
+        s.SetCellBlock(s.CellIndex(20, k.nRow), cPlayFixture::MakeBlock());
+        Place(*b, B + 10 * 32, B + 8 * 32 - 1);
+        b->StorePrevPos();
+        Place(*b, B + 10 * 32, B + 8 * 32);
+        b->m_dSpeedY = 1;  // moving down
+        w->m_nH = h;
+        Place(*w, B + 10 * 32 + 8, B + 8 * 32 - h - 6);
+        w->StorePrevPos();
+        Place(*w, B + 10 * 32 + 8, B + 8 * 32 - h + 2);  // its bottom 2 pixels into the top
+        w->m_dSpeedY = 1;
+        w->m_bOnObject = 0;
+        w->ClearContacts();
+        EXPECT_EQ(0, s.ResolveBlockCharas(*w, s.m_lChara));
+        EXPECT_EQ(k.bRefused ? 0 : 1, w->m_bOnObject) << "block in row " << k.nRow;
+        if (!k.bRefused) {
+            EXPECT_DOUBLE_EQ(b->m_dY - 1, w->m_dBottom);
+        }
+    }
+}
+
+// A narrow walker whose lower part lies in a wide block character meets both of its sides:
+// pushed from both sides with nothing to land on, it keeps its place at entry and meets the
+// block character as one above it.
+TEST_F(BlockCharaUnits, ANarrowWalkerInAWideBlockCharacterIsPushedFromBothSides)
+{
+    cStageScene& s = d.Scene();
+    Place(*b, B + 10 * 32, B + 8 * 32);
+    b->StorePrevPos();
+    b->m_dSpeedY = 0;
+    w->m_nW = 16;
+    w->m_nH = 96;
+    const double x = b->m_dX + 8;
+    Place(*w, x, b->m_dY - 56);  // its upper half ends above the block character
+    w->StorePrevPos();
+    w->m_dSpeedX = 1;
+    w->m_dSpeedY = 0;
+    w->m_bOnObject = 0;
+    w->ClearContacts();
+    EXPECT_EQ(0, s.ResolveBlockCharas(*w, s.m_lChara));
+    EXPECT_EQ(x, w->m_dX);
+    EXPECT_EQ(b->m_dBottom + 1, w->m_dY);
+    EXPECT_EQ(0, w->m_bTouchL);
+    EXPECT_EQ(0, w->m_bTouchR);
+}
+
+// A head hit, then pushes from both sides and nothing to land on: the walker goes back to its
+// place at entry and meets the first block character above it there; squeezed, it dies.
+TEST_F(BlockCharaUnits, AHeadHitWithPushesFromBothSidesGoesBackToThePlaceAtEntry)
+{
+    cStageScene& s = d.Scene();
+    cEdShot summon;
+    s.SpawnChara(s.m_lChara, B + 30 * 32, B + 3 * 32, 1, 0, 0, summon, cPlayFixture::MakeChara(1, 1),
+                 s.m_nNextCharaId, nullptr);
+    cGameChara& e = s.m_lChara.back();
+    ASSERT_TRUE(e.IsBlockChara());
+    e.m_bActive = 1;  // as the next step's activation makes it
+    const double x = B + 20 * 32 + 8, y = B + 3 * 32;
+    w->m_nW = 16;
+    w->m_nH = 96;
+    Place(*w, x, y);
+    w->StorePrevPos();
+    w->m_dSpeedX = w->m_dSpeedY = 0;
+    w->m_bOnObject = 0;
+    w->ClearContacts();
+    Place(*b, x - 8, y - 28);  // above: over the top 4 pixels
+    Place(*c, x - 30, y + 50);  // at the left, below the upper half
+    Place(e, x + 14, y + 50);   // at the right
+    for (cGameChara* p : {b, c, &e}) {
+        p->StorePrevPos();
+        p->m_dSpeedX = p->m_dSpeedY = 0;
+    }
+    EXPECT_EQ(2, s.ResolveBlockCharas(*w, s.m_lChara));
+    EXPECT_EQ(x, w->m_dX);
+    EXPECT_EQ(c->m_dBottom + 1, w->m_dY);
+}
+
+// A block character erased in this pass is gone for the actors after it: nothing lands on it.
+TEST_F(BlockCharaUnits, NothingLandsOnAnErasedBlockCharacter)
+{
+    cStageScene& s = d.Scene();
+    for (int bErased = 0; bErased < 2; bErased++) {
+        Place(*b, B + 10 * 32, B + 8 * 32);
+        b->StorePrevPos();
+        b->m_dSpeedY = 0;
+        if (bErased) s.EraseChara(*b);
+        Place(*w, B + 10 * 32 + 8, B + 8 * 32 - 30);
+        w->StorePrevPos();
+        Place(*w, B + 10 * 32 + 8, B + 8 * 32 - w->m_nH + 2);
+        w->m_dSpeedY = 1;
+        w->m_bOnObject = 0;
+        w->ClearContacts();
+        EXPECT_EQ(0, s.ResolveBlockCharas(*w, s.m_lChara));
+        EXPECT_EQ(bErased ? 0 : 1, w->m_bOnObject) << "erased " << bErased;
+    }
+    s.SweepErased();
+}
+
+// A summoned block character buried in another is not made, and nothing of it stays among the
+// block characters that every actor is tested against.
+TEST_F(BlockCharaUnits, ABuriedSummonedBlockCharacterLeavesNothingBehind)
+{
+    cStageScene& s = d.Scene();
+    Place(*b, B + 10 * 32, B + 8 * 32);
+    s.BlockCharasIn(s.m_lChara);
+    cEdShot summon;
+    cEdChara e = cPlayFixture::MakeChara(0, 1);  // a walking block character
+    size_t nCount = s.m_lChara.size();
+    s.SpawnChara(s.m_lChara, b->m_dX, b->m_dY, 1, 0, 0, summon, e, s.m_nNextCharaId, nullptr);
+    ASSERT_EQ(nCount, s.m_lChara.size());
+    std::vector<const cGameChara*> vLive;
+    for (const cGameChara& ch : s.m_lChara)
+        if (ch.IsBlockChara()) vLive.push_back(&ch);
+    const std::vector<cGameChara*>& vListed = s.BlockCharasIn(s.m_lChara);
+    EXPECT_EQ(vLive, std::vector<const cGameChara*>(vListed.begin(), vListed.end()));
 }
 
 TEST_F(BlockCharaUnits, ThePushedFlagIgnoresTheRiddenBlockCharacter)

@@ -3,6 +3,7 @@
 #include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -248,6 +249,44 @@ TEST_F(Blocks, SpringBlockJumpsAndGivesItsItemInTheSameStep)
     EXPECT_TRUE(bSprung);
     EXPECT_LT(yMin, y0 - 32);  // four half blocks high, roughly
     EXPECT_EQ(SE_BLOCK_JUMP, d.Rec().m_vSE.back());  // it springs again on landing
+}
+
+
+// The wait after a block's item counts from the step that gave it: a hero kept on the block
+// gets the next item 60 x n steps later (one second), and a hero in the air ends the wait at
+// once, in the step that gave the item too.
+TEST_F(Blocks, AnItemBlockGivesItsItemAgainAfterTheWait)
+{
+    cEdBlock giver = cPlayFixture::MakeBlock();
+    giver.m_cGetItemSrc = 1;
+    giver.m_sGetItemNo = (short)fx.AddCommonItem(cPlayFixture::MakeItem());
+    fx.PlaceBlockRow(0, 19, 14, giver);
+    fx.WriteAndReload();
+    const int n = g_Stage.m_nSteps;
+    struct sCase {
+        int bAirborne;
+        int nCalls;
+        std::vector<int> vGiven;  // the calls that gave the item
+    } cases[] = {
+        {0, 180 * n + 1, {0, 60 * n, 120 * n, 180 * n}},
+        {1, 4, {0, 1, 2, 3}},
+    };
+    for (const sCase& c : cases) {
+        cPlayDriver d;
+        ASSERT_TRUE(d.Setup());
+        cGamePlayer& hero = d.Hero();
+        cPlayCell& cell = d.Scene().CellAt(10 + 1, 10 + 14);
+        std::vector<int> vGiven;
+        for (int k = 0; k < c.nCalls; k++) {
+            // The block under the feet, landed on in an earlier step.
+            hero.m_pBlockUnder = hero.m_pLandBlock = hero.m_pPrevLandBlock = &cell;
+            hero.m_bAirborne = c.bAirborne;
+            int nBefore = d.Rec().m_nItemsGiven;
+            ASSERT_EQ(0, d.Scene().ApplyBlockItem(hero));
+            if (d.Rec().m_nItemsGiven > nBefore) vGiven.push_back(k);
+        }
+        EXPECT_EQ(c.vGiven, vGiven) << "in the air " << c.bAirborne;
+    }
 }
 
 TEST_F(Blocks, NoJumpSpeedAndPushBlocks)
