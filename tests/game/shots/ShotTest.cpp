@@ -373,4 +373,28 @@ TEST_F(Summons, EntrySizeControlAndPaletteRange)
     EXPECT_EQ(nItems + 2, sc.m_lItem.size());
 }
 
+// A toggling block summon changes each cell once a launch: two blocks of one launch on one
+// cell put the block there once; the next launch takes it away again.
+TEST_F(Summons, ABlockToggleChangesACellOnceALaunch)
+{
+    cStageScene& sc = d.Scene();
+    cEdBlock block = cPlayFixture::MakeBlock();
+    block.m_sGraphicNo = 7;
+    g_CommonPalette.m_vBlock.push_back(block);
+    r.m_sEntry = (short)(g_CommonPalette.m_vBlock.size() - 1);
+    r.m_cSummonMode = 2;
+    r.m_sFormParam[0] = -2;  // no gap and then some: both blocks of the formation on one cell
+    auto placed = [&sc]() {
+        int n = 0;
+        for (const cPlayCell& c : sc.m_vGrid) n += c.m_Block.m_sGraphicNo == 7;
+        return n;
+    };
+    LaunchSummonBlock(sc, d.Hero(), r, 0);
+    EXPECT_EQ(1, placed());
+    LaunchSummonBlock(sc, d.Hero(), r, 0);
+    EXPECT_EQ(0, placed());
+    LaunchSummonBlock(sc, d.Hero(), r, 0);
+    EXPECT_EQ(1, placed());
+}
+
 }  // namespace
