@@ -297,16 +297,19 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
     double dHeadSpeed = 0;
     cGameChara* pLand = nullptr;
 
-    auto sideStrips = [&](cGameChara& b, double dTop, double dBottom, bool bRightFirst) {
-        bool bR = b.IsPosInBox(a.m_dRight, dTop, a.m_dRight, dBottom);
-        bool bL = b.IsPosInBox(a.m_dX, dTop, a.m_dX, dBottom);
-        if (bRightFirst ? bR : !bL && bR) {
-            a.TouchObjRight(b);
-            c.TakeU(b.m_dX - w - 0.5, &b);
-        } else if (bL) {
-            a.TouchObjLeft(b);
-            c.TakeT(b.m_dRight + 1.5, &b);
-        }
+    // The side strips of the actor's box from dTop to dBottom: one inside b touches that side
+    // and gives its candidate.
+    auto rightStrip = [&](cGameChara& b, double dTop, double dBottom) {
+        if (!b.IsPosInBox(a.m_dRight, dTop, a.m_dRight, dBottom)) return false;
+        a.TouchObjRight(b);
+        c.TakeU(b.m_dX - w - 0.5, &b);
+        return true;
+    };
+    auto leftStrip = [&](cGameChara& b, double dTop, double dBottom) {
+        if (!b.IsPosInBox(a.m_dX, dTop, a.m_dX, dBottom)) return false;
+        a.TouchObjLeft(b);
+        c.TakeT(b.m_dRight + 1.5, &b);
+        return true;
     };
     auto above = [&](cGameChara& b) {
         if (b.m_dSpeedY > 0) a.TouchObjAbove(b);
@@ -344,7 +347,12 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
             } else if (!bPrevOverlap || !(a.m_PrevPos[1] > b.m_PrevPos[1]) ||
                        Overlaps(a.m_PrevPos[0], a.m_PrevPos[1], a.m_PrevPos[2], a.m_PrevPos[3], b.m_dX, b.m_dY,
                                 b.m_dRight, b.m_dBottom)) {
-                sideStrips(b, a.m_dY, dUpperBottom, a.m_dSpeedX >= 0);
+                // The side it moves towards first; the other only when that one misses.
+                if (a.m_dSpeedX >= 0) {
+                    if (!rightStrip(b, a.m_dY, dUpperBottom)) leftStrip(b, a.m_dY, dUpperBottom);
+                } else if (!leftStrip(b, a.m_dY, dUpperBottom)) {
+                    rightStrip(b, a.m_dY, dUpperBottom);
+                }
             } else {
                 above(b);
             }
@@ -354,14 +362,8 @@ int cStageScene::ResolveBlockCharas(cGameActor& a, tCharaList& list)
             if (oh > ow) {
                 // Both strips, not the first that holds: a narrow actor in a wide one is
                 // pushed from both sides.
-                if (b.IsPosInBox(a.m_dRight, a.m_dY, a.m_dRight, a.m_dBottom)) {
-                    a.TouchObjRight(b);
-                    c.TakeU(b.m_dX - w - 0.5, &b);
-                }
-                if (b.IsPosInBox(a.m_dX, a.m_dY, a.m_dX, a.m_dBottom)) {
-                    a.TouchObjLeft(b);
-                    c.TakeT(b.m_dRight + 1.5, &b);
-                }
+                rightStrip(b, a.m_dY, a.m_dBottom);
+                leftStrip(b, a.m_dY, a.m_dBottom);
             } else if (b.IsPosInBox(a.m_dX + 1, a.m_dBottom - h / 3, a.m_dRight - 1, a.m_dBottom)) {
                 landOn(b);
             }

@@ -251,7 +251,6 @@ TEST_F(Blocks, SpringBlockJumpsAndGivesItsItemInTheSameStep)
     EXPECT_EQ(SE_BLOCK_JUMP, d.Rec().m_vSE.back());  // it springs again on landing
 }
 
-
 // The wait after a block's item counts from the step that gave it: a hero kept on the block
 // gets the next item 60 x n steps later (one second), and a hero in the air ends the wait at
 // once, in the step that gave the item too.
