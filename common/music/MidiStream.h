@@ -65,7 +65,7 @@ private:
     size_t m_nPos;
     volatile int m_nState;
     int m_bLoop;
-    cThread m_Thread;
+    cThread m_Thread{"MidiStream"};
     // The stream thread and the caller's thread both move the position, buffers and state.
     CRITICAL_SECTION m_Lock;
 };

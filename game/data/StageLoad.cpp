@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-cThread thLoad;
+cThread thLoad("thLoad");
 
 namespace {
 struct sLoadJob {

@@ -6,7 +6,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/SceneManager.h"
 
-cThread thGame, thPause, thRanking;  // thLoad belongs to the stage loader (StageLoad.cpp)
+cThread thGame("thGame"), thPause("thPause"), thRanking("thRanking");  // thLoad belongs to the stage loader (StageLoad.cpp)
 
 namespace {
 // Parks asked for (nested calls add up) and threads running frame code now.

@@ -1,96 +1,11 @@
 // The system's file and folder dialogs under Wine, answered by a helper thread that finds the
-// dialog by its title, fills in the name and presses OK or Cancel.
+// dialog by its title, fills in the name and presses OK or Cancel (cDialogAnswerer).
 #include "common/util/FileDialog.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <thread>
 
-namespace {
-
-struct sAnswer {
-    std::string strTitle;
-    std::string strName;  // typed into the file name box; empty: nothing typed
-    bool bOk;
-    std::string strStatus;  // wait until a static text of the dialog shows this first
-};
-
-bool HasStaticText(HWND hDlg, const std::string& strText)
-{
-    struct sSearch {
-        const std::string* pText;
-        bool bFound;
-    } search = {&strText, false};
-    EnumChildWindows(
-        hDlg,
-        [](HWND h, LPARAM lParam) -> BOOL {
-            auto* p = reinterpret_cast<sSearch*>(lParam);
-            char szText[MAX_PATH * 2];
-            GetWindowTextA(h, szText, sizeof(szText));
-            if (*p->pText == szText) p->bFound = true;
-            return !p->bFound;
-        },
-        (LPARAM)&search);
-    return search.bFound;
-}
-
-// By title, or with an empty title the first visible dialog of this process (the folder
-// chooser has a title of the system's own).
-HWND FindDialog(const std::string& strTitle)
-{
-    struct sSearch {
-        HWND hFound;
-    } search = {nullptr};
-    for (int i = 0; i < 1000 && !search.hFound; i++) {
-        if (!strTitle.empty()) {
-            HWND h = FindWindowA("#32770", strTitle.c_str());
-            if (h && IsWindowVisible(h)) return h;
-        } else {
-            EnumWindows(
-                [](HWND h, LPARAM lParam) -> BOOL {
-                    char szClass[16];
-                    DWORD dwPid = 0;
-                    GetWindowThreadProcessId(h, &dwPid);
-                    GetClassNameA(h, szClass, sizeof(szClass));
-                    if (dwPid == GetCurrentProcessId() && IsWindowVisible(h) && !lstrcmpA(szClass, "#32770")) {
-                        reinterpret_cast<sSearch*>(lParam)->hFound = h;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                (LPARAM)&search);
-        }
-        if (!search.hFound) Sleep(10);
-    }
-    return search.hFound;
-}
-
-void Answer(sAnswer a)
-{
-    HWND hDlg = FindDialog(a.strTitle);
-    if (!hDlg) return;
-    Sleep(100);
-    for (int i = 0; i < 500 && !a.strStatus.empty() && !HasStaticText(hDlg, a.strStatus); i++) Sleep(10);
-    if (!a.strName.empty()) {
-        // The file name box: the combo box of explorer-style dialogs, or the older edit.
-        HWND hName = GetDlgItem(hDlg, 0x47C);
-        if (!hName) hName = GetDlgItem(hDlg, 0x480);
-        SendMessageA(hName, WM_SETTEXT, 0, (LPARAM)a.strName.c_str());
-    }
-    PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(a.bOk ? IDOK : IDCANCEL, BN_CLICKED),
-                 (LPARAM)GetDlgItem(hDlg, a.bOk ? IDOK : IDCANCEL));
-}
-
-class cAnswerer {
-public:
-    explicit cAnswerer(sAnswer a) : m_thread(Answer, a) {}
-    ~cAnswerer() { m_thread.join(); }
-
-private:
-    std::thread m_thread;
-};
-
-} // namespace
 
 TEST(FileDialog, OpenSingleFile)
 {
@@ -100,7 +15,7 @@ TEST(FileDialog, OpenSingleFile)
     std::vector<std::string> v;
     int r;
     {
-        cAnswerer ans({"開くテスト", "A.bmp", true});
+        cDialogAnswerer ans("開くテスト", "A.bmp", true);
         r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "開くテスト",
                            "Bitmap (*.bmp)\0*.bmp\0", "bmp", FALSE, &v);
     }
@@ -118,7 +33,7 @@ TEST(FileDialog, OpenMultipleFiles)
     std::vector<std::string> v;
     int r;
     {
-        cAnswerer ans({"複数選択", "\"A.bmp\" \"B.bmp\"", true});
+        cDialogAnswerer ans("複数選択", "\"A.bmp\" \"B.bmp\"", true);
         r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "複数選択",
                            "Bitmap (*.bmp)\0*.bmp\0", "bmp", TRUE, &v);
     }
@@ -144,7 +59,7 @@ TEST(FileDialog, CancelReturnsZeroWithAClearedBuffer)
     char szBuf[MAX_PATH] = "garbage";
     int r;
     {
-        cAnswerer ans({"取消", "", false});
+        cDialogAnswerer ans("取消", "", false);
         r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "取消", "All\0*.*\0", nullptr, FALSE,
                            nullptr);
     }
@@ -159,14 +74,14 @@ TEST(FileDialog, SaveKeepsTheProposedName)
     lstrcpyA(szBuf, "Stage1.pltk");
     int r;
     {
-        cAnswerer ans({"保存テスト", "", true});
+        cDialogAnswerer ans("保存テスト", "", true);
         r = SaveFileDialog(nullptr, szBuf, dir.Path().c_str(), "保存テスト", "Palette\0*.pltk\0", "pltk", TRUE);
     }
     ASSERT_EQ(1, r);
     EXPECT_EQ(dir / "Stage1.pltk", std::string(szBuf));
 
     {
-        cAnswerer ans({"保存テスト2", "新規", true});
+        cDialogAnswerer ans("保存テスト2", "新規", true);
         r = SaveFileDialog(nullptr, szBuf, dir.Path().c_str(), "保存テスト2", "Palette\0*.pltk\0", "pltk", FALSE);
     }
     ASSERT_EQ(1, r);
@@ -181,7 +96,7 @@ TEST(FileDialog, BrowseFolderStartsAtTheGivenFolder)
     int r;
     {
         // The status line shows the selection once the start folder is selected.
-        cAnswerer ans({"", "", true, dir / "選択"});
+        cDialogAnswerer ans("", "", true, dir / "選択");
         r = BrowseFolder(nullptr, szOut, (dir / "選択").c_str(), "フォルダを選んでください");
     }
     ASSERT_EQ(1, r);

@@ -73,6 +73,29 @@ TEST(Thread, DeafThreadIsTerminated)
     CloseHandle(hCopy);
 }
 
+TEST(Thread, StillRunningNamesTheThreadsNotEnded)
+{
+    // What a test program checks at its end: the threads it started and left running, by name.
+    auto Listed = [](const char* pszName) {
+        for (const std::string& str : cThread::StillRunning())
+            if (str.rfind(pszName, 0) == 0) return true;
+        return false;
+    };
+    cThread thLoop("LoopForTheList"), thNever("NeverStarted");
+    volatile int bLeft = 0;
+    ASSERT_EQ(1, thLoop.Start(MessageLoop, (void*)&bLeft));
+    EXPECT_TRUE(Listed("LoopForTheList (thread "));
+    EXPECT_FALSE(Listed("NeverStarted"));
+    thLoop.Exit();
+    EXPECT_FALSE(Listed("LoopForTheList"));
+    {
+        cThread thGone("GoneWithItsObject");
+        ASSERT_EQ(1, thGone.Start(MessageLoop, (void*)&bLeft));
+        EXPECT_TRUE(Listed("GoneWithItsObject"));
+    }
+    EXPECT_FALSE(Listed("GoneWithItsObject"));
+}
+
 TEST(Thread, SuspendedThreadIsResumedBeforeItIsAsked)
 {
     cThread th;

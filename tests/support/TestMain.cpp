@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
+#include "common/util/Thread.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,5 +30,20 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new cResetListener);
     SetDataVersion(DATA_VERSION, 0);
     SetMessageBoxSink(RefuseBox);
-    return RUN_ALL_TESTS();
+    int nResult = RUN_ALL_TESTS();
+    // A thread of the program still running now would be killed in the middle of its work when
+    // the process ends, and a lock it held then can hang that end after every test has passed:
+    // name it and fail instead.
+    for (const std::string& str : cThread::StillRunning()) {
+        fprintf(stderr, "thread still running after the tests: %s\n", str.c_str());
+        nResult = 1;
+    }
+    // The process ends here, its results printed, without the unwinding of an ordinary exit:
+    // Wine kills a process whose unix side lingers more than about half a second after its
+    // Windows side has ended (the native graphics libraries take that long to go on a busy
+    // machine), and the test would then fail with a killed status after every test passed.
+    fflush(stdout);
+    fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), (UINT)nResult);
+    return nResult;
 }

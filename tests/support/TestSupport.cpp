@@ -234,3 +234,87 @@ std::string WinePath(const std::string& strUnix)
         if (c == '/') c = '\\';
     return s;
 }
+
+namespace {
+bool HasStaticText(HWND hDlg, const std::string& strText)
+{
+    struct sSearch {
+        const std::string* pText;
+        bool bFound;
+    } search = {&strText, false};
+    EnumChildWindows(
+        hDlg,
+        [](HWND h, LPARAM lParam) -> BOOL {
+            auto* p = reinterpret_cast<sSearch*>(lParam);
+            char szText[MAX_PATH * 2];
+            GetWindowTextA(h, szText, sizeof(szText));
+            if (*p->pText == szText) p->bFound = true;
+            return !p->bFound;
+        },
+        (LPARAM)&search);
+    return search.bFound;
+}
+
+HWND FindSystemDialog(const std::string& strTitle)
+{
+    if (!strTitle.empty()) {
+        HWND h = FindWindowA("#32770", strTitle.c_str());
+        return h && IsWindowVisible(h) ? h : nullptr;
+    }
+    HWND hFound = nullptr;
+    EnumWindows(
+        [](HWND h, LPARAM lParam) -> BOOL {
+            char szClass[16];
+            DWORD dwPid = 0;
+            GetWindowThreadProcessId(h, &dwPid);
+            GetClassNameA(h, szClass, sizeof(szClass));
+            if (dwPid == GetCurrentProcessId() && IsWindowVisible(h) && !lstrcmpA(szClass, "#32770")) {
+                *reinterpret_cast<HWND*>(lParam) = h;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&hFound);
+    return hFound;
+}
+
+// The file name box: the combo box of explorer-style dialogs, or the older edit.
+HWND FileNameBox(HWND hDlg)
+{
+    HWND h = GetDlgItem(hDlg, 0x47C);
+    return h ? h : GetDlgItem(hDlg, 0x480);
+}
+
+const int ANSWER_POLLS = 6000;  // of 10 ms: a minute
+}  // namespace
+
+cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string& strName, bool bOk,
+                                 const std::string& strStatus)
+    : m_thread([this, strTitle, strName, bOk, strStatus] {
+          HWND hDlg = nullptr;
+          for (int i = 0; i < ANSWER_POLLS && !hDlg; i++) {
+              hDlg = FindSystemDialog(strTitle);
+              if (!hDlg) Sleep(10);
+          }
+          if (!hDlg) return;
+          for (int i = 0; i < ANSWER_POLLS; i++) {
+              if (GetDlgItem(hDlg, IDOK) && (strName.empty() || FileNameBox(hDlg)) &&
+                  (strStatus.empty() || HasStaticText(hDlg, strStatus)))
+                  break;
+              Sleep(10);
+          }
+          if (!strName.empty()) SendMessageA(FileNameBox(hDlg), WM_SETTEXT, 0, (LPARAM)strName.c_str());
+          PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(bOk ? IDOK : IDCANCEL, BN_CLICKED),
+                       (LPARAM)GetDlgItem(hDlg, bOk ? IDOK : IDCANCEL));
+          m_bAnswered = true;
+      })
+{
+}
+
+cDialogAnswerer::~cDialogAnswerer() { Join(); }
+
+bool cDialogAnswerer::Join()
+{
+    if (m_thread.joinable()) m_thread.join();
+    return m_bAnswered;
+}

@@ -1,7 +1,9 @@
 // Helpers shared by the test programs.
 #pragma once
 #include <windows.h>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sCapturedBox {
@@ -89,3 +91,22 @@ private:
 
 // Pumps this thread's messages for about nMs milliseconds.
 void PumpMessages(int nMs);
+
+// Answers a dialog of the system (class #32770) from a thread of its own while the test shows
+// it: finds it by its title (an empty title: the first visible dialog of this process), waits
+// until it is ready (its OK button; the file name box when a name is to be typed; a static text
+// reading strStatus when one is given), types strName into the file name box when not empty and
+// presses OK (bOk) or Cancel. Every wait polls for the state, a minute at most: a slow machine,
+// or a new Wine prefix, shows its first dialog late.
+class cDialogAnswerer {
+public:
+    cDialogAnswerer(const std::string& strTitle, const std::string& strName, bool bOk,
+                    const std::string& strStatus = "");
+    ~cDialogAnswerer();
+    // Waits for the answer; true when the dialog was found and answered.
+    bool Join();
+
+private:
+    std::atomic<bool> m_bAnswered{false};
+    std::thread m_thread;
+};

@@ -114,10 +114,17 @@ bool cEditorHarness::Start()
 
 bool cEditorHarness::Pump(int nMs)
 {
-    const DWORD dwEnd = GetTickCount() + (DWORD)nMs;
-    while (m_bRunning) {
+    // The time is the least the loop runs; it goes on while what the test posted or sent is
+    // still waiting (on a busy machine a pass can take longer than the whole time), up to a
+    // minute more.
+    const DWORD dwStart = GetTickCount();
+    for (;;) {
+        if (!m_bRunning) break;
         if (!EditorLoopPass(&m_nExitCode)) m_bRunning = false;
-        if ((int)(GetTickCount() - dwEnd) >= 0) break;
+        const DWORD dwSpent = GetTickCount() - dwStart;
+        if (dwSpent < (DWORD)nMs) continue;
+        const DWORD dwWaiting = HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE | QS_INPUT | QS_HOTKEY));
+        if (!dwWaiting || dwSpent >= (DWORD)nMs + 60000) break;
     }
     return m_bRunning;
 }

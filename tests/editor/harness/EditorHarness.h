@@ -46,7 +46,8 @@ public:
     bool Start();
     bool Running() const { return m_bRunning; }
     int ExitCode() const { return m_nExitCode; }
-    // Runs the editor's loop (messages and idle steps) for about nMs; false once it has ended.
+    // Runs the editor's loop (messages and idle steps) for at least nMs, and on while messages
+    // posted or sent to it are still waiting; false once it has ended.
     bool Pump(int nMs = 50);
     // Runs the loop until the editor ends, at most nMs; true when it ended.
     bool RunUntilEnd(int nMs = 5000);

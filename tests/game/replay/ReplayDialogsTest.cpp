@@ -38,47 +38,6 @@ protected:
     cChangeDir m_Cd;
 };
 
-// The system's dialog of that title, answered from a helper thread: the name typed (when not
-// empty), then OK or Cancel.
-HWND FindDialog(const std::string& strTitle)
-{
-    for (int i = 0; i < 1000; i++) {
-        HWND h = FindWindowA("#32770", strTitle.c_str());
-        if (h && IsWindowVisible(h)) return h;
-        Sleep(10);
-    }
-    return nullptr;
-}
-
-class cAnswerer {
-public:
-    cAnswerer(const std::string& strTitle, const std::string& strName, bool bOk)
-        : m_thread([=] {
-              HWND hDlg = FindDialog(strTitle);
-              m_bFound = hDlg != nullptr;
-              if (!hDlg) return;
-              Sleep(100);
-              if (!strName.empty()) {
-                  HWND hName = GetDlgItem(hDlg, 0x47C);
-                  if (!hName) hName = GetDlgItem(hDlg, 0x480);
-                  SendMessageA(hName, WM_SETTEXT, 0, (LPARAM)strName.c_str());
-              }
-              PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(bOk ? IDOK : IDCANCEL, BN_CLICKED),
-                           (LPARAM)GetDlgItem(hDlg, bOk ? IDOK : IDCANCEL));
-          })
-    {
-    }
-    ~cAnswerer() { Join(); }
-    bool Join()
-    {
-        if (m_thread.joinable()) m_thread.join();
-        return m_bFound;
-    }
-
-private:
-    bool m_bFound = false;
-    std::thread m_thread;
-};
 
 }  // namespace
 
@@ -198,7 +157,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 1: the chosen replay as a full path.
         std::string strResult;
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_OPEN_REPLAY, 0);
-        cAnswerer ans("リプレイファイルの読み込み", "a.rplk_980", true);
+        cDialogAnswerer ans("リプレイファイルの読み込み", "a.rplk_980", true);
         EXPECT_EQ(1, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ(m_Dir / "user_data\\rplk\\a.rplk_980", strResult);
@@ -207,7 +166,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 0 cancelled: nothing chosen, the string emptied.
         std::string strResult = "old";
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_OPEN_STAGE, 1);
-        cAnswerer ans("load stage file", "", false);
+        cDialogAnswerer ans("load stage file", "", false);
         EXPECT_EQ(0, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ("", strResult);
@@ -216,7 +175,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 2 proposes the caller's name and hands back where to save.
         std::string strResult = "2024_0105_130709_stage01.rplk_980";
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_SAVE_REPLAY, 0);
-        cAnswerer ans("リプレイファイルの保存", "", true);
+        cDialogAnswerer ans("リプレイファイルの保存", "", true);
         EXPECT_EQ(1, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ(m_Dir / "user_data\\rplk\\2024_0105_130709_stage01.rplk_980", strResult);
@@ -225,7 +184,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 2 cancelled keeps the proposed name.
         std::string strResult = "p.rplk_980";
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_SAVE_REPLAY, 1);
-        cAnswerer ans("save replay file", "", false);
+        cDialogAnswerer ans("save replay file", "", false);
         EXPECT_EQ(0, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ("p.rplk_980", strResult);

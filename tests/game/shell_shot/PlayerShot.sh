@@ -14,21 +14,22 @@ cleanup() {
     rm -rf "$project"
 }
 trap cleanup EXIT
+# The player is started through exitcode_run (built beside it), whose status is the one the
+# player ended with: Wine may kill the player's unix process on a busy machine when it lingers
+# after the player has ended, and the shell would see that as a failure.
+runner="$(dirname "$exe")/exitcode_run.exe"
+exe_win=$(winepath -w "$exe" 2>/dev/null)
 cp -r "$build/default" "$project/default"
 cp -r "$build/default" "$project/data"
 cp -r "$build/bmp" "$build/wave" "$build/System.ini" "$project/"
 
 # Starts the player in the project and finds its main window (the visible window of at least
-# 640 x 480) into $win. The player of the test before may still be closing (its window, its
-# instance mutex): one player at a time, with a moment for Wine to let the old instance go.
+# 640 x 480) into $win. The test has its X server and Wine server to itself (tools/run-alone),
+# so no other player's window or instance mutex is in the way; a test that starts the player a
+# second time has waited for the first to end.
 start_player() {
     cd "$project"
-    for _ in $(seq 1 100); do
-        pgrep -f -i 'korvane_game\.exe' >/dev/null || break
-        sleep 0.1
-    done
-    sleep 3
-    wine "$exe" >/dev/null 2>&1 &
+    wine "$runner" "$exe_win" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 1 600); do
         for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do

@@ -13,7 +13,7 @@ gen=$4
 rm -f "$work"/*.png
 sed -i 's/^FreeStage=[^\t\r]*/FreeStage=/' "$project/System.ini"
 mkdir -p "$project/user_data/rplk"
-replay=$(cd "$project" && wine "$gen" 2>&1 | tr -d '\r') || { echo "no replay written: $replay"; exit 1; }
+replay=$(cd "$project" && wine "$runner" "$(winepath -w "$gen" 2>/dev/null)" 2>&1 | tr -d '\r') || { echo "no replay written: $replay"; exit 1; }
 echo "replay: $replay"
 start_player
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true

@@ -229,28 +229,7 @@ TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
         cBoxCapture boxes;
         s_pRequest = c.pRequest;
         s_nAnswer = -1;
-        std::atomic<int> bFound{0};
-        const std::string strTitle = c.pszTitle, strName = c.pszName ? c.pszName : "";
-        const bool bOk = c.pszName != nullptr;
-        std::thread answerer([&] {
-            HWND hDlg = nullptr;
-            // A new Wine prefix makes its first file dialog slowly: a minute at most.
-            for (int i = 0; i < 6000 && !hDlg; i++) {
-                HWND h = FindWindowA("#32770", strTitle.c_str());
-                if (h && IsWindowVisible(h)) hDlg = h;
-                else Sleep(10);
-            }
-            if (!hDlg) return;
-            bFound = 1;
-            Sleep(100);
-            if (bOk) {
-                HWND hName = GetDlgItem(hDlg, 0x47C);
-                if (!hName) hName = GetDlgItem(hDlg, 0x480);
-                SendMessageA(hName, WM_SETTEXT, 0, (LPARAM)strName.c_str());
-            }
-            PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(bOk ? IDOK : IDCANCEL, BN_CLICKED),
-                         (LPARAM)GetDlgItem(hDlg, bOk ? IDOK : IDCANCEL));
-        });
+        cDialogAnswerer answerer(c.pszTitle, c.pszName ? c.pszName : "", c.pszName != nullptr);
         cThread th;
         ASSERT_TRUE(th.Start(AskForAFile, nullptr));
         for (int i = 0; i < 60000 && s_nAnswer.load() == -1; i++) {
@@ -258,12 +237,11 @@ TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
             PumpMessages(1);
         }
         th.WaitEnd();
-        answerer.join();
-        EXPECT_TRUE(bFound.load()) << c.pszTitle;
-        EXPECT_EQ(0, s_nAnswer.load()) << strName;
+        EXPECT_TRUE(answerer.Join()) << c.pszTitle;
+        EXPECT_EQ(0, s_nAnswer.load()) << (c.pszName ? c.pszName : "");
         EXPECT_EQ(0, (int)*c.pRequest);
         EXPECT_EQ(1, (int)g_bRequestDone);
-        EXPECT_EQ(c.nBoxes, boxes.Boxes().size()) << strName;
+        EXPECT_EQ(c.nBoxes, boxes.Boxes().size()) << (c.pszName ? c.pszName : "");
         EXPECT_FALSE(g_bFatal);
         EXPECT_EQ("data\\stgk\\Before.stgk_980", g_Stage.m_strFile);
     }
