@@ -9,7 +9,9 @@ class cStageEditWnd;
 int OpenStage();
 // bOverwrite 1: over the open stage's file when it has the current extension, otherwise a
 // file is asked for; 0: always asked for. True when the stage was saved or needed no save.
-int SaveStage(int bOverwrite);
+// A file that could not be written is named in a box (and *pbWriteFailed set); a cancelled
+// dialog says nothing.
+int SaveStage(int bOverwrite, int* pbWriteFailed = nullptr);
 // After a file dialog was cancelled: warns when the open stage's file is no longer where its
 // path says.
 void CheckStageFileExists();

@@ -2,6 +2,7 @@
 // new name (a stage of an older version is saved again under this version's extension), and
 // exporting and importing the stage palette. Every stage write goes through the model's
 // SaveStageFile (work copy, whole-file replace).
+#include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/util/FileDialog.h"
 #include "common/util/Path.h"
@@ -49,6 +50,14 @@ std::string Extension(const std::string& strPath)
     GetExtension(sz, strPath.c_str());
     return sz;
 }
+
+// A stage that could not be written stays in memory, marked changed: the user is told which
+// file refused it (a read-only file, a full disk) so that it can be saved elsewhere.
+void ReportSaveFailed(const std::string& strPath, int* pbWriteFailed)
+{
+    if (pbWriteFailed) *pbWriteFailed = 1;
+    if (!g_bFatal) ErrorBoxF("ステージファイル %s の保存に失敗しました！", strPath.c_str());
+}
 }
 
 void CheckStageFileExists()
@@ -87,8 +96,9 @@ int OpenStage()
     return 1;
 }
 
-int SaveStage(int bOverwrite)
+int SaveStage(int bOverwrite, int* pbWriteFailed)
 {
+    if (pbWriteFailed) *pbWriteFailed = 0;
     cEditSession& es = g_EditSession;
     if (!g_Stage.HasPlayer())
         ShowMessageBox(OwnerWnd(), "まだプレイヤーが配置されていないので遊ぶことはできません！", "警告", MB_OK);
@@ -101,6 +111,7 @@ int SaveStage(int bOverwrite)
         const int bSaved = SaveStageFile(es.m_strStagePath.c_str(), nullptr);
         if (bSaved) es.m_bStageModified = 0;
         CloseWaitBox();
+        if (!bSaved) ReportSaveFailed(es.m_strStagePath, pbWriteFailed);
         return bSaved;
     }
 
@@ -125,6 +136,7 @@ int SaveStage(int bOverwrite)
         es.m_bStageModified = 0;
     }
     CloseWaitBox();
+    if (!bSaved) ReportSaveFailed(StageFilePath(szPath), pbWriteFailed);
     return bSaved;
 }
 

@@ -56,8 +56,10 @@ bool SaveForPlay()
         ShowMessageBox(hOwner, "プレイヤーが配置されていません！", "エラー", MB_OK);
         return false;
     }
-    if (!SaveStage(1)) {
-        ErrorBoxF("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
+    int bWriteFailed = 0;
+    if (!SaveStage(1, &bWriteFailed)) {
+        // A file that refused the write has been named already; the path is not the reason.
+        if (!bWriteFailed) ErrorBoxF("ステージファイルのパスが無効です！\n1度ステージを保存する必要があります！");
         return false;
     }
     // A common palette that could not be written would leave the player on the old one: its

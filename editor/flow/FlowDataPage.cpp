@@ -417,7 +417,8 @@ void cFlowDataPage::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         // The start condition list: its buttons, keys, menu and the chooser it opens.
         if (CondPanel().OnHostCommand(wParam, FLOW_COND_IDS, m_pCondKindWnd, m_pWndManager, CONDLIST_FLOWSTART, 0)) {
-            if (nId != IDC_FLOW_CONDLIST) flows.CommitCurrent();
+            // A selection change of the list changes no condition; its double click edited one.
+            if (nId != IDC_FLOW_CONDLIST || HIWORD(wParam) == LBN_DBLCLK) flows.CommitCurrent();
         } else {
             OfferToLists(wParam);
         }

@@ -88,7 +88,7 @@ void cPrjGeneralPage::UpdateCtrlStates()
 void cPrjGeneralPage::BrowseGame()
 {
     char szPath[260] = "";
-    if (!OpenFileDialog(m_hWnd, szPath, sizeof(szPath), ".\\", "ゲームプログラムの選択", "ExeFile ( *.exe )|*.exe|", "exe",
+    if (!OpenFileDialog(m_hWnd, szPath, sizeof(szPath), ".\\", "ゲームプログラムの選択", "ExeFile ( *.exe )\0*.exe\0", "exe",
                         FALSE, nullptr))
         return;
     // A program outside the project folder cannot travel with it: the choice is dropped.

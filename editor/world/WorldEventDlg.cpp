@@ -138,7 +138,7 @@ void cWorldEventDlg::BrowseStage()
 {
     char szPath[260] = "";
     if (!OpenFileDialog(m_hWnd, szPath, sizeof(szPath), "data\\stgk", "ステージファイルの選択",
-                        "StageFile ( *.stgk_* )|*.stgk_*|", "stgk_*", FALSE, nullptr))
+                        "StageFile ( *.stgk_* )\0*.stgk_*\0", "stgk_*", FALSE, nullptr))
         return;
     if (!MakeRelativePath(szPath, FALSE)) return;
     m_vText[T_START_STAGE].m_Ctrl.SetString(szPath);

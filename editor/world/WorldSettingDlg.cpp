@@ -50,7 +50,7 @@ void cWorldSettingDlg::OnInit(WPARAM wParam, LPARAM lParam)
 void cWorldSettingDlg::Browse()
 {
     char szPath[PATH_LEN] = "";
-    if (!OpenFileDialog(m_hWnd, szPath, sizeof(szPath), "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )|*.bmp|", "bmp",
+    if (!OpenFileDialog(m_hWnd, szPath, sizeof(szPath), "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )\0*.bmp\0", "bmp",
                         FALSE, nullptr))
         return;
     if (!MakeRelativePath(szPath, FALSE)) return;

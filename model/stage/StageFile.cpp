@@ -20,9 +20,18 @@ std::string FileNameOf(const char* pszPath)
     return str;
 }
 
+// The path as the folder it lies in names it: the save dialog gives a full path, the stage's
+// own path is kept relative to the project folder.
+std::string FullPathOf(const std::string& strPath)
+{
+    std::string str = strPath;
+    MakeAbsolutePathStr(str);
+    return str;
+}
+
 bool SameStageName(const std::string& a, const std::string& b)
 {
-    std::string sa = a, sb = b;
+    std::string sa = FullPathOf(a), sb = FullPathOf(b);
     StripExtensionStr(sa);
     StripExtensionStr(sb);
     return lstrcmpiA(sa.c_str(), sb.c_str()) == 0;
@@ -31,7 +40,8 @@ bool SameStageName(const std::string& a, const std::string& b)
 // What a save does with the stage's file of an older version.
 void HandleOldVersionFile(const std::string& strNew, const char* pszOldPath)
 {
-    if (!pszOldPath || !pszOldPath[0] || lstrcmpiA(strNew.c_str(), pszOldPath) == 0) return;
+    if (!pszOldPath || !pszOldPath[0] || lstrcmpiA(FullPathOf(strNew).c_str(), FullPathOf(pszOldPath).c_str()) == 0)
+        return;
     if (!SameStageName(strNew, pszOldPath) || !FileExists(pszOldPath)) return;
     switch (g_PrjOption.m_nOldStageFile) {
     case OLD_STAGE_MOVE: {
@@ -109,12 +119,22 @@ int SaveStageFile(const char* pszPath, const char* pszOldPath)
     if (FileExists(strPath.c_str())) {
         CreateDirectoryA(g_PathNames[PATH_WORK], nullptr);
         strCopy = StageWorkCopyPath(strPath.c_str());
-        if (!CopyFileA(strPath.c_str(), strCopy.c_str(), FALSE)) {
+        // The copy takes the file's attributes: a read-only one (or one left by an earlier
+        // save) could neither be replaced nor deleted.
+        SetFileAttributesA(strCopy.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (CopyFileA(strPath.c_str(), strCopy.c_str(), FALSE)) {
+            SetFileAttributesA(strCopy.c_str(), FILE_ATTRIBUTE_NORMAL);
+        } else {
             LogErrorF("work copy %s not made", strCopy.c_str());
             strCopy.clear();
         }
     }
-    if (!g_Stage.SaveToFile(strPath.c_str())) return 0;
+    if (!g_Stage.SaveToFile(strPath.c_str())) {
+        // The new file is written beside the old one and takes its place only when whole: a
+        // failed write left the file as it was, so the copy has nothing to restore.
+        if (!strCopy.empty()) DeleteFileA(strCopy.c_str());
+        return 0;
+    }
     if (!strCopy.empty() && !DeleteFileA(strCopy.c_str())) ErrorBoxLogF("バックアップファイルの削除に失敗しました！");
     HandleOldVersionFile(strPath, pszOldPath);
     return 1;

@@ -23,8 +23,8 @@ int RecoverBrokenFile(const char* pszPath);
 
 // Saves the open stage under the path with the current extension: the players reduced to
 // one; the file already there copied to data\work\ while the new one is written, the copy
-// deleted once the new file is whole (and kept otherwise). When pszOldPath names the same
-// stage under another version's extension, that file is moved to data\stgk\old_ver\, kept or
-// deleted as the project options say. 1 when the new file was written whole; else 0, with the
-// file on disk as it was.
+// deleted once the new file is whole or the write failed (the file then is as it was). When
+// pszOldPath names the same stage under another version's extension (either path may be full
+// or relative), that file is moved to data\stgk\old_ver\, kept or deleted as the project
+// options say. 1 when the new file was written whole; else 0, with the file on disk as it was.
 int SaveStageFile(const char* pszPath, const char* pszOldPath);

@@ -15,6 +15,14 @@ namespace {
 const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
 const std::vector<unsigned char> JUNK = {'n', 'o', 't', ' ', 'a', ' ', 's', 't', 'a', 'g', 'e'};
 
+// The project folder, as the system's file dialogs begin the paths they give.
+std::string CurrentDir()
+{
+    char sz[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, sz);
+    return sz;
+}
+
 bool EndsWithMark(const std::vector<unsigned char>& v)
 {
     return v.size() > 8 && v[v.size() - 4] == 0x15 && v[v.size() - 3] == 0xCD && v[v.size() - 2] == 0x5B &&
@@ -104,6 +112,31 @@ TEST_F(StageFilesTest, AnOlderVersionSavedAgainGoesByTheProjectOption)
         EXPECT_EQ(c.bOldThere, FileExists("data\\stgk\\x.stgk_975") != 0);
         EXPECT_EQ(c.bInOldVer, FileExists("data\\stgk\\old_ver\\x.stgk_975") != 0);
     }
+}
+
+TEST_F(StageFilesTest, AReadOnlyStageFileIsNamedAndTheChangeStaysToBeSaved)
+{
+    StartOn(SAMPLE);
+    HWND hStage = Ed().StageEditor();
+    const std::vector<unsigned char> vBefore = ReadFileBytes(SAMPLE);
+    ASSERT_TRUE(SetFileAttributesA(SAMPLE, FILE_ATTRIBUTE_READONLY));
+    ChangeStage();
+    Ed().PressKey(hStage, 'S', KEYMOD_CTRL);
+    SetFileAttributesA(SAMPLE, FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(1u, Ed().Boxes().size());
+    EXPECT_EQ("ステージファイル data\\stgk\\Sample.stgk_980 の保存に失敗しました！", Ed().Boxes()[0].strText);
+    EXPECT_EQ(vBefore, ReadFileBytes(SAMPLE));
+    EXPECT_TRUE(Tree("data\\work").empty()) << "no stale copy for a later load to take";
+    EXPECT_EQ(1, g_EditSession.m_bStageModified);
+
+    // Writable again: the next Ctrl+S writes the change.
+    Ed().ClearBoxes();
+    Ed().PressKey(hStage, 'S', KEYMOD_CTRL);
+    EXPECT_TRUE(Ed().Boxes().empty());
+    EXPECT_NE(vBefore, ReadFileBytes(SAMPLE));
+    EXPECT_TRUE(EndsWithMark(ReadFileBytes(SAMPLE)));
+    EXPECT_TRUE(Tree("data\\work").empty());
+    EXPECT_EQ(0, g_EditSession.m_bStageModified);
 }
 
 TEST_F(StageFilesTest, SaveAsAsksWithAnEmptyNameAndLeavesTheOldFile)
@@ -207,12 +240,14 @@ TEST_F(StageFilesTest, TheStagePaletteGoesToAFileAndComesBack)
     ASSERT_TRUE(Ed().Running());
     EXPECT_EQ("kept", g_Stage.m_Palette.m_vBlock.at(1).m_strName);
     ASSERT_EQ(1u, Ed().Boxes().size());
-    EXPECT_EQ("ステージパレットファイル data\\pltk\\bad.pltk の読み込みに失敗しました！", Ed().Boxes()[0].strText);
+    EXPECT_EQ("ステージパレットファイル " + CurrentDir() + "\\data\\pltk\\bad.pltk の読み込みに失敗しました！",
+              Ed().Boxes()[0].strText);
 
     // A palette that cannot be written says so, naming the file.
     Ed().ClearBoxes();
     Ed().QueueFile("nofolder\\p.pltk");
     Ed().Command(Ed().StageEditor(), ID_SAVE_STAGE_PALETTE);
     ASSERT_EQ(1u, Ed().Boxes().size());
-    EXPECT_EQ("ステージパレットファイル nofolder\\p.pltk の保存に失敗しました！", Ed().Boxes()[0].strText);
+    EXPECT_EQ("ステージパレットファイル " + CurrentDir() + "\\nofolder\\p.pltk の保存に失敗しました！",
+              Ed().Boxes()[0].strText);
 }

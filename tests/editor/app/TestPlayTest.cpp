@@ -154,6 +154,20 @@ TEST_F(TestPlayTest, EachRefusalSaysWhyAndLaunchesNothing)
     EXPECT_EQ(g_Stage.m_nUndoCount, UndoSlots());
 }
 
+TEST_F(TestPlayTest, AStageFileThatRefusesTheSaveIsNamedAndNotPlayed)
+{
+    StartOn(SAMPLE);
+    g_EditSession.m_bStageModified = 1;
+    ASSERT_TRUE(SetFileAttributesA(SAMPLE, FILE_ATTRIBUTE_READONLY));
+    F5();
+    SetFileAttributesA(SAMPLE, FILE_ATTRIBUTE_NORMAL);
+    // The file is the reason, not the path: one box says so.
+    EXPECT_EQ(std::vector<std::string>{"ステージファイル data\\stgk\\Sample.stgk_980 の保存に失敗しました！"}, BoxTexts());
+    EXPECT_TRUE(s_vLaunches.empty());
+    EXPECT_EQ(0, g_bTestPlayRunning);
+    EXPECT_EQ(1, g_EditSession.m_bStageModified);
+}
+
 TEST_F(TestPlayTest, AFailedSaveRefusesTheLaunch)
 {
     MakeProject();

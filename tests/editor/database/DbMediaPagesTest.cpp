@@ -52,16 +52,21 @@ TEST_F(DbWndTest, ChoosersKeepProjectRelativePathsAndRefuseOtherDrives)
         int nTab;
         const char* pszTitle;
         const char* pszStart;
-    } aCases[] = {{7, "ビットマップの選択", "bmp\\picture\\"}, {8, "効果音の選択", "wave"}, {9, "BGMの選択", "bgm\\"}};
+        const char* pszName;  // a file the chooser lists
+    } aCases[] = {{7, "ビットマップの選択", "bmp\\picture\\", "a.bmp"},
+                  {8, "効果音の選択", "wave", "a.wav"},
+                  {9, "BGMの選択", "bgm\\", "a.ogg"}};
     const std::string strCur = CurrentDir();
-    const std::string strOther = std::string(1, strCur[0] == 'Z' || strCur[0] == 'z' ? 'C' : 'Z') + ":\\x\\a.wav";
     for (const sCase& c : aCases) {
+        const std::string strOther =
+            std::string(1, strCur[0] == 'Z' || strCur[0] == 'z' ? 'C' : 'Z') + ":\\x\\" + c.pszName;
+        const std::string strShown = std::string("..\\shared\\") + c.pszName;
         HWND hPage = Page(c.nTab);
-        Ed().QueueFile(BesideCurrentDir("shared\\a.wav"));
+        Ed().QueueFile(BesideCurrentDir(std::string("shared\\") + c.pszName));
         Click(hPage, IDC_DB_BROWSE);
         EXPECT_EQ(c.pszTitle, Ed().FileDialogs().back().strTitle);
         EXPECT_EQ(c.pszStart, Ed().FileDialogs().back().strInitDir);
-        EXPECT_EQ("..\\shared\\a.wav", cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
+        EXPECT_EQ(strShown, cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
         // Another drive: nothing changes and the sheet hears of no change. The click is sent,
         // not posted, and nothing is handled between it and the check: a page tells its sheet
         // after every command, a focus or text notice included, so a notice left in the queue
@@ -69,12 +74,12 @@ TEST_F(DbWndTest, ChoosersKeepProjectRelativePathsAndRefuseOtherDrives)
         ForgetChanges();
         Ed().QueueFile(strOther);
         ClickButton(hPage, IDC_DB_BROWSE);
-        EXPECT_EQ("..\\shared\\a.wav", cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
+        EXPECT_EQ(strShown, cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
         EXPECT_FALSE(ApplyEnabled()) << c.nTab;
         // Cancelled: nothing changes.
         Ed().QueueFile("");
         Click(hPage, IDC_DB_BROWSE);
-        EXPECT_EQ("..\\shared\\a.wav", cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
+        EXPECT_EQ(strShown, cEditorHarness::ItemText(hPage, IDC_DB_PATH)) << c.nTab;
     }
 }
 

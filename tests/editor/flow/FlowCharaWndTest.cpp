@@ -1,15 +1,18 @@
 // The flow page as page 4 of the character data window: a flow written there (a key
 // condition, a wait and a line move) reaches the palette entry on OK, and survives a visit
-// to page 1 on the way.
+// to page 1 on the way; an element of each of its three lists edited by double click or by
+// its button stays through a visit to another flow and reaches the entry on OK.
 #include "editor/flow/CmdDlgRules.h"
 #include "editor/flow/FlowDataPage.h"
 #include "model/flow/CmdKinds.h"
 #include "model/palette/Palette.h"
+#include "resources/editor/ConditionIds.h"
 #include "resources/editor/DataWndIds.h"
 #include "resources/editor/FlowIds.h"
 #include "tests/editor/harness/DataWndFixture.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <commctrl.h>
+#include <functional>
 
 namespace {
 class FlowCharaWndTest : public DataWndTest {
@@ -27,8 +30,105 @@ protected:
         SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(nId, 0), (LPARAM)GetDlgItem(Page(), nId));
     }
     cEdChara& Common(int n) { return CommonPalette().m_vChara[(size_t)n]; }
+    // A list's notification as the list sends it to the page.
+    void ListNotify(WORD nList, WORD nCode)
+    {
+        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(nList, nCode), (LPARAM)GetDlgItem(Page(), nList));
+    }
+    // A row clicked: the list's selection, then its notification.
+    void SelectRow(WORD nList, int nRow)
+    {
+        HWND hList = GetDlgItem(Page(), nList);
+        SendMessageA(hList, LB_SETSEL, FALSE, -1);
+        SendMessageA(hList, LB_SETSEL, TRUE, nRow);
+        SendMessageA(hList, LB_SETANCHORINDEX, (WPARAM)nRow, 0);
+        SendMessageA(hList, LB_SETCARETINDEX, (WPARAM)nRow, FALSE);
+        ListNotify(nList, LBN_SELCHANGE);
+    }
 };
+
+// A flow with one start condition (character variable 1 is 9), one key condition (held 5 to 8)
+// and one wait of 30.
+cEdFlow FlowWithOneOfEach()
+{
+    cEdFlow f;
+    f.SetDefault();
+    cCond c;
+    c.m_cKind = COND_CHARA_VAR;
+    c.m_sVarNo = 1;
+    c.m_nValue = 9;
+    f.m_vCond.push_back(c);
+    cEdKeyCond k;
+    k.SetDefault();
+    k.m_sTimeMin = 5;
+    k.m_sTimeMax = 8;
+    f.m_vKeyCond.push_back(k);
+    cEdCmd w;
+    w.SetDefault();
+    w.m_cKind = FlowCmd::Wait;
+    w.m_sTime = 30;
+    f.m_vCmd.push_back(w);
+    return f;
+}
 } // namespace
+
+TEST_F(FlowCharaWndTest, AnElementEditedByDoubleClickOrItsButtonStaysThroughAnotherFlowAndOk)
+{
+    const struct sCase {
+        const char* pszList;
+        WORD nList, nEditButton;
+        const char* pszDialog;
+        std::function<void(HWND)> fnEdit;
+        std::function<bool(const cEdFlow&)> fnEdited;
+    } aCases[] = {
+        {"start condition", IDC_FLOW_CONDLIST, IDC_FLOW_CONDEDIT, "キャラ変数条件",
+         [](HWND h) {
+             TypeInto(h, IDC_COND_VALUE, "3");
+             ClickButton(h, IDC_COND_OK);
+         },
+         [](const cEdFlow& f) { return f.m_vCond.size() == 1 && f.m_vCond[0].m_nValue == 3; }},
+        {"key condition", IDC_FLOW_KEYLIST, IDC_FLOW_KEYEDIT, "キー条件",
+         [](HWND h) {
+             TypeInto(h, IDC_KEYCOND_MIN, "2");
+             ClickButton(h, IDC_KEYCOND_OK);
+         },
+         [](const cEdFlow& f) { return f.m_vKeyCond.size() == 1 && f.m_vKeyCond[0].m_sTimeMin == 2; }},
+        {"command", IDC_FLOW_CMDLIST, IDC_FLOW_CMDEDIT, "ウエイト",
+         [](HWND h) {
+             TypeInto(h, IDC_CMD_TIME, "45");
+             ClickButton(h, IDC_CMD_OK);
+         },
+         [](const cEdFlow& f) { return f.m_vCmd.size() == 1 && f.m_vCmd[0].m_sTime == 45; }},
+    };
+    const cEdFlow untouched = FlowWithOneOfEach();
+    for (const sCase& c : aCases)
+        for (bool bDoubleClick : {true, false}) {
+            SCOPED_TRACE(std::string(c.pszList) + (bDoubleClick ? ", double click" : ", 編集"));
+            Common(1).m_vFlow.assign(2, untouched);
+            OpenChara(EDITSRC_COMMON, &Common(1), 1);
+            ASSERT_TRUE(CharaWnd());
+            SelectPage(3);
+            SelectRow(c.nList, 0);
+            const std::string strRowBefore = cEditorHarness::ListRows(Page(), c.nList).at(0);
+            cWindowScript script({{c.pszDialog, c.fnEdit}});
+            if (bDoubleClick) ListNotify(c.nList, LBN_DBLCLK);
+            else FlowCommand(c.nEditButton);
+            ASSERT_EQ(Texts{c.pszDialog}, script.Ran());
+            const std::string strRowEdited = cEditorHarness::ListRows(Page(), c.nList).at(0);
+            EXPECT_NE(strRowBefore, strRowEdited);
+            // Another flow and back: the edit is in the flow, not only in its row.
+            SelectRow(IDC_FLOW_LIST, 1);
+            EXPECT_EQ(strRowBefore, cEditorHarness::ListRows(Page(), c.nList).at(0));
+            SelectRow(IDC_FLOW_LIST, 0);
+            EXPECT_EQ(strRowEdited, cEditorHarness::ListRows(Page(), c.nList).at(0));
+            Press(PSBTN_OK);
+            EXPECT_FALSE(IsOpen());
+            ASSERT_EQ(2u, Common(1).m_vFlow.size());
+            EXPECT_TRUE(c.fnEdited(Common(1).m_vFlow[0]));
+            EXPECT_EQ(untouched, Common(1).m_vFlow[1]);
+            CloseWnd();
+        }
+}
 
 TEST_F(FlowCharaWndTest, AFlowWrittenOnPage4ReachesThePaletteEntryOnOk)
 {

@@ -16,6 +16,7 @@
 #include "tools/defaultproject/DefaultProject.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
+#include <shlwapi.h>
 #include <cstdio>
 #include <cstring>
 
@@ -36,6 +37,91 @@ void ProbeCpu(sCpuInfo* pInfo)
 double ProbeClock() { return 1.0e9; }
 
 void HarnessWait() { Sleep(1); }
+
+// The filter as the system's file dialog reads it: a text and a pattern, each ended by a zero,
+// pair after pair up to a second zero. False, with the reason, for anything else: a filter
+// written as one text ("Text|*.ext|") shows as a type with no pattern and lists only folders.
+bool ReadFilterPairs(const char* pszFilter, std::vector<std::string>& vOut, std::string& strWhy)
+{
+    vOut.clear();
+    if (!pszFilter) {
+        strWhy = "no filter";
+        return false;
+    }
+    // No filter of the editor comes near this: past it the reading has run off the filter's end.
+    const size_t MAX_FILTER = 2048;
+    size_t nRead = 0;
+    for (const char* p = pszFilter; *p; p += strlen(p) + 1) {
+        vOut.push_back(p);
+        nRead += vOut.back().size() + 1;
+        if (nRead > MAX_FILTER) {
+            strWhy = "no second zero ends it";
+            return false;
+        }
+        if (vOut.back().find('|') != std::string::npos) {
+            strWhy = "'" + vOut.back() + "' is not one text or pattern";
+            return false;
+        }
+    }
+    if (vOut.empty() || vOut.size() % 2 != 0) {
+        strWhy = "its strings are not pairs of a text and a pattern";
+        return false;
+    }
+    for (size_t i = 1; i < vOut.size(); i += 2)
+        if (vOut[i].empty() || vOut[i].find(' ') != std::string::npos) {
+            strWhy = "'" + vOut[i] + "' is no pattern";
+            return false;
+        }
+    return true;
+}
+
+// Whether a name is one the dialog lists under one of the filter's patterns ("*.a;*.b").
+bool MatchesFilter(const std::string& strName, const std::vector<std::string>& vPairs)
+{
+    for (size_t i = 1; i < vPairs.size(); i += 2) {
+        size_t nStart = 0;
+        while (nStart <= vPairs[i].size()) {
+            size_t nEnd = vPairs[i].find(';', nStart);
+            if (nEnd == std::string::npos) nEnd = vPairs[i].size();
+            const std::string strPattern = vPairs[i].substr(nStart, nEnd - nStart);
+            if (!strPattern.empty() && PathMatchSpecA(strName.c_str(), strPattern.c_str())) return true;
+            nStart = nEnd + 1;
+        }
+    }
+    return false;
+}
+
+// The answer as the system's dialogs give it: the chosen path full, from the folder the dialog
+// was opened in (a multiple selection: its folder full, then its names).
+std::string FullAnswer(const std::string& strAnswer)
+{
+    const size_t nFirst = strAnswer.find('\0');
+    const std::string strHead = strAnswer.substr(0, nFirst);
+    char szFull[MAX_PATH] = "";
+    if (!PathIsRelativeA(strHead.c_str())) return strAnswer;
+    const DWORD n = GetFullPathNameA(strHead.c_str(), MAX_PATH, szFull, nullptr);
+    if (n == 0 || n >= MAX_PATH) return strAnswer;
+    return std::string(szFull) + (nFirst == std::string::npos ? std::string() : strAnswer.substr(nFirst));
+}
+
+// The names an answer chooses: the path's own, or those after the folder of a multiple selection.
+std::vector<std::string> ChosenNames(const std::string& strAnswer)
+{
+    std::vector<std::string> v;
+    size_t nPos = strAnswer.find('\0');
+    if (nPos == std::string::npos) {
+        const size_t nSep = strAnswer.find_last_of('\\');
+        v.push_back(nSep == std::string::npos ? strAnswer : strAnswer.substr(nSep + 1));
+        return v;
+    }
+    while (nPos != std::string::npos && nPos + 1 < strAnswer.size()) {
+        const size_t nEnd = strAnswer.find('\0', nPos + 1);
+        const std::string strName = strAnswer.substr(nPos + 1, nEnd == std::string::npos ? std::string::npos : nEnd - nPos - 1);
+        if (!strName.empty()) v.push_back(strName);
+        nPos = nEnd;
+    }
+    return v;
+}
 
 // The records the editor keeps in global objects, as a fresh program has them.
 void ResetEditorGlobals()
@@ -127,6 +213,16 @@ bool cEditorHarness::Pump(int nMs)
         if (!dwWaiting || dwSpent >= (DWORD)nMs + 60000) break;
     }
     return m_bRunning;
+}
+
+void cEditorHarness::PumpPosted()
+{
+    MSG msg;
+    while (m_bRunning && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_POSTMESSAGE)) {
+        // A timer is not the user's: the loop would wait for it, and so does this.
+        if (msg.message == WM_TIMER || msg.message == WM_QUIT) break;
+        if (!EditorLoopPass(&m_nExitCode)) m_bRunning = false;
+    }
 }
 
 bool cEditorHarness::RunUntilEnd(int nMs)
@@ -253,15 +349,28 @@ void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(
 int cEditorHarness::FileSink(const sFileDialogRequest& req, char* pszBuf, int nBufSize)
 {
     cEditorHarness* p = s_pActive;
+    const std::string strTitle = req.pszTitle ? req.pszTitle : "";
+    std::vector<std::string> vPairs;
+    std::string strWhy;
+    bool bFilterOk = true;
     std::string strFilter;
-    for (const char* f = req.pszFilter; f && *f; f += strlen(f) + 1) strFilter += (strFilter.empty() ? "" : "|") + std::string(f);
-    p->m_vFileDialogs.push_back(sFileDialogCall{req.nKind, req.pszTitle ? req.pszTitle : "",
-                                                req.pszInitDir ? req.pszInitDir : "", strFilter,
+    if (req.nKind != FILEDLG_FOLDER) {
+        bFilterOk = ReadFilterPairs(req.pszFilter, vPairs, strWhy);
+        for (const std::string& f : vPairs) strFilter += (strFilter.empty() ? "" : "|") + f;
+        if (!bFilterOk) ADD_FAILURE() << "the file dialog \"" << strTitle << "\" cannot read its filter: " << strWhy;
+    }
+    p->m_vFileDialogs.push_back(sFileDialogCall{req.nKind, strTitle, req.pszInitDir ? req.pszInitDir : "", strFilter,
                                                 req.nKind == FILEDLG_SAVE ? pszBuf : ""});
     if (p->m_qFiles.empty()) return 0;
-    const std::string strPath = p->m_qFiles.front();
+    const std::string strPath = FullAnswer(p->m_qFiles.front());
     p->m_qFiles.pop_front();
-    if (strPath.empty() || (int)strPath.size() >= nBufSize) return 0;
+    // A dialog that cannot read its filter lists no file to choose.
+    if (!bFilterOk || strPath.empty() || (int)strPath.size() >= nBufSize) return 0;
+    if (req.nKind == FILEDLG_OPEN)
+        for (const std::string& strName : ChosenNames(strPath))
+            if (!MatchesFilter(strName, vPairs))
+                ADD_FAILURE() << "the file dialog \"" << strTitle << "\" does not list " << strName << " (filter "
+                              << strFilter << ")";
     memset(pszBuf, 0, (size_t)nBufSize);
     memcpy(pszBuf, strPath.c_str(), strPath.size());
     return 1;

@@ -49,6 +49,9 @@ public:
     // Runs the editor's loop (messages and idle steps) for at least nMs, and on while messages
     // posted or sent to it are still waiting; false once it has ended.
     bool Pump(int nMs = 50);
+    // Runs the loop on the messages posted already and nothing else: what the editor does
+    // when the user does nothing more (no input, no paint, no timer).
+    void PumpPosted();
     // Runs the loop until the editor ends, at most nMs; true when it ended.
     bool RunUntilEnd(int nMs = 5000);
     // Ends a running editor as a destroyed frame window does (no questions).
@@ -72,7 +75,11 @@ public:
     // Captions of the dialogs answered so far.
     const std::vector<std::string>& DialogsAnswered() const { return m_vDialogs; }
 
-    // --- file dialogs: answered from a queue (an empty path cancels), and recorded ---------
+    // --- file dialogs: answered from a queue (an empty path cancels), and recorded. As the
+    // system's dialogs do, each answers with a full path (a relative one queued is taken from
+    // the current folder), reads its filter as pairs of a text and a pattern up to a second
+    // zero (a filter it cannot read fails the test and lists nothing: the dialog cancels), and
+    // an open dialog lists only files that match a pattern (another fails the test) ---------
     void QueueFile(const std::string& strPath);
     const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
 

@@ -367,6 +367,26 @@ TEST_F(EventLayerTest, ARenameIsSavedAtOnceAndKeptAfterCancel)
     EXPECT_EQ(0, g_World.m_vTemplates[0].m_vPages[0].m_nCondVar) << "the event itself was cancelled";
 }
 
+TEST_F(EventLayerTest, TheStageChooserListsStageFilesAndShowsTheChoiceRelative)
+{
+    SelectRows({0});
+    m_Ed.QueueFile("data\\stgk\\Sample.stgk_980");
+    cWindowScript script({{EVENT_DLG, [](HWND h) {
+                               ClickButton(h, IDC_WE_BROWSE);
+                               EXPECT_EQ(".\\data\\stgk\\Sample.stgk_980", cEditorHarness::ItemText(h, IDC_WE_START_STAGE));
+                               ClickButton(h, IDOK);
+                           }}});
+    ClickButton(Palette(), IDC_EP_EDIT);
+    m_Ed.Pump(20);
+    ASSERT_EQ(1u, script.Ran().size());
+    ASSERT_EQ(1u, m_Ed.FileDialogs().size());
+    const sFileDialogCall& d = m_Ed.FileDialogs()[0];
+    EXPECT_EQ("ステージファイルの選択", d.strTitle);
+    EXPECT_EQ("data\\stgk", d.strInitDir);
+    EXPECT_EQ("StageFile ( *.stgk_* )|*.stgk_*", d.strFilter) << "the dialog lists the stage files";
+    EXPECT_EQ(".\\data\\stgk\\Sample.stgk_980", g_World.m_vTemplates[0].m_vPages[0].m_strStartStage);
+}
+
 TEST_F(EventLayerTest, EventsPlacedAndEditedAreSavedAsTheReaderTakesThem)
 {
     SetOptions(0, 0, 1);

@@ -138,6 +138,24 @@ TEST_F(PrjOptionTest, OpensOverTheHiddenEditorWithItsTwoPages)
     EXPECT_TRUE(IsWindowVisible(hBlocks));
 }
 
+TEST_F(PrjOptionTest, TheGameChooserListsProgramsAndTakesTheChoiceRelative)
+{
+    Open();
+    HWND hGeneral = Tab(0);
+    Ed().QueueFile("Korvane_Game.exe");
+    ClickButton(hGeneral, IDC_PO_BROWSE);
+    Ed().Pump(20);
+    ASSERT_EQ(1u, Ed().FileDialogs().size());
+    const sFileDialogCall& d = Ed().FileDialogs()[0];
+    EXPECT_EQ("ゲームプログラムの選択", d.strTitle);
+    EXPECT_EQ(".\\", d.strInitDir);
+    EXPECT_EQ("ExeFile ( *.exe )|*.exe", d.strFilter) << "the dialog lists the programs";
+    EXPECT_EQ(".\\Korvane_Game.exe", cEditorHarness::ItemText(hGeneral, IDC_PO_GAME_PATH));
+    Press(PSBTN_OK);
+    EXPECT_FALSE(Sheet());
+    EXPECT_EQ(".\\Korvane_Game.exe", Saved().m_strGamePath);
+}
+
 TEST_F(PrjOptionTest, DependentEditsFollowTheirBoxes)
 {
     g_PrjOption.m_nAutoFindGame = 1;

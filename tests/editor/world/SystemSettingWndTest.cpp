@@ -182,6 +182,28 @@ TEST_F(SystemSettingTest, ApplyStoresTheShownTabsAndSavesWhatThePlayerReads)
     EXPECT_FALSE(Sheet());
 }
 
+TEST_F(SystemSettingTest, OneOkAfterAnEditSavesAndCloses)
+{
+    Open();
+    HWND hPage = Tab(0);
+    // Typed as the user types: the edit has the focus, then the OK button is clicked.
+    HWND hEdit = GetDlgItem(hPage, 1317);
+    SetFocus(hEdit);
+    SendMessageA(hEdit, EM_SETSEL, 0, -1);
+    for (char ch : std::string("Quest")) SendMessageA(hEdit, WM_CHAR, (WPARAM)(unsigned char)ch, 1);
+    Ed().Pump(20);
+    ASSERT_EQ("Quest", cEditorHarness::ItemText(hPage, 1317));
+    const std::vector<unsigned char> vBefore = ReadFileBytes(SYSTEM_DAT);
+    SendMessageA(GetDlgItem(Sheet(), IDOK), BM_CLICK, 0, 0);
+    // The user does nothing more: the sheet goes all the same.
+    Ed().PumpPosted();
+    EXPECT_FALSE(Sheet()) << "one OK closes the sheet";
+    EXPECT_EQ(nullptr, g_lpStageEditWnd->m_pSystemSettingWnd);
+    EXPECT_EQ("Quest", Saved().m_strTitle);
+    EXPECT_NE(vBefore, ReadFileBytes(SYSTEM_DAT));
+    EXPECT_TRUE(Ed().Boxes().empty());
+}
+
 TEST_F(SystemSettingTest, NumbersAndTextsAreClampedAtApply)
 {
     struct sCase {

@@ -148,6 +148,8 @@ TEST_F(WorldSettingTest, TheBackgroundPathIsTakenOnlyOnOkAndAnEmptyOneDropsThePi
     });
     ASSERT_EQ(1u, m_Ed.FileDialogs().size());
     EXPECT_EQ("背景画像の選択", m_Ed.FileDialogs()[0].strTitle);
+    EXPECT_EQ("bmp\\", m_Ed.FileDialogs()[0].strInitDir);
+    EXPECT_EQ("BitmapFile ( *.bmp )|*.bmp", m_Ed.FileDialogs()[0].strFilter) << "the dialog lists the pictures";
     EXPECT_EQ("", g_World.m_strBackBmp) << "a cancelled dialog keeps the old path";
 
     m_Ed.QueueFile(m_Dir / "bmp\\Sky.bmp");

@@ -47,7 +47,7 @@ TEST_F(StageSave, AnExistingFileIsReplacedAndItsCopyDeleted)
     EXPECT_TRUE(FileExistsT(SAVED)) << "the stage's own file is never taken for an old version";
 }
 
-TEST_F(StageSave, AFailedWriteLeavesTheFileAndKeepsTheCopy)
+TEST_F(StageSave, AFailedWriteLeavesTheFileAndNoCopy)
 {
     g_Stage.m_strName = "on disk";
     ASSERT_EQ(1, SaveStageFile(SAVED, nullptr));
@@ -61,14 +61,25 @@ TEST_F(StageSave, AFailedWriteLeavesTheFileAndKeepsTheCopy)
     EXPECT_EQ(0, SaveStageFile(SAVED, OLD));
     SetFileAttributesA(SAVED, FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(vOnDisk, ReadFileBytes(SAVED));
-    EXPECT_EQ(vOnDisk, ReadFileBytes(WORK_COPY)) << "the copy of the last whole save stays";
+    EXPECT_FALSE(FileExistsT(WORK_COPY)) << "the file is whole: its copy goes";
     EXPECT_TRUE(FileExistsT(OLD)) << "the old version is left alone";
 
+    // A read-only copy left behind by an earlier save is replaced, and goes with the save.
+    ASSERT_TRUE(WriteFileBytes(WORK_COPY, {4, 5, 6}));
+    SetFileAttributesA(WORK_COPY, FILE_ATTRIBUTE_READONLY);
+    g_Stage.m_strName = "written";
+    EXPECT_EQ(1, SaveStageFile(SAVED, nullptr));
+    EXPECT_FALSE(FileExistsT(WORK_COPY));
+    cEdStage read;
+    ASSERT_EQ(1, read.LoadFromFile(SAVED));
+    EXPECT_EQ("written", read.m_strName);
+
     // While the fatal flag is set nothing is written.
+    const std::vector<unsigned char> vWritten = ReadFileBytes(SAVED);
     g_bFatal = 1;
     EXPECT_EQ(0, SaveStageFile(SAVED, nullptr));
     g_bFatal = 0;
-    EXPECT_EQ(vOnDisk, ReadFileBytes(SAVED));
+    EXPECT_EQ(vWritten, ReadFileBytes(SAVED));
 }
 
 TEST_F(StageSave, TheOlderVersionFileIsMovedKeptOrDeleted)
@@ -87,6 +98,15 @@ TEST_F(StageSave, TheOlderVersionFileIsMovedKeptOrDeleted)
         EXPECT_EQ(c.bInStgk, FileExistsT(OLD)) << c.nOption;
         EXPECT_EQ(c.bInOldVer, FileExistsT("data\\stgk\\old_ver\\field.stgk_975")) << c.nOption;
     }
+    // The new path full, as a save dialog gives it, and the old one relative, as it is kept.
+    DeleteFileA(SAVED);
+    ASSERT_TRUE(WriteFileBytes(OLD, {9, 8, 7}));
+    g_PrjOption.m_nOldStageFile = OLD_STAGE_DELETE;
+    char szFull[MAX_PATH] = "";
+    ASSERT_NE(0u, GetFullPathNameA(SAVED, MAX_PATH, szFull, nullptr));
+    ASSERT_EQ(1, SaveStageFile(szFull, OLD));
+    EXPECT_TRUE(FileExistsT(SAVED));
+    EXPECT_FALSE(FileExistsT(OLD));
     // Saved under another name, the old file is not touched.
     ASSERT_TRUE(WriteFileBytes(OLD, {9, 8, 7}));
     g_PrjOption.m_nOldStageFile = OLD_STAGE_DELETE;
