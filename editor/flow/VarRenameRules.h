@@ -5,12 +5,17 @@
 #include "common/ctrl/Ctrl.h"
 #include "common/wnd/DlgWnd.h"
 #include "common/wnd/GenericDlg.h"
+#include "model/stage/OpenStage.h"
+#include "model/stage/StageEditState.h"
 #include "model/stage/ValInfo.h"
+#include <string>
 #include <vector>
 
 // Renames variable nNo of a variable list in place with the text input dialog ("変数名の
 // 入力", at most 12 characters, a double-byte one counted as one), centred at the rename
 // button. A number that names no variable (0: nothing selected) beeps. True after OK.
+// A stage variable's new name is part of the stage, so the stage counts as changed: closing it
+// or the editor asks to save it.
 template <class R>
 bool RenameVariable(cDlgWnd* pDlg, std::vector<R>& vList, int nNo, cCtrl* pButton)
 {
@@ -18,8 +23,12 @@ bool RenameVariable(cDlgWnd* pDlg, std::vector<R>& vList, int nNo, cCtrl* pButto
         MessageBeep(MB_OK);
         return false;
     }
-    return InputTextByCtrl(pDlg, pDlg->m_pWndManager, &vList[(size_t)nNo].m_strName, 12, 1, "変数名の入力", pButton,
-                           1) == IDOK;
+    std::string& strName = vList[(size_t)nNo].m_strName;
+    const std::string strBefore = strName;
+    if (InputTextByCtrl(pDlg, pDlg->m_pWndManager, &strName, 12, 1, "変数名の入力", pButton, 1) != IDOK) return false;
+    if ((const void*)&vList == (const void*)&g_Stage.m_vVarInfo && strName != strBefore)
+        g_StageEditState.m_bStageModified = 1;
+    return true;
 }
 
 // Writes the common variable names to data\GValInfo.dat; a failed write is reported with the

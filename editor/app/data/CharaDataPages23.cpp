@@ -11,9 +11,14 @@
 namespace {
 const int PREVIEW_SIZE = 32;
 
+// The table ends with an empty mark, which is no choice of the combo.
 const std::vector<std::string>& InvincibleEffectLabels()
 {
-    static const std::vector<std::string> s_v(g_strEffectColorLabels, g_strEffectColorLabels + 11);
+    static const std::vector<std::string> s_v = [] {
+        std::vector<std::string> v;
+        for (const char* const* p = g_strEffectColorLabels; **p; p++) v.push_back(*p);
+        return v;
+    }();
     return s_v;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include "common/ctrl/PageHelpers.h"
 #include "common/util/Container.h"
+#include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/data/DataPage.h"
 #include "editor/app/data/DataSheet.h"
@@ -202,7 +203,13 @@ public:
 private:
     void KeepPage()
     {
-        if (cDataSheet* pSheet = m_pfnSheet()) m_rnPageLast = pSheet->GetCurPage();
+        cDataSheet* pSheet = m_pfnSheet();
+        if (!pSheet) return;
+        const int nPage = pSheet->GetCurPage();
+        if (nPage == m_rnPageLast) return;
+        m_rnPageLast = nPage;
+        // Written at once, so that the page outlives an editor that does not end normally.
+        SaveEditConfig();
     }
 
     T*& m_rpEdited;

@@ -58,11 +58,11 @@ LRESULT cCharaGroupWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     LRESULT r = BaseWndProc(hWnd, uMsg, wParam, lParam);
     switch (uMsg) {
     case WM_CLOSE: return TRUE;  // the stage editor shows and hides it
-    case WM_DESTROY: {
+    case WM_EXITSIZEMOVE:
+    case WM_DESTROY:
         // Its place comes back at the next start.
-        if (StoreToolPlace(TOOLWND_GROUP, hWnd)) SaveEditConfig();
+        KeepToolPlace(TOOLWND_GROUP, hWnd);
         return r;
-    }
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && m_pStageEdit && m_pStageEdit->m_hWnd)
             SendMessageA(m_pStageEdit->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);

@@ -133,6 +133,17 @@ bool StoreToolPlace(int nTool, HWND hWnd)
     return true;
 }
 
+void KeepToolPlace(int nTool, HWND hWnd)
+{
+    const cWndPlaceRecord* pPlace = cStageEditWnd::ToolPlace(nTool);
+    if (!pPlace) return;
+    const cWndPlaceRecord before = *pPlace;
+    if (!StoreToolPlace(nTool, hWnd)) return;
+    if (before.m_bValid != pPlace->m_bValid || before.m_nX != pPlace->m_nX || before.m_nY != pPlace->m_nY ||
+        before.m_nWidth != pPlace->m_nWidth || before.m_nHeight != pPlace->m_nHeight)
+        SaveEditConfig();
+}
+
 cPaletteWnd::~cPaletteWnd()
 {
     for (cTabHolder*& p : m_apDataWnd) SafeDelete(p);
@@ -534,8 +545,11 @@ LRESULT cPaletteWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL:
         if (m_VScroll.m_Ctrl.m_hWnd) m_nTopRow = m_VScroll.m_Ctrl.GetPos();
         break;
+    case WM_EXITSIZEMOVE:
+        KeepToolPlace(ToolIndex(), hWnd);
+        return r;
     case WM_DESTROY:
-        StoreToolPlace(ToolIndex(), hWnd);
+        KeepToolPlace(ToolIndex(), hWnd);
         return r;
     default: return r;
     }

@@ -80,6 +80,10 @@ void OpenEntryDataWindow(cPaletteWnd* pOwner, int nKind);
 bool PassStageKey(cStageEditWnd* pStageEdit, int nCmd);
 // A tool window's place (its window rectangle) into its place record, marked valid.
 bool StoreToolPlace(int nTool, HWND hWnd);
+// StoreToolPlace, and the editor configuration written at once when the place differs from the
+// one kept, so that it outlives an editor that does not end normally. Called when the user has
+// moved or sized the window and when it is destroyed.
+void KeepToolPlace(int nTool, HWND hWnd);
 
 // The window's caption: "[コモン]ブロックパレット" .. "[ステージ]アイテムパレット".
 const char* PaletteCaption(int bStage, int nKind);

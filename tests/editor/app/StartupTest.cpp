@@ -188,35 +188,59 @@ TEST_F(EditorAppTest, TheStartUpBackupFollowsTheProjectOptions)
     }
 }
 
-TEST_F(EditorAppTest, AFailedProjectLoadSaysWhyForgetsTheLastStageAndEnds)
+TEST_F(EditorAppTest, AFailedProjectLoadSaysWhyAndEndsLeavingTheConfigurationAsItWas)
 {
+    const char* const ANIME_SET = "data\\database\\AnimeSet.dat";
+    enum eDamage { MISSING, NEWER, TRUNCATED };
     struct {
         const char* pszCase;
-        bool bNewer;
+        eDamage nDamage;
+        const char* pszFile;  // the file the first box names
         const char* pszText;
     } aCase[] = {
-        {"missing", false, "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！"},
-        {"newer", true, "プロジェクトのロードに失敗しました！"},
+        {"System.dat missing", MISSING, "data\\System.dat",
+         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！"},
+        {"System.dat of a newer version", NEWER, "data\\System.dat", "プロジェクトのロードに失敗しました！"},
+        {"AnimeSet.dat cut in half", TRUNCATED, ANIME_SET,
+         "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！"},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.pszCase);
         MakeProject();
         WriteConfigLastStage(SAMPLE);
         WriteVarNames(999);
-        if (c.bNewer) ASSERT_TRUE(WriteFileBytes("data\\System.dat", cBytes().I32(981).I32(0).I32(0).Get()));
-        else ASSERT_TRUE(DeleteFileA("data\\System.dat"));
+        const std::vector<unsigned char> vConfig = ReadFileBytes(g_PathNames[PATH_EDITCONFIG]);
+        const std::vector<unsigned char> vAnimeSet = ReadFileBytes(ANIME_SET);
+        ASSERT_GT(vAnimeSet.size(), 16u);
+        bool bDamaged = false;
+        switch (c.nDamage) {
+        case NEWER: bDamaged = WriteFileBytes("data\\System.dat", cBytes().I32(981).I32(0).I32(0).Get()); break;
+        case MISSING: bDamaged = DeleteFileA("data\\System.dat") != 0; break;
+        case TRUNCATED:
+            bDamaged = WriteFileBytes(ANIME_SET, std::vector<unsigned char>(vAnimeSet.begin(), vAnimeSet.begin() + vAnimeSet.size() / 2));
+            break;
+        }
+        ASSERT_TRUE(bDamaged);
         EXPECT_FALSE(Ed().Start());
         EXPECT_EQ(0, Ed().ExitCode());
         ASSERT_EQ(2u, Ed().Boxes().size());
-        EXPECT_NE(std::string::npos, Ed().Boxes()[0].strText.find("data\\System.dat"));
+        EXPECT_NE(std::string::npos, Ed().Boxes()[0].strText.find(c.pszFile));
         EXPECT_EQ(c.pszText, Ed().Boxes()[1].strText);
         EXPECT_EQ("エラー", Ed().Boxes()[1].strCaption);
         EXPECT_TRUE(g_bFatal);
-        // The configuration was saved first with no last stage; nothing else was written.
-        EXPECT_EQ("", ConfigLastStage());
+        // Nothing was written: the configuration keeps the stage last edited byte for byte.
+        EXPECT_EQ(vConfig, ReadFileBytes(g_PathNames[PATH_EDITCONFIG]));
         EXPECT_EQ(999u, VarNamesOnDisk());
         EXPECT_TRUE(Ed().Frame() == nullptr);
         g_bFatal = 0;
+        if (c.nDamage == TRUNCATED) {
+            // The database mended, the next start opens the stage last edited again.
+            ASSERT_TRUE(WriteFileBytes(ANIME_SET, vAnimeSet));
+            Ed().ClearBoxes();
+            ASSERT_TRUE(Ed().Start());
+            EXPECT_EQ(1, g_EditSession.m_bStageOpen);
+            EXPECT_EQ(SAMPLE, g_EditSession.m_strStagePath);
+        }
         TearDown();
         SetUp();
     }

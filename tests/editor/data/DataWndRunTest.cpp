@@ -2,16 +2,18 @@
 // palette block opens "ブロックデータ", whose new name and Apply show in the palette's status
 // bar and in the stage written afterwards; a right double-click on a placed block opens the
 // cell's own window, whose OK is one step of the stage editor's undo; the parameter pen opens
-// it too.
+// it too. Page 2 of a character's window offers exactly the labels of its tables.
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/palette/PaletteWnd.h"
+#include "model/database/Database.h"
 #include "model/palette/PaletteLists.h"
 #include "model/stage/OpenStage.h"
 #include "model/stage/StageFile.h"
 #include "resources/editor/DataWndIds.h"
 #include "resources/editor/PaletteIds.h"
+#include "resources/editor/StageEditIds.h"
 #include "tests/editor/harness/DialogScript.h"
 #include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
@@ -114,6 +116,72 @@ TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
     ed.PressKey(hStage, 'Z', KEYMOD_CTRL);
     EXPECT_EQ(before, g_Stage.m_vCellBlock.Get(n));
     EXPECT_EQ(before.m_strName, g_Stage.m_vCellBlock.Get(n).m_strName);
+    ed.Stop();
+}
+// Page 2 of a character's window, opened from the common character palette, offers in each
+// combo exactly the labels of its table, the end marks of the tables never among them.
+TEST(DataWndRun, PageTwoOfTheCharacterWindowOffersExactlyItsLabels)
+{
+    cTempDir dir;
+    MakeEditorProjectOnSample(dir.Path());
+    cChangeDir cwd(dir.Path());
+    cEditorHarness ed;
+    ASSERT_TRUE(ed.Start());
+    ed.Pump(100);
+    ASSERT_TRUE(g_lpStageEditWnd);
+    ASSERT_GT(CommonPalette().m_vChara.size(), 1u);
+    ed.Command(ed.StageEditor(), ID_KIND_CHARA);
+    cPaletteWnd& common = *static_cast<cPaletteWnd*>(g_lpStageEditWnd->m_apToolWnd[TOOLWND_COMMON_CHARA]);
+    ed.Click(common.m_hWnd, common.m_nViewX + 32 + 5, common.m_nViewY + 5, MOUSE_RIGHT);
+    HWND hSheet = cEditorHarness::FindWnd(nullptr, "キャラデータ");
+    ASSERT_TRUE(hSheet != nullptr);
+    SendMessageA(hSheet, PSM_SETCURSEL, 1, 0);
+    ed.Pump(50);
+    HWND hPage = CurrentPage(hSheet);
+
+    // The database's lists, as the project has them.
+    std::vector<std::string> vAnimeSets, vCharaEffects;
+    char sz[300];
+    for (size_t i = 0; i < g_Database.m_vAnimeSet.size(); i++) {
+        snprintf(sz, sizeof(sz), "%02d %s", (int)i + 1, g_Database.m_vAnimeSet[i].m_strName.c_str());
+        vAnimeSets.push_back(sz);
+    }
+    vCharaEffects.push_back("なし");
+    for (size_t i = 1; i < g_Database.m_vCharaEffect.size(); i++) {
+        snprintf(sz, sizeof(sz), "%03d %s", (int)i, g_Database.m_vCharaEffect[i].m_strName.c_str());
+        vCharaEffects.push_back(sz);
+    }
+    ASSERT_GT(vAnimeSets.size(), 0u);
+    ASSERT_GT(vCharaEffects.size(), 1u);
+    const std::vector<std::string> vOnOff = {"OFF", "ON"}, vRun = {"通常実行", "反転実行", "往復実行"};
+    const struct {
+        int nId;
+        const char* pszName;
+        std::vector<std::string> vLabels;
+    } aCombos[] = {
+        {IDC_CD2_GRAPHIC_KIND, "グラフィック", {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp"}},
+        {IDC_CD2_ANIME_SET, "アニメセット", vAnimeSets},
+        {IDC_CD2_TRANSPARENT, "透明", vOnOff},
+        {IDC_CD2_START_EFFECT, "初期のキャラエフェクト", vCharaEffects},
+        {IDC_CD2_START_RUN, "実行タイプ (初期)", vRun},
+        {IDC_CD2_DEATH_EFFECT, "死亡時のキャラエフェクト", vCharaEffects},
+        {IDC_CD2_DEATH_RUN, "実行タイプ (死亡時)", vRun},
+        {IDC_CD2_MARK_SHOW, "マーク", {"表示しない", "表示する", "エディターでのみ表示"}},
+        {IDC_CD2_FLY, "飛行", {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)"}},
+        {IDC_CD2_INVINCIBLE, "無敵", {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)"}},
+        {IDC_CD2_INV_EFFECT, "無敵エフェクト", {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色"}},
+        {IDC_CD2_BLOCK, "ブロック", vOnOff},
+        {IDC_CD2_SIZE, "巨大化", {"しない", "×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100"}},
+        {IDC_CD2_SIGHT, "視界",
+         {"画面内全て", "キャラを中心とした円形", "キャラの前方に円形", "キャラを中心とした正方形", "キャラの前方に正方形"}},
+    };
+    for (const auto& c : aCombos) EXPECT_EQ(c.vLabels, ComboLabels(hPage, c.nId)) << c.pszName;
+
+    // The last effect stores 9.
+    ChooseCombo(hPage, IDC_CD2_INV_EFFECT, 9);
+    ed.PressSheetButton(hSheet, PSBTN_OK);
+    EXPECT_FALSE(IsWindow(hSheet));
+    EXPECT_EQ(9, CommonPalette().m_vChara[1].m_cInvincibleEffect);
     ed.Stop();
 }
 } // namespace

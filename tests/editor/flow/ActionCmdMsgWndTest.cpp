@@ -1,6 +1,9 @@
 // The message, warp, target and status operation dialogs on the running editor, as the user
-// meets them, with the renaming of variables and the item-effect warp.
+// meets them, with the renaming of variables (a stage variable's new name is a change of the
+// open stage, from every dialog that renames one) and the item-effect warp.
 #include "editor/flow/CondHost.h"
+#include "resources/editor/ShowCmdIds.h"
+#include "resources/editor/StageEditIds.h"
 #include "tests/editor/flow/ActionCmdFixture.h"
 
 // --- message ----------------------------------------------------------------------------------------
@@ -90,6 +93,94 @@ TEST_F(ActionCmdTest, RenamingACommonVariableWritesItsFileAtOnceAndAStageVariabl
     ASSERT_EQ(1, LoadValInfoList(vRead, "data\\GValInfo.dat")) << "written at the rename";
     ASSERT_GT(vRead.size(), 1u);
     EXPECT_EQ("ライフ", vRead[1].m_strName);
+}
+
+namespace {
+// The flow page on the editor that has the sample stage open.
+class StageRenameTest : public ActionCmdTest {
+protected:
+    void MakeProject() override { MakeEditorProjectOnSample(m_Dir.Path()); }
+};
+
+struct sRenameCase {
+    const char* pszCase;
+    WORD nOpen;  // the flow page's button that opens the chooser
+    const char* pszChooser;
+    WORD nKindButton;
+    const char* pszDialog;
+    std::function<void(HWND)> fnRename;  // on the dialog: stage variable 1 chosen, its "_" pressed
+    WORD nCancel;
+    bool bNameOk;  // the name dialog ends with OK
+};
+} // namespace
+
+TEST_F(StageRenameTest, RenamingAStageVariableMarksTheStageSoThatClosingItAsksToSave)
+{
+    const std::vector<sRenameCase> vCases = {
+        {"メッセージ", IDC_FLOW_CMDINSERT, "コマンド", (WORD)CmdKindButtonId(FlowCmd::Message), "メッセージ",
+         [](HWND h) { Press(h, IDC_MSG_RENAMESTAGE); }, IDC_CMD_CANCEL, true},
+        {"ステータスの操作", IDC_FLOW_CMDINSERT, "コマンド", (WORD)CmdKindButtonId(FlowCmd::StatusOp), "ステータスの操作",
+         [](HWND h) {
+             Choose(h, IDC_SOP_LKIND, 1);
+             Choose(h, IDC_SOP_LVARKIND, 1);
+             Choose(h, IDC_SOP_LVAR, 0);
+             Press(h, IDC_SOP_LRENAME);
+         },
+         IDC_CMD_CANCEL, true},
+        {"コードの実行", IDC_FLOW_CMDINSERT, "コマンド", (WORD)CmdKindButtonId(FlowCmd::Code), "コードの実行",
+         [](HWND h) { Press(h, IDC_CODE_STAGERENAME); }, IDC_CMD_CANCEL, true},
+        {"アレンジ", IDC_FLOW_CMDINSERT, "コマンド", (WORD)CmdKindButtonId(FlowCmd::Arrange), "アレンジ",
+         [](HWND h) {
+             Choose(h, IDC_ARRANGE_VARKIND, 1);
+             Choose(h, IDC_ARRANGE_VAR, 0);
+             Press(h, IDC_ARRANGE_RENAME);
+         },
+         IDC_CMD_CANCEL, true},
+        {"ステージ変数条件", IDC_FLOW_CONDINSERT, "条件", IDC_CONDKIND_2, "ステージ変数条件",
+         [](HWND h) { Press(h, IDC_COND_RENAME); }, IDC_COND_CANCEL, true},
+        {"名前の入力を取り消す", IDC_FLOW_CMDINSERT, "コマンド", (WORD)CmdKindButtonId(FlowCmd::Message), "メッセージ",
+         [](HWND h) { Press(h, IDC_MSG_RENAMESTAGE); }, IDC_CMD_CANCEL, false},
+    };
+    const std::string strAsk = "ステージが変更された可能性があります。\n保存しますか？";
+    for (size_t i = 0; i < vCases.size(); i++) {
+        const sRenameCase& c = vCases[i];
+        SCOPED_TRACE(c.pszCase);
+        if (i) {
+            TearDown();
+            SetUp();
+        }
+        ASSERT_EQ(1, g_EditSession.m_bStageOpen);
+        ASSERT_EQ(0, g_EditSession.m_bStageModified);
+        const std::string strOld = g_Stage.m_vVarInfo.at(1).m_strName;
+        // A name of its own for each case: the stage file may keep the last case's.
+        const std::string strNew = "門番" + std::to_string(i);
+        OpenPage();
+        ScriptWindow(c.pszChooser, [&c](HWND h) { ClickButton(h, c.nKindButton); });
+        ScriptWindow(c.pszDialog, c.fnRename);
+        ScriptWindow("変数名の入力", [&c, &strNew](HWND h) {
+            TypeInto(h, IDC_INPUT_EDIT, strNew.c_str());
+            Press(h, c.bNameOk ? IDC_INPUT_OK : IDC_INPUT_CANCEL);
+        });
+        // The dialog itself is cancelled: the name was taken by the rename alone.
+        ScriptWindow(c.pszDialog, [&c](HWND h) { Press(h, c.nCancel); });
+        Command(c.nOpen);
+        EXPECT_TRUE(ScriptsDone());
+        ClosePage();
+        EXPECT_EQ(c.bNameOk ? strNew : strOld, g_Stage.m_vVarInfo[1].m_strName);
+
+        // Closing the stage asks first; Yes writes the new name into the stage file.
+        m_Ed.ClearBoxes();
+        m_Ed.AnswerBox("保存確認", IDYES);
+        m_Ed.Command(m_Ed.StageEditor(), ID_FILE_CLOSE);
+        EXPECT_EQ(0, g_EditSession.m_bStageOpen);
+        std::vector<std::string> vAsked;
+        for (const sCapturedBox& b : m_Ed.Boxes()) vAsked.push_back(b.strCaption + ": " + b.strText);
+        EXPECT_EQ(c.bNameOk ? Texts{"保存確認: " + strAsk} : Texts{}, vAsked);
+        cEdStage st;
+        ASSERT_EQ(1, st.LoadFromFile(SAMPLE_STAGE));
+        ASSERT_GT(st.m_vVarInfo.size(), 1u);
+        EXPECT_EQ(c.bNameOk ? strNew : strOld, st.m_vVarInfo[1].m_strName);
+    }
 }
 
 TEST_F(ActionCmdTest, AFailedWriteOfTheCommonNamesIsReportedWithTheFilesName)

@@ -20,7 +20,8 @@ class FlowPageTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(MakeEditorProject(m_Dir.Path(), true));
+        MakeProject();
+        if (HasFatalFailure()) return;
         m_pCwd.reset(new cChangeDir(m_Dir.Path()));
         ASSERT_TRUE(m_Ed.Start());
         m_Ed.Pump(50);
@@ -36,6 +37,8 @@ protected:
         m_Ed.Stop();
         m_pCwd.reset();
     }
+    // The project the editor starts on: with no stage open, unless a test needs one.
+    virtual void MakeProject() { ASSERT_TRUE(MakeEditorProject(m_Dir.Path(), true)); }
     // The page over common character nEntry, as the character window opens it from the common
     // character palette.
     void OpenPage(int nEntry = 1)
