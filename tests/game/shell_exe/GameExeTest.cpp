@@ -52,6 +52,13 @@ TEST_F(GameExeTest, TestPlayStartAndEndAsTheEditorSeesThem)
     for (const char* pszFolder : FOLDERS) EXPECT_TRUE(IsFolder(m_dir / pszFolder)) << pszFolder;
     std::string strReport = ReadFileText(m_dir / "Report_Game.txt");
     EXPECT_EQ(0u, strReport.find("App : ver 980")) << strReport.substr(0, 80);
+    // The display part of the report (Direct3D in a window, as System.ini says), with every
+    // adapter's block and its table of the formats it supports.
+    EXPECT_NE(std::string::npos, strReport.find("Mode : Window\n")) << strReport;
+    EXPECT_NE(std::string::npos, strReport.find("---デバイス0\nDescription : ")) << strReport;
+    EXPECT_NE(std::string::npos, strReport.find("TextureMaxSize : (")) << strReport;
+    for (const char* pszEntry : {"AU-SU", "AU-TE", "RE-SU", "WR-TE"})
+        EXPECT_NE(std::string::npos, strReport.find(pszEntry)) << pszEntry;
 
     // A popup of 640 x 480 client pixels, centred on the desktop, titled with the game title.
     RECT rcClient, rcWnd, rcDesk;
