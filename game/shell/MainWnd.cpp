@@ -57,6 +57,7 @@ void KeepClientRect(HWND hWnd)
     ClientToScreen(hWnd, &pt1);
     SetRect(&rcDDClient, pt0.x, pt0.y, pt1.x, pt1.y);
 }
+
 // Makes the box that is about to be activated on this thread the topmost window, once.
 HHOOK s_hTopmostHook = nullptr;
 LRESULT CALLBACK TopmostBoxHook(int nCode, WPARAM wParam, LPARAM lParam)
