@@ -187,10 +187,11 @@ int BrowseFolder(HWND hOwner, char* pszOut, const char* pszStart, const char* ps
     return 1;
 }
 
-bool ConfirmQuit(HWND hOwner, BOOL bEnglish)
+bool ConfirmQuit(HWND hOwner, BOOL bEnglish, UINT uExtraStyle)
 {
-    int r = bEnglish ? ShowMessageBox(hOwner, "Would you like to quit?\n", "End confirmation", MB_YESNO)
-                     : ShowMessageBox(hOwner, "終了しますか？\n", "終了確認", MB_YESNO);
+    const UINT uType = MB_YESNO | uExtraStyle;
+    int r = bEnglish ? ShowMessageBox(hOwner, "Would you like to quit?\n", "End confirmation", uType)
+                     : ShowMessageBox(hOwner, "終了しますか？\n", "終了確認", uType);
     return r == IDYES;
 }
 

@@ -27,7 +27,9 @@ int OpenFileDialog(HWND hOwner, char* pszBuf, int nBufSize, const char* pszInitD
 int SaveFileDialog(HWND hOwner, char* pszBuf, const char* pszInitDir, const char* pszTitle, const char* pszFilter,
                    const char* pszDefExt, BOOL bKeep);
 int BrowseFolder(HWND hOwner, char* pszOut, const char* pszStart, const char* pszTitle);
-bool ConfirmQuit(HWND hOwner, BOOL bEnglish);
+// "終了しますか？" with Yes and No; true on Yes. uExtraStyle adds message-box styles (the
+// player keeps the question in front of its game window with them).
+bool ConfirmQuit(HWND hOwner, BOOL bEnglish, UINT uExtraStyle = 0);
 
 // Splits the result of a multiple selection: one full path, or a folder and several names.
 void SplitMultiSelection(const char* pBuf, std::vector<std::string>& vOut);

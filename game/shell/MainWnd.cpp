@@ -57,6 +57,36 @@ void KeepClientRect(HWND hWnd)
     ClientToScreen(hWnd, &pt1);
     SetRect(&rcDDClient, pt0.x, pt0.y, pt1.x, pt1.y);
 }
+
+// Makes the box that is about to be activated on this thread the topmost window, once.
+HHOOK s_hTopmostHook = nullptr;
+LRESULT CALLBACK TopmostBoxHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_ACTIVATE && s_hTopmostHook) {
+        char szClass[16] = "";
+        GetClassNameA((HWND)wParam, szClass, sizeof(szClass));
+        if (lstrcmpA(szClass, "#32770") == 0) {
+            SetWindowPos((HWND)wParam, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            UnhookWindowsHookEx(s_hTopmostHook);
+            s_hTopmostHook = nullptr;
+            return 0;
+        }
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// The quit question, kept in front of the game window and given the keys: a Direct3D window
+// enlarged to the size of the screen may be put above an ordinary box by the desktop, whose
+// picture then covers the box and leaves the game waiting for an answer nobody sees. Not every
+// system honours the topmost style of a box: it is also set when the box is activated.
+bool AskQuit(HWND hWnd)
+{
+    s_hTopmostHook = SetWindowsHookExA(WH_CBT, TopmostBoxHook, nullptr, GetCurrentThreadId());
+    const bool bYes = ConfirmQuit(hWnd, g_IniSettings.English, MB_TOPMOST | MB_SETFOREGROUND);
+    if (s_hTopmostHook) UnhookWindowsHookEx(s_hTopmostHook);
+    s_hTopmostHook = nullptr;
+    return bYes;
+}
 }  // namespace
 
 LRESULT CALLBACK MainWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -361,9 +391,14 @@ LRESULT cGameWnd::OnClose()
     HWND hWnd = m_hWnd;
     if (QuitNeedsQuestion(g_bPlayFile, g_bEditorStarted, g_bWindowed, g_SceneManager.m_nCurrent, g_bFatal)) {
         SuspendThreads();
-        bool bYes = ConfirmQuit(hWnd, g_IniSettings.English);
+        bool bYes = AskQuit(hWnd);
         ResumeThreads();
-        if (!bYes) return 0;
+        if (!bYes) {
+            // Frames run only while the game is the active application: the game window takes
+            // the focus back from the box, or the game would stand still until clicked.
+            SetForegroundWindow(hWnd);
+            return 0;
+        }
     }
     if (g_IniSettings.WindowMode != 0 && g_bGameStarted && !g_bFatal && !IsIconic(hWnd)) {
         StoreWindowData(g_WindowData);

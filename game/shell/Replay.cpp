@@ -9,6 +9,10 @@
 #include "game/data/PlayWords.h"
 #include "game/data/StageLoad.h"
 #include "game/engine/PlayHooks.h"
+#include "game/engine/StageScene.h"
+#include "game/shell/GameMessages.h"
+#include "game/shell/GameState.h"
+#include "game/shell/GameThread.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -325,12 +329,22 @@ int DecideReplayKey(int& nCooldown, int bF1, int bF2, int bAllowed, int& nPlay)
 }
 
 namespace {
-tReplaySaveRequest s_pfnSaveRequest = nullptr;
 const int SOUND_DECIDE = 1;
 const int SOUND_ERROR = 3;
 }  // namespace
 
-void SetReplaySaveRequest(tReplaySaveRequest pfnRequest) { s_pfnSaveRequest = pfnRequest; }
+bool RequestReplaySave(int nPlay, int bFileDialog)
+{
+    // Without a main window (nothing answers) there is nothing to wait for.
+    if (!g_hMainWnd) return false;
+    if (bFileDialog) {
+        g_nSaveReplayWhich = nPlay ? 1 : 0;
+        return RequestFileDialog(g_bRequestSaveReplay);
+    }
+    g_bReplaySaveDone = 0;
+    SendToMain(WM_GAME_REPLAYSAVE, (WPARAM)(nPlay ? 1 : 0), 0);
+    return WaitForFlag(g_bReplaySaveDone);
+}
 
 int CheckReplayKeysWith(int& nCooldown, int bF1, int bF2)
 {
@@ -342,7 +356,7 @@ int CheckReplayKeysWith(int& nCooldown, int bF1, int bF2)
         return 0;
     case REPLAY_KEY_SAVE:
         PlaySE(SOUND_DECIDE);
-        if (s_pfnSaveRequest) s_pfnSaveRequest(nPlay, g_System.m_bOldFileDialog);
+        RequestReplaySave(nPlay, g_System.m_bOldFileDialog);
         return 1;
     default:
         return 0;
@@ -351,6 +365,5 @@ int CheckReplayKeysWith(int& nCooldown, int bF1, int bF2)
 
 int CheckReplayKeys(int& nCooldown)
 {
-    return CheckReplayKeysWith(nCooldown, (GetAsyncKeyState(VK_F1) & 0x8000) != 0,
-                               (GetAsyncKeyState(VK_F2) & 0x8000) != 0);
+    return CheckReplayKeysWith(nCooldown, PlayKeyDown(VK_F1), PlayKeyDown(VK_F2));
 }

@@ -95,14 +95,16 @@ int DecideReplayKey(int& nCooldown, int bF1, int bF2, int bAllowed, int& nPlay);
 
 // Saving by hand during play (the play, menu, clear, retry and game-over states and the event
 // loop): only while recording and saving by hand are on and no replay plays. A key that may
-// save plays the decide sound and hands the save to the main window through the request
-// (nPlay 0 the current play, 1 the previous; bFileDialog: the system's save dialog instead of
-// the replay-save dialog), which returns once the dialog is done; the error sound otherwise
-// (DecideReplayKey). 1 after a save request. The keys are F1 and F2 as they are now.
-typedef void (*tReplaySaveRequest)(int nPlay, int bFileDialog);
-void SetReplaySaveRequest(tReplaySaveRequest pfnRequest);
+// save plays the decide sound and hands the save to the main window (RequestReplaySave),
+// which returns once the dialog is done; the error sound otherwise (DecideReplayKey). 1 after
+// a save request. CheckReplayKeys reads F1 and F2 as they are now.
 int CheckReplayKeysWith(int& nCooldown, int bF1, int bF2);
 int CheckReplayKeys(int& nCooldown);
+// Frame threads: asks the main window to save the play (nPlay 0 the current play, 1 the
+// previous): with bFileDialog through the system's save dialog (the save-replay request),
+// else through the replay-save dialog (its message), and waits until it is done. false
+// without a main window or when the player closes meanwhile.
+bool RequestReplaySave(int nPlay, int bFileDialog);
 
 // Set once the current try was saved automatically; cleared at every stage set-up.
 extern int g_bReplayAutoSaved;

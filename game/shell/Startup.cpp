@@ -29,6 +29,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/ScreenMode.h"
 #include "game/shell/StartDlg.h"
+#include "game/shell/TitleScene.h"
 #include "game/shell/input/KeyConfig.h"
 #include "game/data/PadRecord.h"
 #include "model/database/Database.h"
@@ -131,7 +132,8 @@ void PlaceWindow(int& nCmdShow)
     ShowWindow(g_GameWnd.m_hWnd, nCmdShow);
     // Frames run only while the game is the active application: it starts in front.
     SetForegroundWindow(g_GameWnd.m_hWnd);
-    SysInfoDisplay(FALSE);
+    // The display part of the report, with every adapter's table of the formats it supports.
+    SysInfoDisplay(TRUE);
     LogError("DDInit成功");
 }
 
@@ -209,7 +211,9 @@ bool StartFonts()
 // Steps 27 to 30: music and sound effects.
 void StartSound()
 {
-    if (!bDDNullMode && nDDWindowMode == 0) g_IniSettings.Midi_DirectMusic = 0;
+    // Again with the drawing as it started: a Direct3D full screen that fell back to DirectDraw
+    // loses DirectMusic here.
+    ApplyScreenModeRules(g_IniSettings, nDDBpp);
     if (g_OptionData.m_bBgm) {
         lstrcpynA(s_aOggSlot[0].szPath, "bgm\\Title.ogg", MAX_PATH);
         lstrcpynA(s_aMidiSlot[0].szPath, "bgm\\Title.mid", MAX_PATH);
@@ -255,9 +259,18 @@ bool OpenStartFile()
     // Free play of this one stage: the stage scene opens at once.
     g_strPlayFilePath = g_IniSettings.FreeStage;
     g_bPlayFile = 1;
-    // Outside a test play the System may make this stage the whole game: it ranks nothing and
-    // leads to the title when it ends.
-    g_bDirectPlay = g_System.m_bFreeStageToTitle && !g_bEditorStarted ? 1 : 0;
+    // A test play and a free stage rank their clears; a System that makes this stage the
+    // whole game (outside a test play) ranks nothing and leads to the title when it ends.
+    if (!g_System.m_bFreeStageToTitle || g_bEditorStarted) {
+        g_bDirectPlay = 0;
+        g_SceneManager.m_bRanking = 1;
+    } else {
+        g_bDirectPlay = 1;
+        g_SceneManager.m_bRanking = 0;
+    }
+    // The session of a play file: unlimited lives from the first round on.
+    if (!OpenPlayFile(g_IniSettings.FreeStage, 1)) return false;
+    g_Session.m_bFirstPart = 0;
     g_SceneManager.m_nTitleCmd = 3;
     g_SceneManager.m_nPlayMode = 2;
     g_SceneManager.m_nPrevious = SCENE_TITLE;
@@ -363,7 +376,7 @@ bool GameInit(int& nCmdShow)
     InitCommonControls();
     SetWindowTextA(g_GameWnd.m_hWnd, g_System.m_strTitle.c_str());
     TimerElapsed(TRUE);
-    if (mode.nBpp == 8) g_IniSettings.DD_VideoStretch = 0;
+    ApplyScreenModeRules(g_IniSettings, mode.nBpp);
 
     if (!StartDrawing(mode.nBpp, mode.nVSync, nCmdShow)) return false;
     if (lpDTCon)

@@ -13,10 +13,11 @@ void GameExit();
 // The show state and command line of the start: SW_SHOW is the editor's test play (the
 // editor-started and test-play flags; a command line is its start file).
 void TakeStartArguments(const char* pszCmdLine, int nCmdShow);
-// The FreeStage stage of System.ini, newest version first: when it exists the stage scene
-// opens it at once in free play; outside a test play the System's switch makes it the whole
-// game (direct play: no ranking, the title after it). A missing file is logged and the title
-// comes up.
+// The FreeStage stage of System.ini, newest version first: when it exists it is opened as a
+// play file (unlimited lives) and the stage scene plays it at once in free play, ranking its
+// clears; outside a test play the System's switch makes it the whole game instead (direct
+// play: no ranking, the title after it). A missing file is logged and the title comes up;
+// false when the file is there but cannot be read (its loader showed why).
 bool OpenStartFile();
 
 // A second start: the mutex "ゲーム" already existed. Asks whether to end the running game;

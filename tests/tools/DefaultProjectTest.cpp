@@ -621,4 +621,9 @@ TEST_F(DefaultProject, TheSystemRecordGivesLivesReplayKeysAndThePause)
     }
     EXPECT_EQ(1, s.m_bReplayKeySave);
     EXPECT_EQ(1, s.m_bSpacePause);
+    // Every stage keeps its replays (automatically and by F1 / F2), and so does a stage made
+    // from the template, as the README promises.
+    cEdStage* apStage[] = {&project.m_StageTemplate, &project.m_SampleStage, &project.m_HillStage,
+                           &project.m_ChallengeStage};
+    for (cEdStage* pStage : apStage) EXPECT_EQ(1, pStage->m_bReplaySave) << pStage->m_strName;
 }

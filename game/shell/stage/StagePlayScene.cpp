@@ -155,10 +155,8 @@ void cStagePlayScene::Init()
     s.m_bReplayPlay = bReplay;
     s.m_bStartedWithFile = g_bPlayFile.load();
     s.m_bEditorStarted = g_bEditorStarted.load();
-    const int nMode = g_SceneManager.m_nPlayMode;
-    // A stage started directly from FreeStage ranks nothing.
-    g_SceneManager.m_bRanking = !g_bDirectPlay && nMode >= 0 && nMode <= 2 &&
-                                (size_t)nMode < g_System.m_vRanking.size() && g_System.m_vRanking[(size_t)nMode].m_bOn;
+    // The ranking switch is the play's: the title's choice set it from the System's entry of
+    // its play mode, the start-up for a start file (on, off for a direct start).
     s.m_bRankingEnabled = g_SceneManager.m_bRanking;
     m_pSetup->m_bReplay = bReplay;
     // A replay brings its own stage: its file is read by the first set-up.

@@ -139,7 +139,12 @@ bool cStageSetup::Init(bool bPlayFile, const std::string& strStagePath, int nPre
         LoadSpecialBitmaps();
         LoadSwords();
         LoadEffects();
-        if (bNewRun) StartRun();
+        if (bNewRun) {
+            StartRun();
+            // A replay shows what its play showed: the session as the recorded try started it
+            // (its lives above all), not a fresh run's.
+            if (m_bReplay) g_Session = g_SessionStart;
+        }
     } else if (!LoadSlots(BackgroundSlotList())) {
         FatalQuit();
         return false;

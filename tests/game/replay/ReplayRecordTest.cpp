@@ -213,12 +213,11 @@ TEST(ReplayKeys, SaveOrTheErrorSoundAtMostOnceASecond)
     g_ReplayRecordPrev.Clear();
 }
 
-TEST(ReplayKeys, TheSaveGoesToTheMainWindowWithTheDecideSound)
+TEST(ReplayKeys, TheDecideSoundForASaveTheErrorSoundOtherwise)
 {
+    // Without a main window the save asked for goes nowhere; the sounds are the keys' own (the
+    // save through the main window is shown by the window tests of the replay dialogs).
     ResetGlobalsForTest();
-    static std::vector<std::pair<int, int>> s_vRequests;
-    s_vRequests.clear();
-    SetReplaySaveRequest([](int nPlay, int bFileDialog) { s_vRequests.push_back({nPlay, bFileDialog}); });
     cPlayRecorder rec;
     cPlayHooks* pOld = SetPlayHooks(&rec);
     g_System.SetDefault();
@@ -230,13 +229,15 @@ TEST(ReplayKeys, TheSaveGoesToTheMainWindowWithTheDecideSound)
     g_ReplayRecordPrev.Clear();
     AddReplayFrame(g_ReplayRecord, Pad(1, 0));
     int nCooldown = 0;
-    EXPECT_EQ(1, CheckReplayKeysWith(nCooldown, 1, 0));
+    // F1 as the keys read it in play.
+    rec.m_setKeyDown = {VK_F1};
+    EXPECT_EQ(1, CheckReplayKeys(nCooldown));
+    rec.m_setKeyDown.clear();
     g_System.m_bOldFileDialog = 1;
     EXPECT_EQ(0, CheckReplayKeysWith(nCooldown, 0, 1));  // nothing recorded before
     AddReplayFrame(g_ReplayRecordPrev, Pad(2, 0));
     nCooldown = 0;
     EXPECT_EQ(1, CheckReplayKeysWith(nCooldown, 0, 1));
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}), s_vRequests);
     EXPECT_EQ((std::vector<int>{1, 3, 1}), rec.m_vSE);
     // Saving by hand off, or a replay playing: the keys do nothing.
     g_System.m_bReplayKeySave = 0;
@@ -245,10 +246,8 @@ TEST(ReplayKeys, TheSaveGoesToTheMainWindowWithTheDecideSound)
     g_nPlayMode = 4;
     EXPECT_EQ(0, CheckReplayKeysWith(nCooldown, 1, 0));
     EXPECT_EQ(3u, rec.m_vSE.size());
-    EXPECT_EQ(2u, s_vRequests.size());
     g_nPlayMode = 0;
     SetPlayHooks(pOld);
-    SetReplaySaveRequest(nullptr);
     g_ReplayRecord.Clear();
     g_ReplayRecordPrev.Clear();
     g_System.SetDefault();

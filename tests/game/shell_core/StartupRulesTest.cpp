@@ -5,6 +5,8 @@
 #include "common/util/ProjectPaths.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/PlayWords.h"
+#include "game/data/StageLoad.h"
+#include "model/stage/OpenStage.h"
 #include "game/shell/GameDlg.h"
 #include "game/shell/GameState.h"
 #include "game/shell/stage/StagePlayScene.h"
@@ -17,6 +19,7 @@
 #include "common/util/DefaultData.h"
 #include "game/shell/WindowData.h"
 #include "tests/support/TestSupport.h"
+#include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
 
 TEST(ScreenMode, DepthVSyncAndRefusals)
@@ -254,7 +257,10 @@ TEST(StartFlags, TheEditorsTestPlayAndTheDirectStartOfAFreeStage)
     cChangeDir cd(dir.Path());
     CreateDirectoryA("data", nullptr);
     CreateDirectoryA("data\\stgk", nullptr);
-    ASSERT_TRUE(WriteFileBytes("data\\stgk\\Free.stgk_980", {1, 2, 3}));
+    // A stage that plays (the start opens it as a play file).
+    cEdStage st;
+    BuildSampleStage(st);
+    ASSERT_TRUE(st.SaveToFile("data\\stgk\\Free.stgk_980"));
     const struct {
         int bToTitle, bEditor;
         int bDirect;
@@ -287,5 +293,9 @@ TEST(StartFlags, TheEditorsTestPlayAndTheDirectStartOfAFreeStage)
     TakeStartArguments("", SW_SHOWNORMAL);
     g_System.m_bFreeStageToTitle = 0;
     g_strPlayFilePath.clear();
+    g_Stage.Reset();
+    g_StageStart.Reset();
+    g_PlayerChara = cEdChara();
+    g_SceneManager.m_bRanking = 0;
     g_SceneManager.m_nPlayMode = g_SceneManager.m_nTitleCmd = 0;
 }

@@ -75,6 +75,16 @@ TEST_F(GameExeTest, TestPlayStartAndEndAsTheEditorSeesThem)
     EXPECT_EQ(0u, editor.Notifications()[0].dwData);
     EXPECT_EQ(1, editor.Notifications()[0].nValue);
 
+    // The display part of the report (Direct3D in a window, as System.ini says), with every
+    // adapter's block and its table of the formats it supports.
+    strReport = ReadFileText(m_dir / "Report_Game.txt");
+    // The report is a text file: its lines end with CR LF.
+    EXPECT_NE(std::string::npos, strReport.find("Mode : Window\r\n")) << strReport;
+    EXPECT_NE(std::string::npos, strReport.find("---デバイス0\r\nDescription : ")) << strReport;
+    EXPECT_NE(std::string::npos, strReport.find("TextureMaxSize : (")) << strReport;
+    for (const char* pszEntry : {"AU-SU", "AU-TE", "RE-SU", "WR-TE"})
+        EXPECT_NE(std::string::npos, strReport.find(pszEntry)) << pszEntry;
+
     // The window's place and size for the next start.
     std::vector<unsigned char> v = ReadFileBytes(m_dir / "user_data\\Window.dat");
     ASSERT_EQ(32u, v.size());

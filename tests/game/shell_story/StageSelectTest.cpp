@@ -231,6 +231,8 @@ TEST_F(StageSelect, AChallengeClearRanksBesideTheSavedEntriesInTheChallengeFolde
         rf.m_vRanking[RANK_SCORE].Insert("OLD", 999999);
         ASSERT_TRUE(SaveRanking(rf, PLAY_CHALLENGE, "data\\stgk\\c01.", 0, 0, 0));
     }
+    // The title's challenge choice switched the ranking on (the System's challenge entry).
+    g_SceneManager.m_bRanking = 1;
     Enter();
     Press(0, KEY_B1);
     ASSERT_TRUE(RunUntil([&] { return Current() == SCENE_STAGE && State() == STAGE_PLAY; }, 400));

@@ -57,6 +57,8 @@ TEST_F(StoryPath, NewGameMapStageClearMapSaveContinue)
     g_OptionData.m_nRankingMode = 3;  // the clear is entered at decide with the fixed name
     g_OptionData.m_strRankingName = "NEW";
     StartNewStory();
+    // The title's new game switched the ranking on (the System's story entry).
+    g_SceneManager.m_bRanking = 1;
     EnterMap(SCENE_TITLE);
     ASSERT_NE(nullptr, Map());
     EXPECT_EQ(STORY_START_X, Col());

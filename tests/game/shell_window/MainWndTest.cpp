@@ -3,6 +3,8 @@
 // file requests of the game thread.
 #include "common/log/Log.h"
 #include "common/util/ProjectPaths.h"
+#include "common/log/MessageBox.h"
+#include "game/graphics/DDLib.h"
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
 #include "game/shell/MainWnd.h"
@@ -247,4 +249,105 @@ TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
     }
     s_pRequest = &g_bRequestOpenPlayFile;
     g_Stage.m_strFile.clear();
+}
+
+namespace {
+// The question's box of this process, visible; null when there is none.
+HWND QuitBox() { return FindWindowA("#32770", "終了確認"); }
+
+// Whether hAbove is in front of hBelow in the z-order of the top-level windows.
+bool InFrontOf(HWND hAbove, HWND hBelow)
+{
+    for (HWND h = GetWindow(hAbove, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (h == hBelow) return true;
+    return false;
+}
+}  // namespace
+
+// Escape away from the title in Direct3D with the window enlarged to twice the picture: the
+// question comes up with the frames parked, stays in front of the game window and keeps the
+// focus for as long as the player takes (2 s here), and No lets the game run on, active.
+TEST_F(MainWndTest, TheQuitQuestionStaysOverTheEnlargedDirect3DWindowUntilAnswered)
+{
+    // The system's boxes, as the player shows them.
+    MessageBoxSink pfnOldSink = SetMessageBoxSink(FrameSafeMessageBox);
+    ShowWindow(m_hWnd, SW_SHOW);
+    SetForegroundWindow(m_hWnd);
+    DDSURFACEDATA pictures[2];
+    DDSURFACEDEF defs[2] = {};
+    ASSERT_TRUE(DDInit(TRUE, m_hWnd, 640, 480, 32, FALSE, 1, 1, 60, FALSE, pictures, defs, 2));
+    g_GameWnd.SetZoom(2);
+    RECT rc;
+    GetClientRect(m_hWnd, &rc);
+    EXPECT_EQ(1280, rc.right);
+    EXPECT_EQ(960, rc.bottom);
+    g_SceneManager.m_nCurrent = SCENE_MAP;
+
+    // The game thread: a frame drawn and presented through the device at every pass.
+    std::atomic<int> nFrames{0}, bStop{0};
+    std::thread game([&] {
+        cFrameThreadScope running;
+        while (!bStop.load()) {
+            ParkPoint();
+            DDFillSurfaceColor(&sdBackBuffer, 0xFF000000u | (DWORD)(nFrames.load() * 40 % 256));
+            DDFlip(60, FALSE, nullptr);
+            nFrames++;
+        }
+    });
+    for (int i = 0; i < 5000 && nFrames.load() < 3; i++) Sleep(1);
+    ASSERT_GE(nFrames.load(), 3);
+
+    // The player looks at the question for 2 s before answering No.
+    struct {
+        std::atomic<int> bShown{0}, bStayed{0}, bFront{0}, bTopmost{0}, bFocus{0}, nFramesMeanwhile{-1};
+    } seen;
+    std::thread player([&] {
+        HWND hBox = nullptr;
+        for (int i = 0; i < 3000 && !hBox; i++) {
+            hBox = QuitBox();
+            if (!hBox || !IsWindowVisible(hBox)) {
+                hBox = nullptr;
+                Sleep(10);
+            }
+        }
+        if (!hBox) return;
+        seen.bShown = 1;
+        const int nFramesAtBox = nFrames.load();
+        Sleep(2000);  // the time the player takes: what is shown is that nothing changes in it
+        seen.bStayed = IsWindow(hBox) && IsWindowVisible(hBox);
+        seen.bFront = InFrontOf(hBox, m_hWnd);
+        seen.bTopmost = (GetWindowLongPtrA(hBox, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        seen.bFocus = GetForegroundWindow() == hBox;
+        seen.nFramesMeanwhile = nFrames.load() - nFramesAtBox;
+        PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), (LPARAM)GetDlgItem(hBox, IDNO));
+    });
+    PostMessageA(m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    // The player's message loop until the question is answered and gone.
+    for (int i = 0; i < 30000; i++) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (seen.nFramesMeanwhile.load() >= 0 && !QuitBox()) break;
+        Sleep(1);
+    }
+    player.join();
+    EXPECT_EQ(1, seen.bShown.load());
+    EXPECT_EQ(1, seen.bStayed.load()) << "the question went away unanswered";
+    EXPECT_EQ(1, seen.bFront.load()) << "the question is behind the game window";
+    EXPECT_EQ(1, seen.bTopmost.load()) << "the question may go behind a window put above the game";
+    EXPECT_EQ(1, seen.bFocus.load()) << "the question lost the focus";
+    EXPECT_EQ(0, seen.nFramesMeanwhile.load()) << "frames ran while the question was up";
+    // No: the window stays, the game has the focus and its frames run again.
+    EXPECT_TRUE(IsWindow(m_hWnd));
+    EXPECT_EQ(nullptr, QuitBox());
+    EXPECT_EQ(m_hWnd, GetForegroundWindow());
+    const int nAfter = nFrames.load();
+    for (int i = 0; i < 5000 && nFrames.load() < nAfter + 3; i++) Sleep(1);
+    EXPECT_GE(nFrames.load(), nAfter + 3);
+    bStop = 1;
+    game.join();
+    DDEnd();
+    SetMessageBoxSink(pfnOldSink);
 }

@@ -17,17 +17,21 @@
 #include "game/data/PadRecord.h"
 #include "game/shell/stage/ShellHooks.h"
 #include "game/shell/stage/StageMenu.h"
+#include "game/shell/stage/StatusBar.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/flow/CmdKinds.h"
 #include "model/system/EdSystem.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tests/game/stage_draw/SampleRun.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/Startup.h"
+#include "model/system/SystemIni.h"
 #include "model/database/Database.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <set>
 #include <windows.h>
 
 namespace {
@@ -59,6 +63,7 @@ protected:
         g_OptionData.m_nRankingMode = 3;  // entered at once with the fixed name
         g_OptionData.m_strRankingName = "KORVANE";
         g_Session = cSaveData();
+        m_vOldStatusItems = g_System.m_vStatusItem;
         m_pOldHooks = SetPlayHooks(&hooks);
         Open(STAGE_FILE, 3, 2);
     }
@@ -78,6 +83,7 @@ protected:
         g_SceneManager.m_nTitleCmd = 0;
         g_SceneManager.m_nPlayMode = 0;
         g_Session = cSaveData();
+        g_System.m_vStatusItem = m_vOldStatusItems;
     }
     // A new entry into the stage scene for the file, with the title choice and play mode.
     void Open(const std::string& strFile, int nTitleCmd, int nPlayMode)
@@ -87,7 +93,8 @@ protected:
         g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_STAGE;
         g_SceneManager.m_nPrevious = SCENE_TITLE;
         g_SceneManager.m_nTitleCmd = nTitleCmd;
-        g_SceneManager.m_nPlayMode = nPlayMode;
+        // The ranking switch of the play mode, as the title's choice sets it.
+        SetPlayMode(nPlayMode);
         m_pScene.reset(new cStagePlayScene());
         m_pScene->ReplaceSetup(new cFixedSeedSetup(m_pScene->Play()));
         m_nPlayFrames = 0;
@@ -128,6 +135,22 @@ protected:
     {
         for (int n = 0; n < 400 && State() == STAGE_CLEAR; n++) Frame(0, n % 2 ? KEY_B1 : 0);
     }
+    // The status bar shows the lives with their icon.
+    void ShowLives()
+    {
+        cEdSysItem& lives = g_System.m_vStatusItem[STATUS_LIVES];
+        lives.m_bShow = 1;
+        lives.m_bSymbol = 1;
+    }
+    // The lives the bar showed in the frames drawn since rec was cleared (the number beside
+    // the lives icon, "-" for unlimited).
+    std::string LivesShown() const
+    {
+        const sStatusLayout l = LayoutStatusBar(g_System.m_vStatusItem);
+        for (const sDrawOp& op : rec.Of(DOP_TEXT))
+            if (op.x == l.anX[STATUS_LIVES] + 16 && op.y == 3) return op.strText;
+        return "(none)";
+    }
     std::vector<std::string> ReplayFiles()
     {
         std::vector<std::string> v;
@@ -149,6 +172,7 @@ protected:
     std::unique_ptr<cStagePlayScene> m_pScene;
     cPlayHooks* m_pOldHooks = nullptr;
     int m_nPlayFrames = 0;
+    std::vector<cEdSysItem> m_vOldStatusItems;
 };
 
 TEST_F(StageSceneRun, TheLoaderKeepsPlacedListsAndTheHeroStartsOnItsCell)
@@ -432,6 +456,7 @@ TEST_F(StageSceneRun, ADirectStartLeadsToTheTitleWithoutRankingOrReplay)
 {
     g_bDirectPlay = 1;
     Open(STAGE_FILE, 3, 2);
+    g_SceneManager.m_bRanking = 0;  // as the start-up leaves it for a direct start
     ToPlay();
     PlayClearRun();
     ASSERT_EQ(STAGE_CLEAR, State());
@@ -483,6 +508,100 @@ TEST_F(StageSceneRun, AReplayThatCannotBeReadStopsTheScene)
     EXPECT_TRUE(g_bFatal);
     EXPECT_FALSE(boxes.Boxes().empty());
     g_bFatal = 0;
+}
+
+// Two deaths, then a clear: the lives the status bar shows in the clearing try are those the
+// saved replay shows from its first frame to its last.
+TEST_F(StageSceneRun, AReplayShowsTheLivesItsPlayShowed)
+{
+    ShowLives();
+    g_bPlayFile = 0;  // the free list: a run of three lives
+    g_Session.m_nStartLives = 3;
+    std::vector<std::string> vTries;
+    for (int nDeath = 0; nDeath < 2; nDeath++) {
+        ToPlay();
+        rec.Clear();
+        Frame();
+        vTries.push_back(LivesShown());
+        m_pScene->Play().Hero().m_bDefeated = 1;
+        for (int n = 0; n < 70 && State() == STAGE_PLAY; n++) Frame();
+        ASSERT_EQ(STAGE_BANNER, State());
+    }
+    ToPlay();
+    std::set<std::string> setPlay, setReplay;
+    while (State() == STAGE_PLAY && m_nPlayFrames < 2400) {
+        sRunKeys k = SampleClearRunKeys(m_nPlayFrames++);
+        rec.Clear();
+        Frame(k.wDir, k.wButton);
+        if (State() == STAGE_PLAY) setPlay.insert(LivesShown());
+    }
+    ASSERT_EQ(STAGE_CLEAR, State());
+    EXPECT_EQ((std::vector<std::string>{"2", "1"}), vTries);
+    EXPECT_EQ(std::set<std::string>{"0"}, setPlay);
+    Frame();
+    std::string strClear;
+    for (const std::string& f : ReplayFiles())
+        if (f.find("_CLEAR_") != std::string::npos) strClear = "user_data\\rplk\\" + f;
+    ASSERT_FALSE(strClear.empty());
+
+    g_Session = cSaveData();
+    g_Session.m_nStartLives = 3;
+    Open(strClear, 4, 3);
+    for (int n = 0; n < 400 && State() != STAGE_PLAY; n++) Frame();
+    ASSERT_EQ(STAGE_PLAY, State());
+    for (int n = 0; n < 2400 && State() == STAGE_PLAY; n++) {
+        rec.Clear();
+        Frame();
+        if (State() == STAGE_PLAY) setReplay.insert(LivesShown());
+    }
+    EXPECT_EQ(STAGE_CLEAR, State());
+    EXPECT_EQ(setPlay, setReplay);
+}
+
+// A stage started with the player, by FreeStage or by the editor's test play, is a play file:
+// unlimited lives from its first round on, and the ranking on even where the System's free
+// play ranks nothing, except for a direct start, which ranks nothing.
+TEST_F(StageSceneRun, AStartFilePlaysWithUnlimitedLivesAndItsRankingSwitch)
+{
+    ShowLives();
+    const struct {
+        const char* pszKind;
+        int bEditor;   // started by the editor for a test play
+        int bToTitle;  // the System's direct start
+        int bRanking;
+    } cases[] = {
+        {"FreeStage", 0, 0, 1},
+        {"test play", 1, 1, 1},
+        {"FreeStage, direct start", 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszKind);
+        m_pScene.reset();
+        g_Session = cSaveData();  // as the start-up's reset leaves it
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = g_SceneManager.m_nPrevious = SCENE_TITLE;
+        g_SceneManager.m_bRanking = 0;
+        g_System.m_vRanking[PLAY_FREE].m_bOn = 0;
+        g_System.m_bFreeStageToTitle = c.bToTitle;
+        // The editor names the stage file it tests (the start-up copies it into FreeStage);
+        // System.ini names it without its version.
+        TakeStartArguments(c.bEditor ? STAGE_FILE : "", c.bEditor ? SW_SHOW : SW_SHOWNORMAL);
+        g_bPlayFile = g_bDirectPlay = 0;
+        lstrcpynA(g_IniSettings.FreeStage, c.bEditor ? STAGE_FILE : "data\\stgk\\Sample.stgk", INI_FREESTAGE_SIZE);
+        ASSERT_TRUE(OpenStartFile());
+        EXPECT_EQ(SCENE_STAGE, g_SceneManager.m_nCurrent);
+        EXPECT_EQ(c.bRanking, g_SceneManager.m_bRanking);
+        m_pScene.reset(new cStagePlayScene());
+        m_pScene->ReplaceSetup(new cFixedSeedSetup(m_pScene->Play()));
+        ToPlay();
+        rec.Clear();
+        Frame(KEY_RIGHT);
+        EXPECT_EQ("-", LivesShown());
+        EXPECT_EQ(c.bRanking, m_pScene->Play().m_bRankingEnabled);
+    }
+    TakeStartArguments("", SW_SHOWNORMAL);
+    g_System.m_bFreeStageToTitle = 0;
+    g_System.m_vRanking[PLAY_FREE].m_bOn = 1;
+    g_IniSettings.FreeStage[0] = 0;
 }
 
 TEST(StageMenuRules, OfferedEntriesByPlayMode)

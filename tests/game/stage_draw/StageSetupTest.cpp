@@ -244,8 +244,9 @@ TEST_F(StageSetup, ANewRunSetsThePageVariableEmptiesTheStockAndUsesALife)
         {0, 3, 2, 9, 0},
         {0, UNLIMITED_LIVES, UNLIMITED_LIVES, 9, 0},
         {0, 0, 0, 9, 0},  // nothing left to take: the first try still runs
-        // A replay brings its session: neither the page's variable nor the stock is touched.
-        {1, 3, 2, 0, 1},
+        // A replay brings its session, the lives of the recorded try among it (0 here):
+        // neither the page's variable nor the stock is touched.
+        {1, 3, 0, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nStartLives);
@@ -259,6 +260,11 @@ TEST_F(StageSetup, ANewRunSetsThePageVariableEmptiesTheStockAndUsesALife)
         g_Session.m_bStockSaved = 1;
         g_Session.m_vStockMark[STOCK_HP] = 1;
         d.Scene().m_bRankingEntered = 1;
+        // The session the replay's file brought: its recording started with no life left.
+        if (c.bReplay) {
+            g_SessionStart = g_Session;
+            g_SessionStart.m_nLives = 0;
+        }
         ASSERT_TRUE(s.Init(false, "", 0));
         EXPECT_EQ(c.nLivesAfter, g_Session.m_nLives);
         EXPECT_EQ(c.nVarAfter, g_Session.m_vCommonVar[5]);
