@@ -51,6 +51,7 @@ void BuildWalk(cEdStage& st, const char* pszName, int nWidth, int nGoal)
     st.m_strName = pszName;
     st.m_bStatusWindow = 1;
     st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
+    SetHeroHitWait(st);
     SkyBack(st);
     const int f = HILL_FLOOR_ROW;
     PutRow(st, 0, nWidth - 1, f, Block(CHIP_GROUND));
@@ -98,6 +99,7 @@ void BuildTemplateStage(cEdStage& st)
     // that it plays from the free list as every stage file there does, and a stage made from it
     // can be test-played at once.
     const int f = TEMPLATE_FLOOR_ROW;
+    SetHeroHitWait(st);
     PutRow(st, 0, st.m_nWidth - 1, f, Block(CHIP_GROUND));
     PutChara(st, HILL_HERO_COL, f - 1, HeroChara());
 }
