@@ -18,12 +18,19 @@ struct sCurrentKeeper {
     cGameActor* pActor;
     cFlowState* pFlow;
     cCmdRun* pCmd;
-    explicit sCurrentKeeper(cPlayField& r) : f(r), pActor(r.m_pCurActor), pFlow(r.m_pCurFlow), pCmd(r.m_pCurCmd) {}
+    int bMsgShown;
+    explicit sCurrentKeeper(cPlayField& r)
+        : f(r), pActor(r.m_pCurActor), pFlow(r.m_pCurFlow), pCmd(r.m_pCurCmd), bMsgShown(r.m_bItemMsgShown)
+    {
+        f.m_nItemCmdDepth++;
+    }
     ~sCurrentKeeper()
     {
         f.m_pCurActor = pActor;
         f.m_pCurFlow = pFlow;
         f.m_pCurCmd = pCmd;
+        // A list run by an item getting command of another list leaves that list's flag as it was.
+        if (--f.m_nItemCmdDepth > 0) f.m_bItemMsgShown = bMsgShown;
     }
 };
 }  // namespace

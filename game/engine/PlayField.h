@@ -82,6 +82,9 @@ public:
     // An item's command list has shown a message: its next message opens without its opening
     // and its pause sound (what a flow keeps in its own state).
     int m_bItemMsgShown = 0;
+    // An item's command list runs now: its messages go by the list's flag above, also when the
+    // item came from a flow's item getting command and that flow stays current.
+    int m_nItemCmdDepth = 0;
     // Forgets the current actor, flow and command: before any actor may go away, and at every
     // return from a flow run, so that nothing later writes through a stale pointer.
     void ClearCurrent()

@@ -205,7 +205,9 @@ void ExecMessageCmd(cGameActor& actor, cCmdRun& entry)
     msg.m_nFrames = CmdParam(entry, 17) ? 1 : CmdParam(entry, 7) * 6;
     cGameActor* pSpeaker = MessageSpeaker(actor, CmdParam(entry, 0));
     msg.m_nSpeakerId = pSpeaker ? pSpeaker->m_nObjId : -1;
-    msg.m_bMsgDone = pFlow ? pFlow->m_bMsgDone : PlayField().m_bItemMsgShown;
+    // A message of an item's list goes by the list's flag, a flow's by the flow's.
+    const cPlayField& f = PlayField();
+    msg.m_bMsgDone = f.m_nItemCmdDepth > 0 ? f.m_bItemMsgShown : pFlow ? pFlow->m_bMsgDone : 0;
     TextGrid(msg.m_strText, msg.m_nCols, msg.m_nRows);
 
     std::list<cMessage>::iterator it;

@@ -846,7 +846,9 @@ int cStageScene::PlayStep()
     if (r) return r;
     // (d) shots and swords.
     StepShots(*this);
-    // Area erase in step 1.
+    // Area erase in step 1: every character beyond its side's area goes, also one whose
+    // appearance conditions fail (it would stay in the list for ever) and one still playing
+    // its defeat far behind the view.
     if (m_nStep == 1 && HeroStands()) {
         const cEdStagePart& ac = g_Stage.m_aVanish[VANISH_ENEMY];
         const cEdStagePart& ab = g_Stage.m_aVanish[VANISH_ENEMY_BLOCK];
@@ -854,7 +856,7 @@ int cStageScene::PlayStep()
         for (cGameChara& c : m_lChara) {
             bool bBlock = c.IsBlockChara();
             const cEdStagePart& a = bBlock ? ab : ac;
-            if ((bBlock ? m_bEraseBlockChara : m_bEraseChara) && !c.m_bDefeated && c.m_bActive &&
+            if ((bBlock ? m_bEraseBlockChara : m_bEraseChara) &&
                 c.IsOutOfArea(a.m_nVanishLeft, a.m_nVanishRight, a.m_nVanishTop, a.m_nVanishBottom, a.m_nMarginLeft,
                               a.m_nMarginRight, a.m_nMarginTop, a.m_nMarginBottom))
                 EraseChara(c);

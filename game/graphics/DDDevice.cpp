@@ -495,6 +495,7 @@ void DDRelease()
     for (DDSURFACEDATA* p : {&sdPrimary, &sdBackBuffer, &sdFadeWork, &sdVirBackBuffer, &sdWorkSD})
         *p = DDSURFACEDATA();
     bDDNullMode = FALSE;
+    bDDNullLost = FALSE;
     bDDReady = FALSE;
     bDDCreated = 0;
 }

@@ -43,7 +43,8 @@ BYTE DDInitNull(int nWidth, int nHeight, int nBpp, DDSURFACEDATA* lpPictures, DD
                 int nCount);
 // What the null mode was asked to draw.
 struct sDDDrawRecord {
-    enum { BLT, FILL } nKind;
+    // RELOAD: lpDst's picture read again from its file (after a lost display).
+    enum { BLT, FILL, RELOAD } nKind;
     const DDSURFACEDATA* lpDst;
     int x, y, w, h;
     const DDSURFACEDATA* lpSrc;  // null for a fill
@@ -188,6 +189,18 @@ BYTE DDFadeIn(PALETTEENTRY* pDst, int nFirst, int nLast, BYTE bRed, BYTE bGreen,
 // The Direct3D lost-device restore (main thread) and the DirectDraw lost-surface restore.
 BOOL DDRestoreSurface();
 BOOL DDRestore();
+// DirectDraw (and the null mode with its lost flag): whether the primary surface is lost, that is
+// whether the display was taken away since the last restore.
+BOOL DDPrimaryLost();
+// DirectDraw: a lost surface is restored; one in video memory (memory type 0) is then read again
+// from its bitmap file, or, without a file, marked re-created (bRestored) so that its owner draws
+// it again. FALSE when DirectDraw refuses the restore. The vector and list forms walk a surface
+// set and stop at the first refusal.
+BOOL DDRestoreLostSurface(DDSURFACEDATA* lpSD);
+BOOL DDRestoreSurfaceVec(std::vector<DDSURFACEDATA>& vSD);
+BOOL DDRestoreSurfaceList(std::list<DDSURFACEDATA>& lSD);
+// The end of a restore walk: the null mode's surfaces count as restored.
+void DDEndRestore();
 
 // --- drawing routines and raster effects ---
 BOOL DDDrawFrameRect(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int t, DWORD dwPalNum);

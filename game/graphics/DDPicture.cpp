@@ -4,6 +4,7 @@
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/util/StrUtil.h"
+#include "game/graphics/DDBatchInternal.h"
 #include "game/graphics/DDBmpImage.h"
 #include "game/graphics/DDLib.h"
 #include <d3dx9.h>
@@ -542,6 +543,13 @@ BYTE DDLoadPaletteFromFile(PALETTEENTRY* pPal, const char* pszFile, int)
 BYTE DDReloadSurface(DDSURFACEDATA* lpSD, int nDepth)
 {
     if (lpDTCon) return 1;
+    if (lpSD && bDDNullMode) {
+        sDDDrawRecord rec = {};
+        rec.nKind = sDDDrawRecord::RELOAD;
+        rec.lpDst = lpSD;
+        DDRecordNullDraw(rec);
+        return TRUE;
+    }
     if (!lpSD || !lpSD->lpDDPart) return FALSE;
     BOOL bMap = lpSD->lpDDPart->lpPalIndex != nullptr;
     return CopyBitmap(lpSD, lpSD->szFile, nDepth, bMap, lpSD->nMirrorW, lpSD->nMirrorH);

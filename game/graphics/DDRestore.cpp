@@ -15,10 +15,49 @@ bool HasNoFile(const DDSURFACEDATA* lpSD)
 
 bool IsLost(const DDSURFACEDATA& sd)
 {
+    if (bDDNullMode) return bDDNullLost && sd.nWidth > 0;
     return sd.lpDDPart && sd.lpDDPart->lpSurface && sd.lpDDPart->lpSurface->IsLost() == DDERR_SURFACELOST;
 }
 
+// DirectDraw's Restore of the surface's memory; the null mode has none to restore.
+bool RestoreMemory(DDSURFACEDATA& sd)
+{
+    if (bDDNullMode) return true;
+    return SUCCEEDED(sd.lpDDPart->lpSurface->Restore());
+}
+
 }  // namespace
+
+BOOL DDPrimaryLost() { return !lpDTCon && IsLost(sdPrimary); }
+
+BOOL DDRestoreLostSurface(DDSURFACEDATA* lpSD)
+{
+    if (lpDTCon || !lpSD || !IsLost(*lpSD)) return TRUE;
+    if (!RestoreMemory(*lpSD)) {
+        LogErrorF("Restore Err %s", lpSD->szName);
+        return FALSE;
+    }
+    if (lpSD->nMemoryType != 0) return TRUE;
+    if (HasNoFile(lpSD)) lpSD->bRestored = TRUE;
+    else DDReloadSurface(lpSD, nDDBpp);
+    return TRUE;
+}
+
+BOOL DDRestoreSurfaceVec(std::vector<DDSURFACEDATA>& vSD)
+{
+    for (DDSURFACEDATA& sd : vSD)
+        if (!DDRestoreLostSurface(&sd)) return FALSE;
+    return TRUE;
+}
+
+BOOL DDRestoreSurfaceList(std::list<DDSURFACEDATA>& lSD)
+{
+    for (DDSURFACEDATA& sd : lSD)
+        if (!DDRestoreLostSurface(&sd)) return FALSE;
+    return TRUE;
+}
+
+void DDEndRestore() { bDDNullLost = FALSE; }
 
 BOOL DDRestoreSurface()
 {
@@ -99,19 +138,11 @@ BOOL DDRestore()
         LogErrorF("D3DではDDRestoreは未対応");
         return TRUE;
     }
-    if (!lpDDCon || !IsLost(sdPrimary)) return TRUE;
-    sdPrimary.lpDDPart->lpSurface->Restore();
-    if (IsLost(sdBackBuffer)) sdBackBuffer.lpDDPart->lpSurface->Restore();
-    if (lpPictureSD) {
-        for (int i = 0; i < nPictureCount; i++) {
-            DDSURFACEDATA& sd = lpPictureSD[i];
-            if (!IsLost(sd)) continue;
-            sd.lpDDPart->lpSurface->Restore();
-            if (sd.nMemoryType != 0) continue;
-            if (HasNoFile(&sd)) sd.bRestored = TRUE;
-            else DDReloadSurface(&sd, nDDBpp);
-        }
-    }
+    if ((!lpDDCon && !bDDNullMode) || !IsLost(sdPrimary)) return TRUE;
+    RestoreMemory(sdPrimary);
+    if (IsLost(sdBackBuffer)) RestoreMemory(sdBackBuffer);
+    if (lpPictureSD)
+        for (int i = 0; i < nPictureCount; i++) DDRestoreLostSurface(&lpPictureSD[i]);
     if (nDDBpp == 8 && lpDDPalette) lpDDPalette->SetEntries(0, 0, 256, palDDShow);
     for (Font* f : lstDDFont) f->OnRestore();
     return TRUE;

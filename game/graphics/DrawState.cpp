@@ -32,6 +32,7 @@ DDSURFACEDATA sdPrimary, sdBackBuffer, sdFadeWork, sdVirBackBuffer, sdWorkSD;
 std::list<DDSURFACEDATA*> lstDTTarget;
 
 BOOL bDDNullMode = FALSE;
+BOOL bDDNullLost = FALSE;
 
 void DDSURFACEDATA::DDAllocDevicePart()
 {

@@ -39,6 +39,9 @@ extern std::list<DDSURFACEDATA*> lstDTTarget;
 // The null mode: no window and no device; surfaces keep only their size and draws are only
 // recorded (when a recorder is set). The play core and headless tests draw through it.
 extern BOOL bDDNullMode;
+// The null mode's surfaces count as lost, as DirectDraw's are once the display was taken away
+// (Alt+Tab in full screen), until the restore of the frame step has walked them all.
+extern BOOL bDDNullLost;
 
 inline bool DDIsDirect3D() { return lpDTCon != nullptr; }
 inline bool DDIsDirectDraw() { return lpDDCon != nullptr; }

@@ -313,6 +313,16 @@ void cMapScene::DrawMap()
 
 void cMapScene::DrawMapScreen(bool bInfo)
 {
+    // A restore after a lost display gives the map view and the ranking panel back empty.
+    DDSURFACEDATA* pMap = SlotSD(SLOT_MAP);
+    if (pMap && pMap->bRestored) {
+        pMap->bRestored = FALSE;
+        DrawMap();
+    }
+    if (!m_vPanelSD.empty() && m_vPanelSD[0].bRestored) {
+        m_vPanelSD[0].bRestored = FALSE;
+        DrawRankingPanel();
+    }
     DDSURFACEDATA* b = &sdBackBuffer;
     DrawBlt(b, 0, 0, 640, 480, SlotSD(SLOT_MAP), 0, 0, 0);
     if (++s_nHeroCounter >= 80) s_nHeroCounter = 0;

@@ -19,6 +19,7 @@ public:
     void Init() override;
     void FadeIn() override;
     void FadeOut() override;
+    std::vector<DDSURFACEDATA>* ScreenSurfaces() override { return &m_vPanelSD; }
 
     // The world event under the hero and its page in force (null for none).
     const cEdWorldEvent* Event() const { return m_pEvent; }

@@ -19,6 +19,7 @@ public:
     cMenuScene(int nType, WORD wButtonMask);
     ~cMenuScene() override;
     void Run() override;
+    std::vector<DDSURFACEDATA>* ScreenSurfaces() override { return &m_vSD; }
 
 protected:
     // Pad 0 (a record of zeros when the player has none).

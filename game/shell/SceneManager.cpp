@@ -16,7 +16,9 @@
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/StagePlayScene.h"
+#include "game/shell/stage/StageResources.h"
 #include "game/shell/input/PadPoll.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/SystemIni.h"
@@ -146,7 +148,7 @@ bool cSceneManager::Step()
     WaitFrame(m_nFrameRate);
     InitTimer();
     FrameTimeElapsed(FALSE);
-    if (DDIsDirectDraw() && !RestoreLostSurfaces()) return false;
+    if (!RestoreLostSurfaces()) return false;
     PollInputDevices();
     try {
         ChangeScene(m_nCurrent);
@@ -223,9 +225,22 @@ void WaitFrame(int nFrameRate)
 
 bool RestoreLostSurfaces()
 {
-    if (!DDIsDirectDraw() || !sdPrimary.lpDDPart || !sdPrimary.lpDDPart->lpSurface) return true;
-    if (sdPrimary.lpDDPart->lpSurface->IsLost() != DDERR_SURFACELOST) return true;
+    if (DDIsDirect3D() || !DDPrimaryLost()) return true;
+    // The primary, the back buffer and the picture slots; then every other surface set that
+    // the stage and the scenes keep: special bitmaps, swords, effects, the shown pictures, the
+    // scenes' own pictures and the message windows. A picture without a file comes back empty
+    // and marked, and its owner draws it again before it is shown.
     if (!DDRestore()) return false;
+    bool bOk = DDRestoreSurfaceVec(g_vSpecialSD) && DDRestoreSurfaceVec(g_vSwordSD) &&
+               DDRestoreSurfaceVec(g_vEffectSD) && DDRestoreSurfaceList(g_lPictureSD);
+    for (int t = 0; bOk && t < SCENE_TYPES; t++) {
+        cScene* p = g_SceneManager.Scene(t);
+        std::vector<DDSURFACEDATA>* pv = p ? p->ScreenSurfaces() : nullptr;
+        if (pv) bOk = DDRestoreSurfaceVec(*pv) != 0;
+    }
+    bOk = bOk && DDRestoreSurfaceList(g_lMessageSD);
+    if (!bOk) return false;
+    DDEndRestore();
     for (int i = 0; i < FONT_COUNT; i++) {
         DDSURFACEDATA& sd = g_FontDigitSD[i];
         if (!sd.lpDDPart || !sd.lpDDPart->lpSurface) continue;

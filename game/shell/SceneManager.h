@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct DDSURFACEDATA;
+
 enum eSceneType {
     SCENE_TITLE = 0,
     SCENE_MAP = 1,
@@ -30,6 +32,9 @@ public:
     virtual void Init() {}
     virtual void FadeIn();
     virtual void FadeOut();
+    // The scene's own screen pictures (menus, lists, panels), which a restore after a lost
+    // display brings back; null for a scene without any.
+    virtual std::vector<DDSURFACEDATA>* ScreenSurfaces() { return nullptr; }
 
     int Type() const { return m_nType; }
     int m_nState;   // -1 before Init

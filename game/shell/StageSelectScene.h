@@ -16,6 +16,7 @@ public:
     void Init() override;
     void FadeIn() override;
     void FadeOut() override;
+    std::vector<DDSURFACEDATA>* ScreenSurfaces() override { return &m_vSD; }
 
     int m_nTop;      // first visible row
     int m_nCount;    // worlds in the list

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -548,6 +549,23 @@ int DrawnInCell(const sPicture& pic, int x, int y, int w, int h)
     return n;
 }
 
+// The colours drawn in a cell of a sheet.
+std::set<unsigned char> ColoursInCell(const sPicture& pic, int x, int y, int w, int h)
+{
+    std::set<unsigned char> set;
+    for (int j = y; j < y + h && j < pic.layout.nHeight; j++)
+        for (int i = x; i < x + w && i < pic.layout.nWidth; i++) {
+            unsigned char c = pic.vPixels[(size_t)j * (size_t)pic.layout.nWidth + (size_t)i];
+            if (c) set.insert(c);
+        }
+    return set;
+}
+
+// Where the player, the shot cell sheets and the editor cut frame k of shot s from the shot
+// sheet: four columns of 30 shots, each a pair of 16 x 16 frames side by side.
+int ShotFrameX(int s, int k) { return s / 30 * 32 + k * 16; }
+int ShotFrameY(int s) { return s % 30 * 16; }
+
 }  // namespace
 
 // Everything placed on the project's stages shows on the screen: the cell the player cuts for
@@ -588,8 +606,13 @@ TEST_F(DefaultProject, EveryPlacedThingIsDrawnAndLooksLikeWhatItDoes)
                         EXPECT_GT(cmd.m_pShot->m_nPower, 0) << strStage;
                         EXPECT_GT(cmd.m_pShot->m_sSpeed, 0) << strStage;
                         for (int k = 0; k < 2; k++)
-                            EXPECT_GT(DrawnInCell(shot, s % 30 * 16, (s / 30 * 2 + k) * 16, 16, 16), 16 * 16 / 8)
+                            EXPECT_GT(DrawnInCell(shot, ShotFrameX(s, k), ShotFrameY(s), 16, 16), 16 * 16 / 8)
                                 << strStage << " shot " << s << " frame " << k;
+                        // Both frames show the same shot: the colours of the one are those of
+                        // the other (a frame of a neighbour would bring its own).
+                        EXPECT_EQ(ColoursInCell(shot, ShotFrameX(s, 0), ShotFrameY(s), 16, 16),
+                                  ColoursInCell(shot, ShotFrameX(s, 1), ShotFrameY(s), 16, 16))
+                            << strStage << " shot " << s;
                     }
             if (c.m_cControl == 0) {
                 nHeroes++;

@@ -469,12 +469,14 @@ void DrawShot(cPixelArt& a, int n, int x, int y, int nFrame)
 
 cPixelArt Shot()
 {
-    // Shot graphic n is the column n x 16 of the first two 16-pixel rows, one row per frame of
-    // its animation: 0 the fireball, 1 the energy ball, 2 the arrow, 3 the star.
+    // The sheet holds four columns of 30 shots: shot n is the pair of 16 x 16 pictures at
+    // (32 x (n / 30), 16 x (n % 30)), its animation's frame 0 left and frame 1 right, where the
+    // player, the shot cell sheets and the editor's chip picker all cut it. 0 the fireball,
+    // 1 the energy ball, 2 the arrow, 3 the star.
     cPixelArt a(128, 480);
     for (int n = 0; n < 4; n++) {
-        DrawShot(a, n, n * 16, 0, 0);
-        DrawShot(a, n, n * 16, 16, 1);
+        DrawShot(a, n, 32 * (n / 30), 16 * (n % 30), 0);
+        DrawShot(a, n, 32 * (n / 30) + 16, 16 * (n % 30), 1);
     }
     return a;
 }

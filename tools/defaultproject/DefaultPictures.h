@@ -19,7 +19,7 @@ enum eBlockChip {
 };
 // Character graphic n is row n of bmp\Character1.bmp.
 enum eCharaGraphic { GRAPHIC_HERO = 1, GRAPHIC_SLIME = 2, GRAPHIC_BAT = 3, GRAPHIC_LIFT = 4 };
-// Shot graphic n is column n of bmp\Shot.bmp.
+// Shot graphic n is the pair of 16 x 16 frames at (32 x (n / 30), 16 x (n % 30)) of bmp\Shot.bmp.
 enum eShotGraphic { SHOT_FIREBALL = 0, SHOT_ENERGY = 1, SHOT_ARROW = 2, SHOT_STAR = 3 };
 
 extern const sDefaultPicture g_DefaultPictures[];

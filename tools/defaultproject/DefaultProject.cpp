@@ -39,6 +39,25 @@ void SetPlaySystem(cEdSystem& sys)
     sys.m_bSpacePause = 1;     // Space opens the in-stage menu
 }
 
+void SetBasicAnimations(cEdAnimeSet& set)
+{
+    // The cells of the character sheets' rows (Character1.bmp): standing on cell 0, walking
+    // through the strides 1, 2, 3 and back to 2 (the hero's steps, the slime's squash), flying
+    // between the two wing beats 0 and 1 (the bat). A tenth of a second a picture.
+    const std::vector<int> avCells[MOTION_COUNT] = {{0}, {1, 2, 3, 2}, {0, 1}, {0, 1}};
+    set.m_vMotion.resize(MOTION_COUNT);
+    for (int m = 0; m < MOTION_COUNT; m++) {
+        std::vector<cEdAnimePattern>& v = set.m_vMotion[(size_t)m].m_vPattern;
+        v.clear();
+        for (int nCell : avCells[m]) {
+            cEdAnimePattern p;
+            p.m_nFrame = nCell;
+            p.m_nTime = 1;
+            v.push_back(p);
+        }
+    }
+}
+
 std::string DefaultStageTemplatePath()
 {
     return StageFilePath(g_PathNames[PATH_DEF_STAGE_TEMPLATE]);
@@ -58,6 +77,8 @@ cDefaultProject::cDefaultProject() : m_vCommonVars((size_t)VAR_COUNT)
         const int anParam[5] = {5, 0, 32, 0, 0};
         for (int i = 0; i < 5; i++) e.m_anParam[i] = anParam[i];
     }
+    // Every character of the default project walks and flies with the one basic animation set.
+    if (!m_Database.m_vAnimeSet.empty()) SetBasicAnimations(m_Database.m_vAnimeSet[0]);
     SetPlaySystem(m_System);
     BuildTemplateStage(m_StageTemplate);
     BuildSampleStage(m_SampleStage);

@@ -50,5 +50,9 @@ const int START_LIVES = 3;
 // replays saved by hand and the in-stage menu on Space.
 void SetPlaySystem(cEdSystem& sys);
 
+// The motions of the default basic animation set: the characters' standing, walking and flying
+// cells of the default character sheets.
+void SetBasicAnimations(cEdAnimeSet& set);
+
 // default\stgk\Default.stgk_980: the stage template path of this data version.
 std::string DefaultStageTemplatePath();

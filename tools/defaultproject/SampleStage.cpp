@@ -65,6 +65,7 @@ void BuildSampleStage(cEdStage& st)
     st.m_nWarnTime = 30;
     st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
     st.m_bReplaySave = 1;  // its plays may be kept as replays
+    SetHeroHitWait(st);
     SkyBack(st);
 
     // The ground with a pit of spikes, a spring before it and platforms above.
@@ -76,8 +77,12 @@ void BuildSampleStage(cEdStage& st)
     PutRow(st, 5, 8, 10, Block(BLOCK_SOLID, CHIP_BRICK));
     PutRow(st, 26, 30, 9, Block(BLOCK_SOLID, CHIP_BRICK));
     PutRow(st, 44, 48, 10, Block(BLOCK_SOLID, CHIP_BRICK));
-    PutRow(st, 0, 0, 0, Block(BLOCK_SOLID, CHIP_BRICK));
-    for (int r = 0; r < f; r++) PutBlock(st, SAMPLE_WIDTH - 1, r, Block(BLOCK_SOLID, CHIP_BRICK));
+    // Walls at both ends: the walking slime turns at the left one instead of pinning the hero
+    // against the stage's edge.
+    for (int r = 0; r < f; r++) {
+        PutBlock(st, 0, r, Block(BLOCK_SOLID, CHIP_BRICK));
+        PutBlock(st, SAMPLE_WIDTH - 1, r, Block(BLOCK_SOLID, CHIP_BRICK));
+    }
 
     PutChara(st, SAMPLE_HERO_COL, f - 1, HeroChara());
 

@@ -71,6 +71,8 @@ void SkyBack(cEdStage& st)
     back.m_dScrollX = back.m_dScrollY = 0.5;
 }
 
+void SetHeroHitWait(cEdStage& st) { st.m_nPlayerHitWait = HERO_HIT_WAIT; }
+
 void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b)
 {
     cEdBlock e = b;
@@ -156,6 +158,10 @@ cEdChara WalkerChara()
     // at either side turns it away from that block (the turn needs the fixed facing it has).
     cEdFlow turn = Flow({Cmd(FlowCmd::Turn, 0, {TURN_AWAY_FROM_BLOCK})});
     turn.m_cTiming = TIMING_BLOCK_SIDE;
-    c.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)}), turn};
+    // Once it touched the hero it turns away and keeps that way for a second, so that it does
+    // not walk on with the hero, hitting it again and again (against a wall or the stage's edge).
+    cEdFlow away = Flow({Cmd(FlowCmd::Turn, 10, {TURN_AWAY_FROM_TARGET1})});
+    away.m_cTiming = TIMING_TOUCH_CHARA;
+    c.m_vFlow = {Flow({MoveCmd(FlowCmd::GroundTurnMove, 10, 0, 10)}), turn, away};
     return c;
 }

@@ -8,6 +8,9 @@
 const int KEYCOND_LEFT = 1, KEYCOND_RIGHT = 2, KEYCOND_Z = 11, KEYCOND_X = 12;
 // The flow timing "自分の左右にブロックが当たった時" and the turn "最後にブロックが当たった方の逆を向く".
 const int TIMING_BLOCK_SIDE = 12, TURN_AWAY_FROM_BLOCK = 11;
+// The flow timing "キャラに当たった時" and the turn "ターゲット1がいる方の逆を向く" (target 1 of an enemy
+// is the hero).
+const int TIMING_TOUCH_CHARA = 6, TURN_AWAY_FROM_TARGET1 = 3;
 // The hero's side and the enemies' side: objects of one faction never hit each other.
 const int FACTION_HERO = 0, FACTION_ENEMY = 1;
 // The database's character effect that a defeated enemy plays (a burst).
@@ -29,8 +32,12 @@ cEdCmd ShotCmd(int nGraphic, int nPower, int nSpeed);
 cEdChara HeroChara();
 // An enemy: hurts the hero on touch and pushes it back, falls to the hero's shots and bursts.
 cEdChara EnemyChara(int nGraphic, int nHp);
-// A slime that walks and turns at walls and at edges.
+// A slime that walks and turns at walls and at edges, and away from the hero once it touched it.
 cEdChara WalkerChara();
+// After a hit the hero of the default stages takes no damage for a second (frames), so that an
+// enemy that keeps touching it does not drain its HP at once.
+const int HERO_HIT_WAIT = 60;
+void SetHeroHitWait(cEdStage& st);
 void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b);
 void PutRow(cEdStage& st, int nCol0, int nCol1, int nRow, const cEdBlock& b);
 void PutChara(cEdStage& st, int nCol, int nRow, const cEdChara& c);

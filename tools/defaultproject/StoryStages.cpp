@@ -52,6 +52,7 @@ void BuildWalk(cEdStage& st, const char* pszName, int nWidth, int nGoal)
     st.m_bStatusWindow = 1;
     st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
     st.m_bReplaySave = 1;  // its plays may be kept as replays, as every stage of the project
+    SetHeroHitWait(st);
     SkyBack(st);
     const int f = HILL_FLOOR_ROW;
     PutRow(st, 0, nWidth - 1, f, Block(CHIP_GROUND));
@@ -101,6 +102,7 @@ void BuildTemplateStage(cEdStage& st)
     const int f = TEMPLATE_FLOOR_ROW;
     // A stage made from it keeps its replays as the project's own stages do.
     st.m_bReplaySave = 1;
+    SetHeroHitWait(st);
     PutRow(st, 0, st.m_nWidth - 1, f, Block(CHIP_GROUND));
     PutChara(st, HILL_HERO_COL, f - 1, HeroChara());
 }

@@ -89,9 +89,10 @@ TEST_F(AnimTest, PickerFramesTheCellUnderTheCursorOverTheShotSheet)
     int nSecond = -1, nOpaque = 0, nOther = 0;
     cWindowScript script({{"グラフィック", [&](HWND h) {
                                cGraphicPickDlg* p = LivePicker();
-                               CursorTo(h, 74, 42);
-                               EXPECT_EQ(31, p->m_nCursorChip);
-                               // Shot (1,1) of Shot.bmp lies centred in chip 31, at 72,40.
+                               CursorTo(h, 10, 42);
+                               EXPECT_EQ(1, p->m_nCursorChip);
+                               // Shot (0,1) of Shot.bmp, the energy ball, lies centred in chip 1,
+                               // at 8,40.
                                const cGdiBmp& canvas = p->m_View.m_Ctrl.m_Back;
                                const cGdiBmp& shot = g_bmpEditor[EBMP_SHOT];
                                // (The sheet holds it in the editor's colours: its shape is compared.)
@@ -100,20 +101,20 @@ TEST_F(AnimTest, PickerFramesTheCellUnderTheCursorOverTheShotSheet)
                                const COLORREF fill = GetPixel(canvas.GetDC(), 0, 0);
                                for (int y = 0; y < 16; y++)
                                    for (int x = 0; x < 16; x++) {
-                                       const bool bA = GetPixel(canvas.GetDC(), 72 + x, 40 + y) != fill;
+                                       const bool bA = GetPixel(canvas.GetDC(), 8 + x, 40 + y) != fill;
                                        // The shot's mask is black where it draws.
                                        const bool bB =
-                                           (GetPixel(shot.GetMaskDC(), 32 + x, 16 + y) & 0xFFFFFF) == 0;
+                                           (GetPixel(shot.GetMaskDC(), x, 16 + y) & 0xFFFFFF) == 0;
                                        if (bA && bB) nOpaque++;
                                        else if (bA != bB) nOther++;
                                    }
-                               bFrame = OnlyFrameOver(canvas, 3, 31);
+                               bFrame = OnlyFrameOver(canvas, 3, 1);
                                // Leaving the window keeps the frame on the last cell.
                                RECT rc;
                                GetWindowRect(h, &rc);
                                SetCursorPos(rc.right + 40, rc.bottom + 40);
                                SendMessageA(h, WM_MOUSEMOVE, 0, 0);
-                               bStays = OnlyFrameOver(canvas, 3, 31);
+                               bStays = OnlyFrameOver(canvas, 3, 1);
                                // A second picker is refused while this one runs.
                                int n = 99;
                                nSecond = OpenGraphicPickDlg(&n, 0, nullptr, nullptr);

@@ -256,4 +256,44 @@ TEST(VanishAreas, CharactersFarOutsideTheViewAreErasedOnlyWhenTheKindIsSwitchedO
     }
 }
 
+// The area erase takes every character beyond the vanish side, not only one that acts: one
+// whose appearance conditions fail and one still playing its defeat there go in the frame's
+// first step too (with the kind's vanish sides off, both stay).
+TEST(VanishAreas, AnInactiveOrDefeatedCharacterBeyondTheSideIsErasedToo)
+{
+    struct sCase {
+        const char* pszName;
+        bool bAppearFails, bDefeated;
+    } aCase[] = {
+        {"its appearance conditions fail", true, false},
+        {"defeated, its death effect running", false, true},
+    };
+    for (const sCase& k : aCase)
+        for (int bOn = 0; bOn < 2; bOn++) {
+            SCOPED_TRACE(testing::Message() << k.pszName << ", vanish " << bOn);
+            cPlayFixture fx(60, 15);
+            fx.PlaceChara(50, 13, cPlayFixture::MakeHero());
+            fx.PlaceBlockRow(0, 59, 14, cPlayFixture::MakeBlock());
+            cEdChara c = cPlayFixture::MakeChara(0);
+            if (k.bAppearFails) c.m_vAppearCond.resize(1);  // a condition of no kind never holds
+            fx.PlaceChara(5, 13, c);
+            g_Stage.m_aVanish[VANISH_ENEMY].SetValues(bOn, 0, 0, 0, 2, 0, 0, 0);
+            cPlayDriver d;
+            ASSERT_TRUE(d.Setup());
+            ASSERT_EQ(1u, d.Scene().m_lChara.size());
+            cGameChara& g = d.FirstChara();
+            if (k.bDefeated) {
+                // The drawing plays a death effect to its end; headless it never ends.
+                g.m_bDefeated = 1;
+                g.m_Effect.m_nNumber = 1;
+            }
+            d.RunFrames(1);
+            EXPECT_EQ(bOn ? 0u : 1u, d.Scene().m_lChara.size());
+            if (!bOn && k.bAppearFails) {
+                EXPECT_EQ(0, d.FirstChara().m_bActive);
+            }
+            EXPECT_EQ(bOn ? 1u : 0u, d.Rec().m_vErase.size());
+        }
+}
+
 }  // namespace

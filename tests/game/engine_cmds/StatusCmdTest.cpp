@@ -152,11 +152,10 @@ TEST_F(StatusCmds, APickedUpItemPlaysItsSoundAndGivesItsCommands)
 }
 
 // An item's list of commands is one conversation: its second message that waits for the key
-// opens without the sound of the first, and another item's list starts afresh.
-TEST_F(StatusCmds, AnItemsMessagesSoundOnlyForTheFirstOfTheList)
+// opens without the sound of the first, and another item's list starts afresh. The same holds
+// for an item given by a flow's item getting command, whose flow stays current meanwhile.
+TEST(ItemMessages, AnItemsMessagesSoundOnlyForTheFirstOfTheList)
 {
-    PlaceHero();
-    ASSERT_TRUE(drv.Setup());
     std::vector<int> p(21, 0);
     p[6] = 0;  // until the key
     p[7] = 1;
@@ -167,19 +166,34 @@ TEST_F(StatusCmds, AnItemsMessagesSoundOnlyForTheFirstOfTheList)
     cEdItem e = cPlayFixture::MakeItem();
     e.m_cShowOverHead = 0;
     e.m_vCmd = {msg, msg};
-    cGameItem item;
-    item.SetupFromEntry(0, e, 0);
-    item.m_bActive = 1;
-    auto messageSounds = [&] {
-        int n = 0;
-        for (int s : drv.Rec().m_vSE) n += s == SE_MESSAGE;
-        return n;
-    };
-    EXPECT_EQ(PLAY_GOON, drv.Scene().PickUpItem(item, drv.Hero()));
-    EXPECT_EQ(2, drv.Rec().m_nEventLoops);
-    EXPECT_EQ(1, messageSounds());
-    EXPECT_EQ(PLAY_GOON, drv.Scene().PickUpItem(item, drv.Hero()));
-    EXPECT_EQ(2, messageSounds());
+    for (bool bByCommand : {false, true}) {
+        SCOPED_TRACE(bByCommand ? "the item getting command" : "touched");
+        cPlayFixture fx(20, 15, 1, 0.0);
+        cEdChara hero = cPlayFixture::MakeHero(1);
+        if (bByCommand) {
+            const int nItem = fx.AddCommonItem(e);
+            hero.m_vFlow = {MakeFlow(0, {MakeCmd(FlowCmd::GetItem, {0, nItem}), MakeCmd(FlowCmd::Wait, {}, 100)})};
+        }
+        fx.PlaceChara(1, 1, hero);
+        cPlayDriver drv;
+        ASSERT_TRUE(drv.Setup());
+        auto messageSounds = [&] {
+            int n = 0;
+            for (int s : drv.Rec().m_vSE) n += s == SE_MESSAGE;
+            return n;
+        };
+        if (bByCommand) {
+            EXPECT_EQ(PLAY_GOON, drv.RunFrames(1));
+        } else {
+            cGameItem item;
+            item.SetupFromEntry(0, e, 0);
+            item.m_bActive = 1;
+            EXPECT_EQ(PLAY_GOON, drv.Scene().PickUpItem(item, drv.Hero()));
+            EXPECT_EQ(PLAY_GOON, drv.Scene().PickUpItem(item, drv.Hero()));
+        }
+        EXPECT_EQ(bByCommand ? 2 : 4, drv.Rec().m_nEventLoops);
+        EXPECT_EQ(bByCommand ? 1 : 2, messageSounds());
+    }
 }
 
 TEST_F(StatusCmds, GettingAnItemWhoseCommandsEmptyTheHerosHpEndsPlayAsADeath)

@@ -219,6 +219,17 @@ TEST_F(StageSelect, APictureLostWithTheDeviceIsDrawnAgainBeforeItIsShown)
     Frame();
     EXPECT_EQ(10u, WorldTexts().size());
     EXPECT_FALSE(Select()->Picture()->bRestored);
+    // The display taken away under DirectDraw: the frame step restores the scene's own picture
+    // with the other surfaces, and the list is drawn into it again before it is shown.
+    bDDNullLost = TRUE;
+    rec.Clear();
+    EXPECT_TRUE(g_SceneManager.Step());
+    EXPECT_FALSE(bDDNullLost);
+    EXPECT_EQ(10u, WorldTexts().size());
+    EXPECT_FALSE(Select()->Picture()->bRestored);
+    rec.Clear();
+    EXPECT_TRUE(g_SceneManager.Step());
+    EXPECT_TRUE(WorldTexts().empty());
 }
 
 TEST_F(StageSelect, AChallengeClearRanksBesideTheSavedEntriesInTheChallengeFolder)

@@ -380,6 +380,39 @@ TEST_F(StoryPath, StageInformationScoreLivesAndRankingPanel)
     EXPECT_EQ(0, g_Session.m_nRankView);
 }
 
+// The display taken away under DirectDraw: the frame step's restore gives the map view (slot 68)
+// and the ranking panel back empty and marked, and the map scene draws both again before it
+// shows them.
+TEST_F(StoryPath, TheMapAndItsPanelAreDrawnAgainAfterALostDisplay)
+{
+    StartNewStory();
+    g_Session.m_nMapX = STORY_HILL_X;
+    g_Session.m_vWorldFlag[STORY_HILL_FLAG] = 1;
+    g_SceneManager.m_bRanking = 1;
+    EnterMap(SCENE_TITLE);
+    Press(0, KEY_B3);
+    ASSERT_EQ(1, g_Session.m_nRankView);
+    auto drawnInto = [&](const DDSURFACEDATA* p) {
+        int n = 0;
+        for (const sDrawOp& op : rec.m_vOp) n += op.lpDst == p;
+        return n;
+    };
+    ASSERT_TRUE(Map()->ScreenSurfaces() && !Map()->ScreenSurfaces()->empty());
+    const DDSURFACEDATA* pPanel = &Map()->ScreenSurfaces()->front();
+    rec.Clear();
+    Frame();
+    EXPECT_EQ(0, drawnInto(scr.Slot(68)));
+    EXPECT_EQ(0, drawnInto(pPanel));
+    bDDNullLost = TRUE;
+    rec.Clear();
+    EXPECT_TRUE(g_SceneManager.Step());
+    EXPECT_FALSE(bDDNullLost);
+    EXPECT_GT(drawnInto(scr.Slot(68)), 0) << "the map view";
+    EXPECT_GT(drawnInto(pPanel), 0) << "the ranking panel";
+    EXPECT_FALSE(scr.Slot(68)->bRestored);
+    EXPECT_FALSE(pPanel->bRestored);
+}
+
 TEST_F(StoryPath, DataListNeverSavedAndBackToTitle)
 {
     StartNewStory();

@@ -1,13 +1,18 @@
 // The default project's sample stage as the player reads it: written by the generator, read
 // back by the model's reader, set up headless and played with a scripted run.
 #include "model/flow/CmdKinds.h"
+#include "game/shell/stage/StageDraw.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tests/game/stage_draw/SampleRun.h"
+#include "tools/defaultproject/DefaultPictures.h"
+#include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
 #include "tools/defaultproject/StageBuild.h"
 #include "tools/defaultproject/StoryStages.h"
 #include <algorithm>
+#include <cmath>
 #include <random>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +218,93 @@ TEST_F(SampleStage, ThePilotedRunClearsWhenTheScreenIsSeenLateAndPressesLastAnyT
     }
 }
 
+// The sample stage drawn frame by frame through the recording backend, with the default
+// project's basic animation set.
+class SampleDrawing : public SampleStage {
+protected:
+    SampleDrawing() : m_vSavedSets(g_Database.m_vAnimeSet) { g_Database.m_vAnimeSet = cDefaultProject().m_Database.m_vAnimeSet; }
+    ~SampleDrawing() override { g_Database.m_vAnimeSet = m_vSavedSets; }
+    // Plays the frames with the keys, drawing each; the draws of each frame.
+    std::vector<std::vector<sDrawOp>> PlayAndDraw(cPlayDriver& d, const std::vector<std::pair<unsigned short, unsigned short>>& vKeys)
+    {
+        std::vector<std::vector<sDrawOp>> v;
+        d.Script(vKeys);
+        cStageDraw draw(d.Scene());
+        for (size_t f = 0; f < vKeys.size(); f++) {
+            EXPECT_EQ(0, d.RunFrames(1));
+            rec.Clear();
+            draw.DrawStage(true, false, true, true);
+            v.push_back(rec.m_vOp);
+        }
+        return v;
+    }
+    std::vector<cEdAnimeSet> m_vSavedSets;
+    cNullScreen scr;
+    cDrawRecorder rec;
+};
+
+// The hero's shot is the energy ball (shot 1): both frames of its animation are cut from the
+// shot's own pair of the sheet, row 1, facing right from the mirrored sheet; never from the
+// fireball's pair (row 0).
+TEST_F(SampleDrawing, TheHerosShotIsCutFromItsOwnPairOnBothFrames)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys(30, {0, 0});
+    vKeys[0].second = KEY_B2;
+    std::set<int> setX;
+    for (const std::vector<sDrawOp>& vOp : PlayAndDraw(d, vKeys))
+        for (const sDrawOp& o : vOp) {
+            if (o.lpSrc != scr.Slot(20) && o.lpSrc != scr.Slot(21)) continue;
+            EXPECT_EQ(scr.Slot(21), o.lpSrc);
+            EXPECT_EQ(16 * SHOT_ENERGY, o.sy);
+            EXPECT_EQ(16, o.w);
+            setX.insert(o.sx);
+        }
+    EXPECT_EQ((std::set<int>{0, 16}), setX) << "frame 0 on the left of the pair, frame 1 on its right";
+}
+
+// Walking shows the hero's strides: holding the right arrow for 20 frames draws the hero from
+// more than one cell of its row, none of them the standing cell.
+TEST_F(SampleDrawing, HoldingRightShowsTheHerosWalkingCells)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    std::vector<std::pair<unsigned short, unsigned short>> vKeys(20, {KEY_RIGHT, 0});
+    std::set<int> setCells;
+    std::vector<std::vector<sDrawOp>> vFrames = PlayAndDraw(d, vKeys);
+    for (size_t f = 2; f < vFrames.size(); f++)
+        for (const sDrawOp& o : vFrames[f])
+            if ((o.lpSrc == scr.Slot(4) || o.lpSrc == scr.Slot(5)) && o.sy == 32 * GRAPHIC_HERO) setCells.insert(o.sx / 32);
+    EXPECT_GE(setCells.size(), 2u);
+    EXPECT_EQ(0u, setCells.count(0)) << "the standing cell";
+    EXPECT_GT(d.Hero().m_dX, d.Hero().m_dPlaceX) << "it walked";
+}
+
+// The walking slime comes to a hero that stands still at the start, by the stage's left edge,
+// where it used to pin the hero and drain all its HP: it hits the hero and turns away from it
+// (and a hit leaves the hero a second without damage), so the hero is still standing ten
+// seconds later.
+TEST_F(SampleStage, AnIdleHeroBesideTheWalkerSurvives)
+{
+    cPlayDriver d;
+    ASSERT_TRUE(d.Setup());
+    cGameChara* pWalker = nullptr;
+    for (cGameChara& c : d.Scene().m_lChara)
+        if (!c.IsBlockChara() && (!pWalker || c.m_dX < pWalker->m_dX)) pWalker = &c;
+    ASSERT_TRUE(pWalker != nullptr);
+    const int nWalker = pWalker->m_nObjId;
+    double dNearest = 1e9;
+    for (int f = 0; f < 600; f++) {
+        ASSERT_EQ(0, d.RunFrames(1)) << "frame " << f;
+        if (cGameChara* p = d.Chara(nWalker)) dNearest = std::min(dNearest, std::fabs(p->m_dX - d.Hero().m_dX));
+    }
+    EXPECT_LT(dNearest, 32) << "the walker reached the hero";
+    EXPECT_LT(d.Hero().m_nCurHp, d.Hero().m_Chara.m_nHp) << "and hit it";
+    EXPECT_FALSE(d.Hero().m_bDefeated);
+    EXPECT_GT(d.Hero().m_nCurHp, 0);
+}
+
 TEST_F(SampleStage, RunningOnIntoTheSpikesDefeatsTheHero)
 {
     cPlayDriver d;
@@ -235,6 +327,11 @@ TEST(DefaultWalker, TurnsAtTheWallAndAtTheEdges)
     {
         cPlayFixture fx(CHALLENGE1_WIDTH, HILL_HEIGHT);
         BuildChallengeStage(g_Stage);
+        // The hero out of its way, flying still above its place (the walker turns away from a
+        // hero that it touches), so that the view stays at the wall.
+        cEdChara hero = HeroChara();
+        hero.m_cFly = 1;
+        PutChara(g_Stage, HILL_HERO_COL, HILL_FLOOR_ROW - 6, hero);
         fx.WriteAndReload();
         cPlayDriver d;
         ASSERT_TRUE(d.Setup());

@@ -1,6 +1,7 @@
 // The stage's own pictures: where each variant of the special bitmaps, swords and effects lies
 // and how it is defined and loaded, the background slots, the shot cell sheets and the sight
 // mask.
+#include "game/shell/SceneManager.h"
 #include "game/shell/stage/ActorDraw.h"
 #include "game/shell/stage/StageResources.h"
 #include "model/database/Database.h"
@@ -258,3 +259,70 @@ TEST_F(StageResources, SightMaskSizeAndHole)
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of each kind in a surface set: one read from a file and one drawn by its owner.
+template <class C>
+void AddPair(C& set)
+{
+    for (int k = 0; k < 2; k++) {
+        set.push_back(DDSURFACEDATA());
+        ASSERT_TRUE(DDCreateSurface(&set.back(), 32, 32, TRUE, 0, 0, nullptr));
+        if (k == 0) lstrcpynA(set.back().szFile, "bmp\\Picture.bmp", MAX_PATH);
+    }
+}
+
+}  // namespace
+
+// The display taken away from DirectDraw (Alt+Tab in full screen): the frame step's restore
+// brings back every surface set, not only the picture slots. A picture with a file is read
+// again; one drawn by its owner comes back marked, so that the owner draws it before it shows.
+// A second step with the display back does nothing.
+TEST_F(StageResources, ALostDisplayRestoresEverySurfaceSet)
+{
+    AddPair(g_vSpecialSD);
+    AddPair(g_vSwordSD);
+    AddPair(g_vEffectSD);
+    AddPair(g_lPictureSD);
+    AddPair(g_lMessageSD);
+    lstrcpynA(scr.Slot(2)->szFile, "bmp\\Block.bmp", MAX_PATH);
+    struct sSet {
+        const char* pszName;
+        std::vector<DDSURFACEDATA*> vSD;
+    } aSet[] = {
+        {"slots", {scr.Slot(2), scr.Slot(64)}},
+        {"special bitmaps", {&g_vSpecialSD[0], &g_vSpecialSD[1]}},
+        {"swords", {&g_vSwordSD[0], &g_vSwordSD[1]}},
+        {"effects", {&g_vEffectSD[0], &g_vEffectSD[1]}},
+        {"shown pictures", {&g_lPictureSD.front(), &g_lPictureSD.back()}},
+        {"message windows", {&g_lMessageSD.front(), &g_lMessageSD.back()}},
+    };
+    std::vector<sDDDrawRecord> vRec;
+    DDSetNullRecorder(&vRec);
+    auto reloaded = [&](const DDSURFACEDATA* p) {
+        int n = 0;
+        for (const sDDDrawRecord& r : vRec) n += r.nKind == sDDDrawRecord::RELOAD && r.lpDst == p;
+        return n;
+    };
+    EXPECT_TRUE(RestoreLostSurfaces());
+    EXPECT_TRUE(vRec.empty()) << "nothing lost, nothing restored";
+    bDDNullLost = TRUE;
+    EXPECT_TRUE(RestoreLostSurfaces());
+    EXPECT_FALSE(bDDNullLost);
+    for (const sSet& s : aSet) {
+        SCOPED_TRACE(s.pszName);
+        EXPECT_EQ(1, reloaded(s.vSD[0]));
+        EXPECT_FALSE(s.vSD[0]->bRestored);
+        EXPECT_EQ(0, reloaded(s.vSD[1]));
+        EXPECT_TRUE(s.vSD[1]->bRestored);
+    }
+    vRec.clear();
+    EXPECT_TRUE(RestoreLostSurfaces());
+    EXPECT_TRUE(vRec.empty());
+    DDSetNullRecorder(nullptr);
+    DDReleaseSurfaceList(g_lPictureSD);
+    g_lPictureSD.clear();
+    DDReleaseSurfaceList(g_lMessageSD);
+    g_lMessageSD.clear();
+}
