@@ -123,10 +123,9 @@ bool InitApp()
     LoadEditConfig();
     if (!LoadProject()) {
         ErrorBoxF("%s", g_bNewerFile ? LOAD_FAILED : LOAD_FAILED_MOVED);
-        // The configuration is left as it is on disk: no stage was opened yet, so the stage
-        // last edited is not what failed, and a configuration that could not be read (or came
-        // from a newer version) must not be overwritten by this run's defaults. A last stage
-        // that no longer opens is met by the next start, which then opens none.
+        // The next start must not open that stage again.
+        g_EditConfig.m_strLastStage.clear();
+        SaveEditConfig();
         g_bFatal = 1;
         return false;
     }

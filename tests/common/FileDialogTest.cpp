@@ -15,7 +15,7 @@ TEST(FileDialog, OpenSingleFile)
     std::vector<std::string> v;
     int r;
     {
-        cDialogAnswerer ans("開くテスト", "A.bmp", true);
+        cDialogAnswerer ans("開くテスト", "A.bmp", IDOK);
         r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "開くテスト",
                            "Bitmap (*.bmp)\0*.bmp\0", "bmp", FALSE, &v);
     }
@@ -33,7 +33,7 @@ TEST(FileDialog, OpenMultipleFiles)
     std::vector<std::string> v;
     int r;
     {
-        cDialogAnswerer ans("複数選択", "\"A.bmp\" \"B.bmp\"", true);
+        cDialogAnswerer ans("複数選択", "\"A.bmp\" \"B.bmp\"", IDOK);
         r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "複数選択",
                            "Bitmap (*.bmp)\0*.bmp\0", "bmp", TRUE, &v);
     }
@@ -59,7 +59,7 @@ TEST(FileDialog, CancelReturnsZeroWithAClearedBuffer)
     char szBuf[MAX_PATH] = "garbage";
     int r;
     {
-        cDialogAnswerer ans("取消", "", false);
+        cDialogAnswerer ans("取消", "", IDCANCEL);
         r = OpenFileDialog(nullptr, szBuf, sizeof(szBuf), dir.Path().c_str(), "取消", "All\0*.*\0", nullptr, FALSE,
                            nullptr);
     }
@@ -74,14 +74,14 @@ TEST(FileDialog, SaveKeepsTheProposedName)
     lstrcpyA(szBuf, "Stage1.pltk");
     int r;
     {
-        cDialogAnswerer ans("保存テスト", "", true);
+        cDialogAnswerer ans("保存テスト", "", IDOK);
         r = SaveFileDialog(nullptr, szBuf, dir.Path().c_str(), "保存テスト", "Palette\0*.pltk\0", "pltk", TRUE);
     }
     ASSERT_EQ(1, r);
     EXPECT_EQ(dir / "Stage1.pltk", std::string(szBuf));
 
     {
-        cDialogAnswerer ans("保存テスト2", "新規", true);
+        cDialogAnswerer ans("保存テスト2", "新規", IDOK);
         r = SaveFileDialog(nullptr, szBuf, dir.Path().c_str(), "保存テスト2", "Palette\0*.pltk\0", "pltk", FALSE);
     }
     ASSERT_EQ(1, r);
@@ -96,7 +96,7 @@ TEST(FileDialog, BrowseFolderStartsAtTheGivenFolder)
     int r;
     {
         // The status line shows the selection once the start folder is selected.
-        cDialogAnswerer ans("", "", true, dir / "選択");
+        cDialogAnswerer ans("", "", IDOK, dir / "選択");
         r = BrowseFolder(nullptr, szOut, (dir / "選択").c_str(), "フォルダを選んでください");
     }
     ASSERT_EQ(1, r);

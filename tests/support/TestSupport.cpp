@@ -288,9 +288,9 @@ HWND FileNameBox(HWND hDlg)
 const int ANSWER_POLLS = 6000;  // of 10 ms: a minute
 }  // namespace
 
-cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string& strName, bool bOk,
+cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string& strName, int nButton,
                                  const std::string& strStatus)
-    : m_thread([this, strTitle, strName, bOk, strStatus] {
+    : m_thread([this, strTitle, strName, nButton, strStatus] {
           HWND hDlg = nullptr;
           for (int i = 0; i < ANSWER_POLLS && !hDlg; i++) {
               hDlg = FindSystemDialog(strTitle);
@@ -298,14 +298,13 @@ cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string&
           }
           if (!hDlg) return;
           for (int i = 0; i < ANSWER_POLLS; i++) {
-              if (GetDlgItem(hDlg, IDOK) && (strName.empty() || FileNameBox(hDlg)) &&
+              if (GetDlgItem(hDlg, nButton) && (strName.empty() || FileNameBox(hDlg)) &&
                   (strStatus.empty() || HasStaticText(hDlg, strStatus)))
                   break;
               Sleep(10);
           }
           if (!strName.empty()) SendMessageA(FileNameBox(hDlg), WM_SETTEXT, 0, (LPARAM)strName.c_str());
-          PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(bOk ? IDOK : IDCANCEL, BN_CLICKED),
-                       (LPARAM)GetDlgItem(hDlg, bOk ? IDOK : IDCANCEL));
+          PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nButton));
           m_bAnswered = true;
       })
 {

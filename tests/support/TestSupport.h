@@ -92,15 +92,16 @@ private:
 // Pumps this thread's messages for about nMs milliseconds.
 void PumpMessages(int nMs);
 
-// Answers a dialog of the system (class #32770) from a thread of its own while the test shows
-// it: finds it by its title (an empty title: the first visible dialog of this process), waits
-// until it is ready (its OK button; the file name box when a name is to be typed; a static text
-// reading strStatus when one is given), types strName into the file name box when not empty and
-// presses OK (bOk) or Cancel. Every wait polls for the state, a minute at most: a slow machine,
-// or a new Wine prefix, shows its first dialog late.
+// Answers a dialog (class #32770: the system's, or one of the program's own) from a thread of its
+// own while the test shows it: finds it by its title (an empty title: the first visible dialog
+// of this process), waits until it is ready (the button to press; the file name box when a name
+// is to be typed; a static text reading strStatus when one is given), types strName into the
+// file name box when not empty and presses the button nButton (IDOK, IDCANCEL or the dialog's
+// own). Every wait polls for the state, a minute at most: a slow machine, or a new Wine prefix,
+// shows its first dialog late.
 class cDialogAnswerer {
 public:
-    cDialogAnswerer(const std::string& strTitle, const std::string& strName, bool bOk,
+    cDialogAnswerer(const std::string& strTitle, const std::string& strName, int nButton,
                     const std::string& strStatus = "");
     ~cDialogAnswerer();
     // Waits for the answer; true when the dialog was found and answered.

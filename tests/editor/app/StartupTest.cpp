@@ -188,7 +188,7 @@ TEST_F(EditorAppTest, TheStartUpBackupFollowsTheProjectOptions)
     }
 }
 
-TEST_F(EditorAppTest, AFailedProjectLoadSaysWhyAndEndsLeavingTheConfigurationAsItWas)
+TEST_F(EditorAppTest, AFailedProjectLoadSaysWhyForgetsTheLastStageAndEnds)
 {
     const char* const ANIME_SET = "data\\database\\AnimeSet.dat";
     enum eDamage { MISSING, NEWER, TRUNCATED };
@@ -209,7 +209,6 @@ TEST_F(EditorAppTest, AFailedProjectLoadSaysWhyAndEndsLeavingTheConfigurationAsI
         MakeProject();
         WriteConfigLastStage(SAMPLE);
         WriteVarNames(999);
-        const std::vector<unsigned char> vConfig = ReadFileBytes(g_PathNames[PATH_EDITCONFIG]);
         const std::vector<unsigned char> vAnimeSet = ReadFileBytes(ANIME_SET);
         ASSERT_GT(vAnimeSet.size(), 16u);
         bool bDamaged = false;
@@ -228,18 +227,17 @@ TEST_F(EditorAppTest, AFailedProjectLoadSaysWhyAndEndsLeavingTheConfigurationAsI
         EXPECT_EQ(c.pszText, Ed().Boxes()[1].strText);
         EXPECT_EQ("エラー", Ed().Boxes()[1].strCaption);
         EXPECT_TRUE(g_bFatal);
-        // Nothing was written: the configuration keeps the stage last edited byte for byte.
-        EXPECT_EQ(vConfig, ReadFileBytes(g_PathNames[PATH_EDITCONFIG]));
+        // The configuration was saved first with no last stage; nothing else was written.
+        EXPECT_EQ("", ConfigLastStage());
         EXPECT_EQ(999u, VarNamesOnDisk());
         EXPECT_TRUE(Ed().Frame() == nullptr);
         g_bFatal = 0;
         if (c.nDamage == TRUNCATED) {
-            // The database mended, the next start opens the stage last edited again.
+            // The database mended, the next start opens no stage: the failed one forgot it.
             ASSERT_TRUE(WriteFileBytes(ANIME_SET, vAnimeSet));
             Ed().ClearBoxes();
             ASSERT_TRUE(Ed().Start());
-            EXPECT_EQ(1, g_EditSession.m_bStageOpen);
-            EXPECT_EQ(SAMPLE, g_EditSession.m_strStagePath);
+            EXPECT_EQ(0, g_EditSession.m_bStageOpen);
         }
         TearDown();
         SetUp();

@@ -157,7 +157,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 1: the chosen replay as a full path.
         std::string strResult;
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_OPEN_REPLAY, 0);
-        cDialogAnswerer ans("リプレイファイルの読み込み", "a.rplk_980", true);
+        cDialogAnswerer ans("リプレイファイルの読み込み", "a.rplk_980", IDOK);
         EXPECT_EQ(1, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ(m_Dir / "user_data\\rplk\\a.rplk_980", strResult);
@@ -166,7 +166,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 0 cancelled: nothing chosen, the string emptied.
         std::string strResult = "old";
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_OPEN_STAGE, 1);
-        cDialogAnswerer ans("load stage file", "", false);
+        cDialogAnswerer ans("load stage file", "", IDCANCEL);
         EXPECT_EQ(0, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ("", strResult);
@@ -175,7 +175,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 2 proposes the caller's name and hands back where to save.
         std::string strResult = "2024_0105_130709_stage01.rplk_980";
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_SAVE_REPLAY, 0);
-        cDialogAnswerer ans("リプレイファイルの保存", "", true);
+        cDialogAnswerer ans("リプレイファイルの保存", "", IDOK);
         EXPECT_EQ(1, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ(m_Dir / "user_data\\rplk\\2024_0105_130709_stage01.rplk_980", strResult);
@@ -184,7 +184,7 @@ TEST_F(PlayerDialogs, FileSelectionInItsThreeModes)
         // Mode 2 cancelled keeps the proposed name.
         std::string strResult = "p.rplk_980";
         cFileSelectDlg dlg(m_pFrame, &m_Manager, &strResult, FILESELECT_SAVE_REPLAY, 1);
-        cDialogAnswerer ans("save replay file", "", false);
+        cDialogAnswerer ans("save replay file", "", IDCANCEL);
         EXPECT_EQ(0, dlg.DoModal(0));
         EXPECT_TRUE(ans.Join());
         EXPECT_EQ("p.rplk_980", strResult);

@@ -21,7 +21,7 @@
 #include "tests/support/TestSupport.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -75,17 +75,6 @@ std::vector<std::string> ReplayFiles()
     while (FindNextFileA(h, &fd));
     FindClose(h);
     return v;
-}
-
-// A visible dialog of this process with the caption; null after nMs.
-HWND WaitDialog(const std::string& strCaption, int nMs)
-{
-    for (int i = 0; i < nMs / 10; i++) {
-        HWND h = FindWindowA("#32770", strCaption.c_str());
-        if (h && IsWindowVisible(h)) return h;
-        Sleep(10);
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -142,14 +131,8 @@ TEST(ReplayKeysInAStage, F1AsksTheMainWindowWhichWritesTheReplay)
         pScene->ReplaceSetup(new cFixedSeedSetup(pScene->Play()));
 
         // Whoever asks is answered by a look at the dialog from a helper thread.
-        std::atomic<int> bAsked{0};
-        std::thread answerer([&] {
-            if (!c.pszDialog) return;
-            HWND hDlg = WaitDialog(c.pszDialog, 60000);
-            if (!hDlg) return;
-            bAsked = 1;
-            PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(c.nAnswer, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, c.nAnswer));
-        });
+        std::unique_ptr<cDialogAnswerer> pAnswerer;
+        if (c.pszDialog) pAnswerer.reset(new cDialogAnswerer(c.pszDialog, "", c.nAnswer));
 
         sStageRun run;
         run.pScene = pScene.get();
@@ -169,10 +152,10 @@ TEST(ReplayKeysInAStage, F1AsksTheMainWindowWhichWritesTheReplay)
         EXPECT_TRUE(run.bDone.load());
         if (!run.bDone.load()) g_bClosing = 1;  // lets a stuck request give up
         th.WaitEnd();
-        answerer.join();
+        const bool bAsked = pAnswerer && pAnswerer->Join();
 
         EXPECT_EQ(STAGE_PLAY, pScene->m_nState);
-        EXPECT_EQ(c.pszDialog != nullptr, bAsked.load() != 0);
+        EXPECT_EQ(c.pszDialog != nullptr, bAsked);
         ASSERT_FALSE(hooks.m_vSE.empty());
         EXPECT_EQ(c.nSound, hooks.m_vSE.back());
         const std::vector<std::string> vFiles = ReplayFiles();

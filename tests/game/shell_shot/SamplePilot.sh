@@ -40,6 +40,14 @@ look() {
     echo "look $looks: hero $hero still $still lift $lift_seen $lift (hero $hn pixels at $hx+$hw, spikes from $sx)"
 }
 
+# Whether the screen shows the hero off the floor: its blue above the band it stands in.
+hero_in_air() {
+    picture Air.png
+    local w h x y n
+    read -r w h x y n < <(colour_boxes "$work/Air.png" 120 72 260 300 '#336DFF')
+    [ "${n:-0}" -ge 20 ]
+}
+
 # A press of the key $1 for $2 seconds, with an X shot fired on the way when $3 is "shoot" (the
 # bursts, which meet the walking slime; the steps near the pit fire nothing, so that no sound
 # keeps the player's window from taking the key's release).
@@ -72,7 +80,15 @@ pilot_jump() {
             echo "jump from $hero with the lift at $lift"
             xdotool keydown --window "$win" Right
             xdotool keydown --window "$win" z
+            # A frame takes the jump only when it sees Z down, and on a busy machine the frames
+            # come as much as half a second apart: Z stays down until the screen shows the hero
+            # in the air (the jump is the same however long Z is held).
             sleep 0.2
+            local k
+            for k in $(seq 1 40); do
+                hero_in_air && break
+                sleep 0.1
+            done
             xdotool keyup --window "$win" z
             return 0
         else

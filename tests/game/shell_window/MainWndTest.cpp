@@ -231,7 +231,7 @@ TEST_F(MainWndTest, AFileRequestOfTheGameThreadIsAnswered)
         cBoxCapture boxes;
         s_pRequest = c.pRequest;
         s_nAnswer = -1;
-        cDialogAnswerer answerer(c.pszTitle, c.pszName ? c.pszName : "", c.pszName != nullptr);
+        cDialogAnswerer answerer(c.pszTitle, c.pszName ? c.pszName : "", c.pszName ? IDOK : IDCANCEL);
         cThread th;
         ASSERT_TRUE(th.Start(AskForAFile, nullptr));
         for (int i = 0; i < 60000 && s_nAnswer.load() == -1; i++) {

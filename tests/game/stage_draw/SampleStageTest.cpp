@@ -135,7 +135,8 @@ TEST_F(SampleStage, TheJumpLandsOnTheLiftWhichCarriesTheHeroOverThePit)
 
 // The pilot's run with the screen seen every 3 to 40 frames and the keys it asks for reaching
 // play 0 to 30 frames later, in the order asked; a burst lasts 1 to 30 frames (a third of a
-// second at up to 90 frames a second), a step 1 to 14, Z 3 to 20, and X goes down and up every
+// second at up to 90 frames a second), a step 1 to 14, Z 1 to 150 (held until the screen shows
+// the hero in the air), and X goes down and up every
 // 3 to 20 frames all along. Plays until the clear or a death; the result.
 int RunPilot(cPlayDriver& d, std::mt19937& rng)
 {
@@ -188,7 +189,7 @@ int RunPilot(cPlayDriver& d, std::mt19937& rng)
             }
             case PILOT_JUMP:
                 vEvent.push_back({nAt, true, KEY_RIGHT, true});
-                press(nAt + rand(0, 2), false, KEY_B1, rand(3, 20));
+                press(nAt + rand(0, 2), false, KEY_B1, rand(1, 150));
                 break;
             }
             nNextLook = f + rand(3, 40);
