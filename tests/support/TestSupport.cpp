@@ -117,6 +117,19 @@ std::string ReadFileText(const std::string& strPath)
 
 bool FileExistsT(const std::string& strPath) { return GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+std::vector<std::string> FilesMatching(const std::string& strPattern)
+{
+    std::vector<std::string> v;
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA(strPattern.c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return v;
+    do
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) v.push_back(fd.cFileName);
+    while (FindNextFileA(h, &fd));
+    FindClose(h);
+    return v;
+}
+
 cBytes& cBytes::I8(int n)
 {
     m_v.push_back((unsigned char)n);

@@ -48,6 +48,8 @@ std::vector<unsigned char> ReadFileBytes(const std::string& strPath);
 bool WriteFileBytes(const std::string& strPath, const std::vector<unsigned char>& vBytes);
 std::string ReadFileText(const std::string& strPath);
 bool FileExistsT(const std::string& strPath);
+// The names (without folder) of the files that match a wildcard pattern such as "dir\\*.ext".
+std::vector<std::string> FilesMatching(const std::string& strPattern);
 // A unix path (of the build, say) as Wine sees it: on drive Z:, with backslashes.
 std::string WinePath(const std::string& strUnix);
 // A file checked in under tests/fixtures/ (rel with '/'), as the program under Wine opens it;

@@ -23,14 +23,6 @@ cEditConfig ConfigOnDisk()
 
 class ConfigAtOnceTest : public EditorAppTest {
 protected:
-    void StartOnSample()
-    {
-        MakeProject();
-        WriteConfigLastStage(SAMPLE);
-        ASSERT_TRUE(Ed().Start());
-        Ed().Pump(100);
-        ASSERT_EQ(1, g_EditSession.m_bStageOpen);
-    }
     cDlgWnd* Tool(int nTool) { return g_lpStageEditWnd->m_apToolWnd[nTool]; }
 };
 } // namespace
@@ -49,7 +41,7 @@ TEST_F(ConfigAtOnceTest, TheDataWindowsPageIsWrittenWhenTheWindowCloses)
         {"キャラデータ", ID_KIND_CHARA, TOOLWND_STAGE_CHARA, 2, PSBTN_OK, &cEditConfig::m_nCharaPageLast},
         {"アイテムデータ", ID_KIND_ITEM, TOOLWND_COMMON_ITEM, 1, PSBTN_OK, &cEditConfig::m_nItemPageLast},
     };
-    StartOnSample();
+    StartOnStage(SAMPLE);
     for (const auto& c : aCase) {
         SCOPED_TRACE(std::string(c.pszCaption) + " page " + std::to_string(c.nPage));
         Ed().Command(Ed().StageEditor(), c.nKind);
@@ -81,7 +73,7 @@ TEST_F(ConfigAtOnceTest, AMovedPaletteWindowsPlaceIsWrittenWhenTheMoveEnds)
         {"[ステージ]キャラパレット", ID_KIND_CHARA, TOOLWND_STAGE_CHARA, PLACE_STAGE_CHARA, 140, 180},
         {"キャラのグループ情報", ID_KIND_CHARA, TOOLWND_GROUP, PLACE_GROUP_INFO, 345, 156},
     };
-    StartOnSample();
+    StartOnStage(SAMPLE);
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.pszName);
         Ed().Command(Ed().StageEditor(), c.nKind);

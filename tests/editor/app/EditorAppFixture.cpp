@@ -2,6 +2,7 @@
 #include "common/util/Folder.h"
 #include "common/util/ProjectPaths.h"
 #include "editor/app/EditConfig.h"
+#include "editor/app/EditSession.h"
 #include <algorithm>
 
 cTempDir* EditorAppTest::s_pTemplate = nullptr;
@@ -33,6 +34,15 @@ void EditorAppTest::MakeProject(bool bWithData)
         ASSERT_TRUE(CopyFolder(nullptr, "data", "default"));
     }
     m_pEd.reset(new cEditorHarness());
+}
+
+void EditorAppTest::StartOnStage(const std::string& strStage)
+{
+    MakeProject();
+    WriteConfigLastStage(strStage);
+    ASSERT_TRUE(Ed().Start());
+    Ed().Pump(100);
+    ASSERT_EQ(1, g_EditSession.m_bStageOpen);
 }
 
 void EditorAppTest::TearDown()

@@ -18,6 +18,8 @@ protected:
     static void TearDownTestSuite();
     // bWithData: data\ made already, as after a first start.
     void MakeProject(bool bWithData = true);
+    // A project with data\\ made, and the editor started on the stage strStage (relative).
+    void StartOnStage(const std::string& strStage);
     void SetUp() override;
     void TearDown() override;
 

@@ -31,14 +31,6 @@ bool EndsWithMark(const std::vector<unsigned char>& v)
 
 class StageFilesTest : public EditorAppTest {
 protected:
-    void StartOn(const std::string& strStage)
-    {
-        MakeProject();
-        WriteConfigLastStage(strStage);
-        ASSERT_TRUE(Ed().Start());
-        Ed().Pump(100);
-        ASSERT_EQ(1, g_EditSession.m_bStageOpen);
-    }
     // A change the user made to the stage: a block placed in the top-left cell.
     void ChangeStage()
     {
@@ -50,7 +42,7 @@ protected:
 
 TEST_F(StageFilesTest, CtrlSWritesOnlyAChangedStageThroughAWorkCopyThatGoes)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     HWND hStage = Ed().StageEditor();
     // The file is replaced behind the editor's back: a save that wrote would show.
     ASSERT_TRUE(WriteFileBytes(SAMPLE, JUNK));
@@ -116,7 +108,7 @@ TEST_F(StageFilesTest, AnOlderVersionSavedAgainGoesByTheProjectOption)
 
 TEST_F(StageFilesTest, AReadOnlyStageFileIsNamedAndTheChangeStaysToBeSaved)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     HWND hStage = Ed().StageEditor();
     const std::vector<unsigned char> vBefore = ReadFileBytes(SAMPLE);
     ASSERT_TRUE(SetFileAttributesA(SAMPLE, FILE_ATTRIBUTE_READONLY));
@@ -141,7 +133,7 @@ TEST_F(StageFilesTest, AReadOnlyStageFileIsNamedAndTheChangeStaysToBeSaved)
 
 TEST_F(StageFilesTest, SaveAsAsksWithAnEmptyNameAndLeavesTheOldFile)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     const std::vector<unsigned char> vBefore = ReadFileBytes(SAMPLE);
     ChangeStage();
     Ed().QueueFile("data\\stgk\\copy.stgk_980");
@@ -157,7 +149,7 @@ TEST_F(StageFilesTest, SaveAsAsksWithAnEmptyNameAndLeavesTheOldFile)
 
 TEST_F(StageFilesTest, AStageWithoutAPlayerIsSavedAfterTheWarning)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     HWND hStage = Ed().StageEditor();
     Ed().AnswerBox("データクリアの確認", IDYES);
     Ed().Command(hStage, ID_CLEAR_CHARAS);
@@ -197,7 +189,7 @@ TEST_F(StageFilesTest, ACancelledSaveDialogWarnsWhenTheFileWasRenamed)
 
 TEST_F(StageFilesTest, AnUnreadableStageFileKeepsTheOpenStageAndItsUndo)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     ASSERT_TRUE(WriteFileBytes("data\\stgk\\bad.stgk_980", JUNK));
     const int nWidth = g_Stage.m_nWidth;
     Ed().QueueFile("data\\stgk\\bad.stgk_980");
@@ -214,7 +206,7 @@ TEST_F(StageFilesTest, AnUnreadableStageFileKeepsTheOpenStageAndItsUndo)
 
 TEST_F(StageFilesTest, TheStagePaletteGoesToAFileAndComesBack)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     HWND hStage = Ed().StageEditor();
     const std::string strName = g_Stage.m_Palette.m_vBlock.at(1).m_strName;
     Ed().QueueFile("data\\pltk\\p.pltk");

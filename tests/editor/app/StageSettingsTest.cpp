@@ -20,14 +20,6 @@ const char* const SETTINGS = "ステージの設定";
 
 class StageSettingsTest : public EditorAppTest {
 protected:
-    void StartOn(const std::string& strStage)
-    {
-        MakeProject();
-        WriteConfigLastStage(strStage);
-        ASSERT_TRUE(Ed().Start());
-        Ed().Pump(100);
-        ASSERT_EQ(1, g_EditSession.m_bStageOpen);
-    }
     // The sheet opened by the stage editor's command, on its page nPage.
     HWND Open(int nPage = 0)
     {
@@ -100,7 +92,7 @@ cEdStageBack ColourLayer(int nColor)
 
 TEST_F(StageSettingsTest, ASmallSizeBecomesTheViewAndCancelKeepsEverything)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     const std::string strName = g_Stage.m_strName;
     const double dGravity = g_Stage.m_dGravity;
     const int nWidth = g_Stage.m_nWidth;
@@ -134,7 +126,7 @@ TEST_F(StageSettingsTest, ASmallSizeBecomesTheViewAndCancelKeepsEverything)
 
 TEST_F(StageSettingsTest, GrowingToTheLeftKeepsCellsByTheRightEdge)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     const int w = g_Stage.m_nWidth, h = g_Stage.m_nHeight;
     int bx = -1, by = -1;
     for (int y = 0; y < h && bx < 0; y++)
@@ -165,7 +157,7 @@ TEST_F(StageSettingsTest, GrowingToTheLeftKeepsCellsByTheRightEdge)
 
 TEST_F(StageSettingsTest, HiddenWidthsMemoryAndTheRankingFollowTheControls)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     g_Stage.m_nUndoCount = 3;
     const unsigned long long s = cUndoHistory::SnapshotBytes(g_Stage.m_nWidth, g_Stage.m_nHeight);
     Ed().SetFreeMemory(2 * s);
@@ -195,7 +187,7 @@ TEST_F(StageSettingsTest, HiddenWidthsMemoryAndTheRankingFollowTheControls)
 
 TEST_F(StageSettingsTest, GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     const int w = g_Stage.m_nWidth;
     Ed().SetFreeMemory(cUndoHistory::SnapshotBytes(w + 10, g_Stage.m_nHeight));
     HWND hPage = Open();
@@ -211,7 +203,7 @@ TEST_F(StageSettingsTest, GrowingWithoutTheMemoryKeepsTheSizeAndStoresTheRest)
 
 TEST_F(StageSettingsTest, TheLayerListKeepsToEightLayers)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     g_Stage.m_vBack.assign(7, ColourLayer(20));
     cEdStageBack hidden;
     hidden.m_bShown = 0;
@@ -255,7 +247,7 @@ TEST_F(StageSettingsTest, TheLayerListKeepsToEightLayers)
 
 TEST_F(StageSettingsTest, TheLayerDialogEditsTheLayer)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     g_Stage.m_vBack.assign(1, ColourLayer(16));
     HWND hPage = Open();
     ASSERT_EQ("1 ○ 色番号16", Rows(hPage).at(0));
@@ -290,7 +282,7 @@ TEST_F(StageSettingsTest, TheLayerDialogEditsTheLayer)
 
 TEST_F(StageSettingsTest, TheAdvancedAndHitRangePagesOfANewStage)
 {
-    StartOn(SAMPLE);
+    StartOnStage(SAMPLE);
     Ed().AnswerBox("新規作成の確認", IDYES);
     Ed().AnswerDialog("ステージの新規作成", IDC_STAGELIFE_OK);
     g_EditConfig.m_strNewTemplate.clear();

@@ -31,11 +31,7 @@ class UnchangedStageTest : public EditorAppTest {
 protected:
     void StartOnSample()
     {
-        MakeProject();
-        WriteConfigLastStage(SAMPLE);
-        ASSERT_TRUE(Ed().Start());
-        Ed().Pump(100);
-        ASSERT_EQ(1, g_EditSession.m_bStageOpen);
+        StartOnStage(SAMPLE);
         ASSERT_EQ(0, g_EditSession.m_bStageModified);
     }
     // The window opened by its command and left without an edit.

@@ -18,6 +18,7 @@
 #include "tests/editor/harness/EditorHarness.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
+#include <memory>
 
 namespace {
 HWND CurrentPage(HWND hSheet) { return (HWND)SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0); }
@@ -29,15 +30,25 @@ std::string StatusText(HWND hStatus)
     return sz;
 }
 
-TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
-{
-    cTempDir dir;
-    MakeEditorProjectOnSample(dir.Path());
-    cChangeDir cwd(dir.Path());
+// The editor on a project made from the sample, its stage editor open; it is stopped before the
+// folder goes.
+class DataWndRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeEditorProjectOnSample(m_Dir.Path());
+        m_pCwd.reset(new cChangeDir(m_Dir.Path()));
+        ASSERT_TRUE(ed.Start());
+        ed.Pump(100);
+        ASSERT_TRUE(g_lpStageEditWnd);
+    }
+    cTempDir m_Dir;
+    std::unique_ptr<cChangeDir> m_pCwd;
     cEditorHarness ed;
-    ASSERT_TRUE(ed.Start());
-    ed.Pump(100);
-    ASSERT_TRUE(g_lpStageEditWnd);
+};
+
+TEST_F(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
+{
     ASSERT_GT(StagePalette().m_vBlock.size(), 1u);
     cPaletteWnd& stage = *static_cast<cPaletteWnd*>(g_lpStageEditWnd->m_apToolWnd[TOOLWND_STAGE_BLOCK]);
     ed.Click(stage.m_hWnd, stage.m_nViewX + 32 + 5, stage.m_nViewY + 5, MOUSE_RIGHT);
@@ -63,18 +74,10 @@ TEST(DataWndRun, ARightClickOnAStagePaletteBlockEditsItsName)
     EXPECT_FALSE(IsWindow(hSheet));
     EXPECT_TRUE(IsWindowEnabled(stage.m_hWnd));
     EXPECT_EQ("新しい床", StagePalette().m_vBlock[1].m_strName) << "Cancel after Apply keeps what was applied";
-    ed.Stop();
 }
 
-TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
+TEST_F(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
 {
-    cTempDir dir;
-    MakeEditorProjectOnSample(dir.Path());
-    cChangeDir cwd(dir.Path());
-    cEditorHarness ed;
-    ASSERT_TRUE(ed.Start());
-    ed.Pump(100);
-    ASSERT_TRUE(g_lpStageEditWnd);
     cStageEditWnd& w = *g_lpStageEditWnd;
     int cx = -1, cy = -1;
     for (int y = w.m_nTop; y < w.m_nTop + 15 && cx < 0; y++)
@@ -116,19 +119,11 @@ TEST(DataWndRun, OkOnAPlacedBlockIsOneUndoStep)
     ed.PressKey(hStage, 'Z', KEYMOD_CTRL);
     EXPECT_EQ(before, g_Stage.m_vCellBlock.Get(n));
     EXPECT_EQ(before.m_strName, g_Stage.m_vCellBlock.Get(n).m_strName);
-    ed.Stop();
 }
 // Page 2 of a character's window, opened from the common character palette, offers in each
 // combo exactly the labels of its table, the end marks of the tables never among them.
-TEST(DataWndRun, PageTwoOfTheCharacterWindowOffersExactlyItsLabels)
+TEST_F(DataWndRun, PageTwoOfTheCharacterWindowOffersExactlyItsLabels)
 {
-    cTempDir dir;
-    MakeEditorProjectOnSample(dir.Path());
-    cChangeDir cwd(dir.Path());
-    cEditorHarness ed;
-    ASSERT_TRUE(ed.Start());
-    ed.Pump(100);
-    ASSERT_TRUE(g_lpStageEditWnd);
     ASSERT_GT(CommonPalette().m_vChara.size(), 1u);
     ed.Command(ed.StageEditor(), ID_KIND_CHARA);
     cPaletteWnd& common = *static_cast<cPaletteWnd*>(g_lpStageEditWnd->m_apToolWnd[TOOLWND_COMMON_CHARA]);
@@ -182,6 +177,5 @@ TEST(DataWndRun, PageTwoOfTheCharacterWindowOffersExactlyItsLabels)
     ed.PressSheetButton(hSheet, PSBTN_OK);
     EXPECT_FALSE(IsWindow(hSheet));
     EXPECT_EQ(9, CommonPalette().m_vChara[1].m_cInvincibleEffect);
-    ed.Stop();
 }
 } // namespace

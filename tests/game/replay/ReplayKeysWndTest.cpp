@@ -65,17 +65,7 @@ unsigned __stdcall RunStage(void* pArg)
     return 0;
 }
 
-std::vector<std::string> ReplayFiles()
-{
-    std::vector<std::string> v;
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA("user_data\\rplk\\*.rplk_980", &fd);
-    if (h == INVALID_HANDLE_VALUE) return v;
-    do v.push_back(fd.cFileName);
-    while (FindNextFileA(h, &fd));
-    FindClose(h);
-    return v;
-}
+std::vector<std::string> ReplayFiles() { return FilesMatching("user_data\\rplk\\*.rplk_980"); }
 
 }  // namespace
 

@@ -151,17 +151,7 @@ protected:
             if (op.x == l.anX[STATUS_LIVES] + 16 && op.y == 3) return op.strText;
         return "(none)";
     }
-    std::vector<std::string> ReplayFiles()
-    {
-        std::vector<std::string> v;
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA("user_data\\rplk\\*.rplk_980", &fd);
-        if (h == INVALID_HANDLE_VALUE) return v;
-        do v.push_back(fd.cFileName);
-        while (FindNextFileA(h, &fd));
-        FindClose(h);
-        return v;
-    }
+    std::vector<std::string> ReplayFiles() { return FilesMatching("user_data\\rplk\\*.rplk_980"); }
 
     cPlayFixture fx;
     cChangeDir m_Cd;
