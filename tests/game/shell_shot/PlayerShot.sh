@@ -23,13 +23,29 @@ cp -r "$build/default" "$project/default"
 cp -r "$build/default" "$project/data"
 cp -r "$build/bmp" "$build/wave" "$build/System.ini" "$project/"
 
+# The player ended before its window showed: what it ended with and what it logged, then the
+# test fails.
+player_ended_early() {
+    local rc=0
+    wait "$pid" || rc=$?
+    pid=""
+    echo "the player ended before its window showed (exit code $rc)"
+    local f
+    for f in "$project"/Report_Game.txt "$project"/EC_Game.txt "$project"/player.out; do
+        [ -f "$f" ] || continue
+        echo "--- $(basename "$f"):"
+        tail -n 40 "$f" | iconv -f CP932 -t UTF-8 2>/dev/null || tail -n 40 "$f"
+    done
+    exit 1
+}
+
 # Starts the player in the project and finds its main window (the visible window of at least
 # 640 x 480) into $win. The test has its X server and Wine server to itself (tools/run-alone),
 # so no other player's window or instance mutex is in the way; a test that starts the player a
 # second time has waited for the first to end.
 start_player() {
     cd "$project"
-    wine "$runner" "$exe_win" >/dev/null 2>&1 &
+    wine "$runner" "$exe_win" >"$project/player.out" 2>&1 &
     pid=$!
     for _ in $(seq 1 600); do
         for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do
@@ -39,7 +55,7 @@ start_player() {
             if [ "${1:-0}" -ge 640 ] && [ "${2:-0}" -ge 480 ]; then win=$w; break; fi
         done
         [ -n "$win" ] && return 0
-        kill -0 "$pid" 2>/dev/null || { echo "the player ended before its window showed"; exit 1; }
+        kill -0 "$pid" 2>/dev/null || player_ended_early
         sleep 0.1
     done
     echo "no player window"
