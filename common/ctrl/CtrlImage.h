@@ -1,5 +1,7 @@
 // A static picture used as a preview: the page draws into the back buffer and copies it to
-// the screen side, which draws on the control itself.
+// the screen side, which draws on the control itself. Whenever the control must be painted
+// (shown, uncovered) it shows the back buffer, so that it never waits for the page's next
+// drawing.
 #pragma once
 #include "common/ctrl/CtrlElem.h"
 #include "common/wnd/GdiBmp.h"
@@ -33,6 +35,7 @@ public:
 
 private:
     void ReleaseScreen();
+    void ReleaseSubclass();
     HWND m_hScreenWnd;  // the window whose context the screen side holds
     cCtrlImage(const cCtrlImage&) = delete;
     cCtrlImage& operator=(const cCtrlImage&) = delete;

@@ -13,7 +13,7 @@ cStageOptionDlg::cStageOptionDlg(WORD wTemplate, cWnd* pParent, int nFlags, cWnd
     : cGenericDlg(wTemplate, pParent, nFlags, pManager), m_vEdit(1), m_vCombo(1)
 {
     UseLiveProc<cStageOptionDlg>();
-    m_vEdit[0].SetBind(IDC_STAGEOPT_UNDO, &g_Stage.m_nUndoCount, 0, 9, IDC_STAGEOPT_UNDO_SPIN, 1);
+    m_vEdit[0].SetBind(IDC_STAGEOPT_UNDO, &g_Stage.m_nUndoCount, 0, STAGE_UNDO_COUNT_MAX, IDC_STAGEOPT_UNDO_SPIN, 1);
     m_vCombo[0].SetBind(IDC_STAGEOPT_WHEEL, &g_Stage.m_nWheelDir, g_strWheelDirLabels, 0);
 }
 

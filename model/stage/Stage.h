@@ -42,6 +42,8 @@ const int STAGE_MAX_SIZE = 512;
 const int STAGE_VIEW_WIDTH = 20;   // blocks on screen
 const int STAGE_VIEW_HEIGHT = 15;
 const int STAGE_BLOCK_DOTS = 32;
+// The undo steps a stage may keep (the stage options offer 0 to this).
+const int STAGE_UNDO_COUNT_MAX = 9;
 const int STAGE_RANK_ITEM_COUNT = 5;  // score, remaining time, clear time, remaining HP, SP
 
 class cEdStage : public cEdRecord {
@@ -167,7 +169,7 @@ public:
     int m_nPlayerShotShotW, m_nPlayerShotShotH;
     int m_nEnemyShotCharaW, m_nEnemyShotCharaH;
     int m_nEnemyShotShotW, m_nEnemyShotShotH;
-    int m_nUndoCount;       // 0..9
+    int m_nUndoCount;       // 0..STAGE_UNDO_COUNT_MAX
     int m_nPixelWidth;      // width x 32
     int m_nPixelHeight;
     // Derived from the collision level (SetHitLevel).

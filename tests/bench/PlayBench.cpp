@@ -22,6 +22,7 @@
 #include "tests/game/harness/PlayHarness.h"
 #include "tests/game/stage_draw/SampleRun.h"
 #include "tests/support/TestSupport.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <algorithm>
 #include <cstdio>
@@ -120,6 +121,7 @@ sReplayResult RunReplayCase(const std::string& strSample)
     CreateDirectoryA("user_data", nullptr);
     CreateDirectoryA("user_data\\rplk", nullptr);
     cEdStage st;
+    UseDefaultCommonPalette();
     BuildSampleStage(st);
     sReplayResult res = {0, 0, 0, 0};
     if (!st.SaveToFile("Sample.stgk_980") || LoadStageFile("Sample.stgk_980", 0, &g_StageStart, &g_PlayerChara) != 1) {

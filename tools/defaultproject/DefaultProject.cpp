@@ -3,6 +3,7 @@
 #include "common/util/ProjectPaths.h"
 #include "model/stage/StageFile.h"
 #include "tools/defaultproject/BlendTables.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultSounds.h"
 #include "tools/defaultproject/PaletteBmp.h"
@@ -80,6 +81,9 @@ cDefaultProject::cDefaultProject() : m_vCommonVars((size_t)VAR_COUNT)
     // Every character of the default project walks and flies with the one basic animation set.
     if (!m_Database.m_vAnimeSet.empty()) SetBasicAnimations(m_Database.m_vAnimeSet[0]);
     SetPlaySystem(m_System);
+    // The stages place the common palette's entries, as the editor would.
+    BuildCommonPalette(m_CommonPalette);
+    cCommonPaletteOverride over(m_CommonPalette);
     BuildTemplateStage(m_StageTemplate);
     BuildSampleStage(m_SampleStage);
     BuildStoryWorld(m_World);
@@ -103,6 +107,8 @@ std::vector<cEdIniOption> DefaultIniOptions(const std::vector<cEdIniOption>& vOp
 int cDefaultProject::Write()
 {
     if (!MakeFolders()) return 0;
+    // The stages' placed copies are checked against the palette they follow as they are written.
+    cCommonPaletteOverride over(m_CommonPalette);
     return SaveListFile(m_vCommonVars, g_PathNames[PATH_DEF_GVALINFO]) && m_Database.SaveAll(false, true) &&
            m_System.SaveToFile(g_PathNames[PATH_DEF_SYSTEM]) &&
            m_CommonPalette.SaveToFile(g_PathNames[PATH_DEF_COMMONPALETTE]) &&

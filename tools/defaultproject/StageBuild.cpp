@@ -73,6 +73,8 @@ void SkyBack(cEdStage& st)
 
 void SetHeroHitWait(cEdStage& st) { st.m_nPlayerHitWait = HERO_HIT_WAIT; }
 
+void SetFullUndo(cEdStage& st) { st.m_nUndoCount = STAGE_UNDO_COUNT_MAX; }
+
 void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b)
 {
     cEdBlock e = b;

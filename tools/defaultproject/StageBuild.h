@@ -38,6 +38,9 @@ cEdChara WalkerChara();
 // enemy that keeps touching it does not drain its HP at once.
 const int HERO_HIT_WAIT = 60;
 void SetHeroHitWait(cEdStage& st);
+// The default stages, and the stages made from the template, keep every undo step the stage
+// options offer.
+void SetFullUndo(cEdStage& st);
 void PutBlock(cEdStage& st, int nCol, int nRow, const cEdBlock& b);
 void PutRow(cEdStage& st, int nCol0, int nCol1, int nRow, const cEdBlock& b);
 void PutChara(cEdStage& st, int nCol, int nRow, const cEdChara& c);

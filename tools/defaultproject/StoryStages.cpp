@@ -1,4 +1,5 @@
 #include "tools/defaultproject/StoryStages.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "model/flow/CmdKinds.h"
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/StageBuild.h"
@@ -6,42 +7,6 @@
 #include <boost/make_shared.hpp>
 
 namespace {
-
-const int BLOCK_SOLID = 1;
-cEdBlock Block(int nChip)
-{
-    cEdBlock b;
-    b.SetDefault();
-    b.m_sGraphicNo = (short)nChip;
-    b.m_cBlockType = (signed char)BLOCK_SOLID;
-    return b;
-}
-
-// An item that adds to the score (the system value 3) when taken.
-cEdItem ScoreItem(int nScore)
-{
-    std::vector<int> v(25, 0);
-    v[3] = 5;
-    v[4] = 3;
-    v[6] = 1;
-    v[8] = nScore;
-    cEdItem i;
-    i.SetDefault();
-    i.m_sGraphicNo = 1;
-    i.m_cSize = 1;
-    i.m_vCmd = {ItemCmdOf(FlowCmd::StatusOp, v)};
-    return i;
-}
-
-cEdItem GoalItem()
-{
-    cEdItem i;
-    i.SetDefault();
-    i.m_sGraphicNo = 4;
-    i.m_cSize = 1;
-    i.m_vCmd = {ItemCmdOf(FlowCmd::StageClear, {})};
-    return i;
-}
 
 // A flat stage with walls at both ends, the hero near the left and the goal on the floor.
 void BuildWalk(cEdStage& st, const char* pszName, int nWidth, int nGoal)
@@ -53,15 +18,16 @@ void BuildWalk(cEdStage& st, const char* pszName, int nWidth, int nGoal)
     st.m_bShowStage = st.m_bShowReady = st.m_bShowClear = st.m_bShowGameOver = 1;
     st.m_bReplaySave = 1;  // its plays may be kept as replays, as every stage of the project
     SetHeroHitWait(st);
+    SetFullUndo(st);
     SkyBack(st);
     const int f = HILL_FLOOR_ROW;
-    PutRow(st, 0, nWidth - 1, f, Block(CHIP_GROUND));
+    PutRow(st, 0, nWidth - 1, f, PlacedBlock(COMMON_BLOCK_GROUND));
     for (int r = 0; r < f; r++) {
-        PutBlock(st, 0, r, Block(CHIP_BRICK));
-        PutBlock(st, nWidth - 1, r, Block(CHIP_BRICK));
+        PutBlock(st, 0, r, PlacedBlock(COMMON_BLOCK_BRICK));
+        PutBlock(st, nWidth - 1, r, PlacedBlock(COMMON_BLOCK_BRICK));
     }
-    PutChara(st, HILL_HERO_COL, f - 1, HeroChara());
-    PutItem(st, nGoal, f - 1, GoalItem());
+    PutChara(st, HILL_HERO_COL, f - 1, PlacedChara(COMMON_CHARA_HERO));
+    PutItem(st, nGoal, f - 1, PlacedItem(COMMON_ITEM_GOAL));
 }
 
 }  // namespace
@@ -73,11 +39,11 @@ void BuildHillStage(cEdStage& st)
 {
     BuildWalk(st, "丘のステージ", HILL_WIDTH, HILL_GOAL_COL);
     // Score on the way and a hill of bricks past the goal to climb for more.
-    PutItem(st, 6, HILL_FLOOR_ROW - 1, ScoreItem(100));
-    PutItem(st, 9, HILL_FLOOR_ROW - 1, ScoreItem(100));
-    PutRow(st, 16, 22, HILL_FLOOR_ROW - 1, Block(CHIP_BRICK));
-    PutRow(st, 18, 20, HILL_FLOOR_ROW - 2, Block(CHIP_BRICK));
-    PutItem(st, 19, HILL_FLOOR_ROW - 3, ScoreItem(500));
+    PutItem(st, 6, HILL_FLOOR_ROW - 1, PlacedItem(COMMON_ITEM_SCORE));
+    PutItem(st, 9, HILL_FLOOR_ROW - 1, PlacedItem(COMMON_ITEM_SCORE));
+    PutRow(st, 16, 22, HILL_FLOOR_ROW - 1, PlacedBlock(COMMON_BLOCK_BRICK));
+    PutRow(st, 18, 20, HILL_FLOOR_ROW - 2, PlacedBlock(COMMON_BLOCK_BRICK));
+    PutItem(st, 19, HILL_FLOOR_ROW - 3, PlacedScoreItem(500));
 }
 
 void BuildChallengeStage(cEdStage& st)
@@ -86,12 +52,12 @@ void BuildChallengeStage(cEdStage& st)
     st.m_bTimeLimit = 1;
     st.m_nTimeLimit = 120;
     st.m_nWarnTime = 20;
-    PutRow(st, 10, 13, 10, Block(CHIP_BRICK));
-    PutRow(st, 22, 25, 10, Block(CHIP_BRICK));
-    for (int c = 11; c <= 12; c++) PutItem(st, c, 9, ScoreItem(100));
-    PutItem(st, 23, 9, ScoreItem(300));
-    PutChara(st, 18, HILL_FLOOR_ROW - 1, WalkerChara());
-    PutChara(st, 30, HILL_FLOOR_ROW - 1, WalkerChara());
+    PutRow(st, 10, 13, 10, PlacedBlock(COMMON_BLOCK_BRICK));
+    PutRow(st, 22, 25, 10, PlacedBlock(COMMON_BLOCK_BRICK));
+    for (int c = 11; c <= 12; c++) PutItem(st, c, 9, PlacedItem(COMMON_ITEM_SCORE));
+    PutItem(st, 23, 9, PlacedScoreItem(300));
+    PutChara(st, 18, HILL_FLOOR_ROW - 1, PlacedChara(COMMON_CHARA_WALKER));
+    PutChara(st, 30, HILL_FLOOR_ROW - 1, PlacedChara(COMMON_CHARA_WALKER));
 }
 
 void BuildTemplateStage(cEdStage& st)
@@ -103,6 +69,7 @@ void BuildTemplateStage(cEdStage& st)
     // A stage made from it keeps its replays as the project's own stages do.
     st.m_bReplaySave = 1;
     SetHeroHitWait(st);
-    PutRow(st, 0, st.m_nWidth - 1, f, Block(CHIP_GROUND));
-    PutChara(st, HILL_HERO_COL, f - 1, HeroChara());
+    SetFullUndo(st);
+    PutRow(st, 0, st.m_nWidth - 1, f, PlacedBlock(COMMON_BLOCK_GROUND));
+    PutChara(st, HILL_HERO_COL, f - 1, PlacedChara(COMMON_CHARA_HERO));
 }

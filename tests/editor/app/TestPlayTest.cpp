@@ -3,6 +3,7 @@
 // undo history given to the player and taken back, the double launch, a failed launch and a
 // player whose process ends without its notice.
 #include "tests/editor/app/EditorAppFixture.h"
+#include "tests/editor/harness/DialogScript.h"
 #include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
 #include "editor/app/EditSession.h"
@@ -10,9 +11,15 @@
 #include "editor/app/MainFrame.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/TestPlay.h"
+#include "editor/app/palette/PaletteWnd.h"
+#include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/PrjOption.h"
+#include "resources/editor/PaletteIds.h"
 #include "resources/editor/StageEditIds.h"
+#include "resources/editor/StageLifeIds.h"
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
@@ -251,4 +258,99 @@ TEST_F(TestPlayTest, AMissingPlayerIsReportedBeforeTheDoubleLaunch)
     ASSERT_EQ(1u, Ed().Boxes().size());
     EXPECT_EQ("ゲームプログラムが見つかりません！", Ed().Boxes()[0].strText);
     EXPECT_EQ(1u, s_vLaunches.size());
+}
+
+// The Windows path, ending in a backslash, of the unix folder the build hands over.
+static std::string HandedOnFolder()
+{
+    const char* psz = getenv("KORVANE_FIRST_STAGE_DIR");
+    if (!psz || !*psz) return "";
+    std::string s = std::string("Z:") + psz + "\\";
+    for (char& c : s)
+        if (c == '/') c = '\\';
+    return s;
+}
+
+// A new user's first stage, made from the default project's palettes alone: Ctrl+N on an empty
+// template, a floor drawn with the line pen from the common block palette's first entry, the
+// common character palette's first entry (the hero) placed on it, saved and F5. The test play
+// starts without a refusal, and the stage as saved, with the common palette the editor wrote,
+// is handed on to the player's play test (FirstStageTest.cpp), where the hero walks right while
+// right is held.
+TEST_F(TestPlayTest, ANewStageMadeFromThePalettesTestPlaysAndItsHeroWalks)
+{
+    // Files of an earlier run are never played in place of this one's.
+    if (!HandedOnFolder().empty())
+        for (const char* psz : {"First.stgk_980", "CommonPalette.cpltk"}) DeleteFileA((HandedOnFolder() + psz).c_str());
+    StartOn(SAMPLE);
+    ASSERT_GT(g_CommonPalette.m_vChara.size(), 1u);
+    const cEdChara& hero = g_CommonPalette.m_vChara[1];
+    EXPECT_EQ(0, hero.m_cControl) << "the common palette's first character is played by the player";
+    int nKeyFlows = 0;
+    for (const cEdFlow& f : hero.m_vFlow) nKeyFlows += !f.m_vKeyCond.empty();
+    EXPECT_GE(nKeyFlows, 3) << "walk left, walk right and jump at least";
+
+    Ed().AnswerBox("新規作成の確認", IDYES);
+    cWindowScript script({{"ステージの新規作成", [](HWND hDlg) {
+        HWND hCombo = GetDlgItem(hDlg, IDC_NEWSTAGE_PALETTE);
+        SendMessageA(hCombo, CB_SETCURSEL, 1, 0);  // データなし
+        SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_NEWSTAGE_PALETTE, CBN_SELCHANGE), (LPARAM)hCombo);
+        SetDlgItemTextA(hDlg, IDC_NEWSTAGE_TEMPLATE, "");
+        PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_STAGELIFE_OK, BN_CLICKED), 0);
+    }}});
+    HWND hStage = Ed().StageEditor();
+    Ed().PressKey(hStage, 'N', KEYMOD_CTRL);
+    Ed().Pump(200);
+    ASSERT_EQ("", g_EditSession.m_strStagePath);
+    ASSERT_FALSE(g_Stage.HasPlayer());
+
+    // The stage editor is made anew for the new stage.
+    hStage = Ed().StageEditor();
+    ASSERT_TRUE(g_lpStageEditWnd && g_lpStageEditWnd->m_hWnd == hStage);
+    cStageEditWnd& w = *g_lpStageEditWnd;
+    // The lowest row the window shows whole holds the floor, the hero stands above it.
+    RECT rcClient = {};
+    GetClientRect(hStage, &rcClient);
+    const int nRows = std::min({g_Stage.m_nHeight, w.m_nViewH / 32, (int)(rcClient.bottom - w.m_nViewY) / 32});
+    const int nCols = std::min({g_Stage.m_nWidth, w.m_nViewW / 32, (int)(rcClient.right - w.m_nViewX) / 32});
+    ASSERT_GE(nRows, 3);
+    ASSERT_GE(nCols, 8);
+    const int nFloor = w.m_nTop + nRows - 1;
+    auto cellX = [&](int c) { return w.m_nViewX + (c - w.m_nLeft) * 32 + 16; };
+    auto cellY = [&](int r) { return w.m_nViewY + (r - w.m_nTop) * 32 + 16; };
+    auto pick = [&](int nTool) {
+        cPaletteWnd& pal = *static_cast<cPaletteWnd*>(w.m_apToolWnd[nTool]);
+        Ed().Click(pal.m_hWnd, pal.m_nViewX + 32 + 5, pal.m_nViewY + 5);
+        return &pal;
+    };
+
+    Ed().Command(hStage, ID_KIND_BLOCK);
+    cPaletteWnd* pBlocks = pick(TOOLWND_COMMON_BLOCK);
+    Ed().Command(pBlocks->m_hWnd, CMD_PEN_LINE);
+    Ed().MouseAt(hStage, WM_LBUTTONDOWN, cellX(w.m_nLeft), cellY(nFloor), MK_LBUTTON);
+    Ed().MouseAt(hStage, WM_MOUSEMOVE, cellX(w.m_nLeft + nCols - 1), cellY(nFloor), MK_LBUTTON);
+    Ed().MouseAt(hStage, WM_LBUTTONUP, cellX(w.m_nLeft + nCols - 1), cellY(nFloor));
+    for (int c = w.m_nLeft; c < w.m_nLeft + nCols; c++)
+        EXPECT_FALSE(g_Stage.m_vCellBlock.Get((size_t)g_Stage.CellIndex(c, nFloor)).IsEmptyEntry()) << c;
+    Ed().Command(pBlocks->m_hWnd, CMD_PEN_NORMAL);
+
+    Ed().Command(hStage, ID_KIND_CHARA);
+    pick(TOOLWND_COMMON_CHARA);
+    Ed().Click(hStage, cellX(w.m_nLeft + 1), cellY(nFloor - 1));
+    ASSERT_TRUE(g_Stage.HasPlayer());
+
+    Ed().QueueFile("data\\stgk\\First.stgk_980");
+    Ed().Command(hStage, ID_FILE_SAVE_NEW);
+    ASSERT_EQ("data\\stgk\\First.stgk_980", g_EditSession.m_strStagePath);
+    Ed().ClearBoxes();
+    F5();
+    EXPECT_EQ(std::vector<std::string>{}, BoxTexts());
+    ASSERT_EQ(1u, s_vLaunches.size());
+    EXPECT_EQ("data\\stgk\\First.stgk_980", s_vLaunches[0].strParams);
+
+    // Handed on to the player's play test, which plays the stage with this common palette.
+    const std::string strOut = HandedOnFolder();
+    ASSERT_FALSE(strOut.empty()) << "KORVANE_FIRST_STAGE_DIR names the folder the player's test reads";
+    EXPECT_TRUE(CopyFileA("data\\stgk\\First.stgk_980", (strOut + "First.stgk_980").c_str(), FALSE));
+    EXPECT_TRUE(CopyFileA(g_PathNames[PATH_COMMONPALETTE], (strOut + "CommonPalette.cpltk").c_str(), FALSE));
 }

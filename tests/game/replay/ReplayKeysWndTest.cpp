@@ -19,6 +19,7 @@
 #include "resources/game/GameIds.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tests/support/TestSupport.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -90,6 +91,7 @@ TEST(ReplayKeysInAStage, F1AsksTheMainWindowWhichWritesTheReplay)
         cChangeDir cd(dir.Path());
         for (const char* p : {"data", "data\\stgk", "user_data", "user_data\\rplk"}) CreateDirectoryA(p, nullptr);
         cEdStage st;
+        UseDefaultCommonPalette();
         BuildSampleStage(st);
         st.m_bReplaySave = c.bStageKeeps;
         ASSERT_TRUE(st.SaveToFile(STAGE_FILE));

@@ -19,6 +19,7 @@
 #include "common/util/DefaultData.h"
 #include "game/shell/WindowData.h"
 #include "tests/support/TestSupport.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
 
@@ -259,6 +260,7 @@ TEST(StartFlags, TheEditorsTestPlayAndTheDirectStartOfAFreeStage)
     CreateDirectoryA("data\\stgk", nullptr);
     // A stage that plays (the start opens it as a play file).
     cEdStage st;
+    UseDefaultCommonPalette();
     BuildSampleStage(st);
     ASSERT_TRUE(st.SaveToFile("data\\stgk\\Free.stgk_980"));
     const struct {

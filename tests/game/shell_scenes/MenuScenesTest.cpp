@@ -23,6 +23,7 @@
 #include "model/system/SystemIni.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tests/game/stage_draw/SampleRun.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
@@ -135,6 +136,7 @@ protected:
     void SaveSample(const std::string& strName)
     {
         cEdStage st;
+        UseDefaultCommonPalette();
         BuildSampleStage(st);
         ASSERT_TRUE(st.SaveToFile(("data\\stgk\\" + strName).c_str()));
     }

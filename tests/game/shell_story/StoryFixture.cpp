@@ -1,4 +1,5 @@
 #include "tests/game/shell_story/StoryFixture.h"
+#include "game/data/PaletteAccess.h"
 #include "common/util/Folder.h"
 #include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
@@ -34,6 +35,8 @@ StoryFixture::StoryFixture()
         EXPECT_TRUE(CreateDirectoryA(psz, nullptr)) << psz;
     EXPECT_TRUE(g_System.LoadFromFile(g_PathNames[PATH_SYSTEM]));
     EXPECT_TRUE(g_World.LoadFromFile(g_PathNames[PATH_WORLDMAP]));
+    // As the player's start-up reads it: the stages' placed copies follow its entries.
+    EXPECT_EQ(1, LoadCommonPalette());
     g_SaveSlots.assign(SAVE_SLOT_COUNT, cSaveSlot());
     g_vPad.assign(1, cPadRecord());
     g_bPlayFile = 0;

@@ -4,6 +4,7 @@
 #include "game/shell/stage/StageDraw.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tests/game/stage_draw/SampleRun.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
@@ -22,6 +23,7 @@ protected:
     SampleStage()
     {
         cEdStage st;
+        UseDefaultCommonPalette();
         BuildSampleStage(st);
         std::string strPath = fx.m_Dir / "Sample.stgk_980";
         EXPECT_TRUE(st.SaveToFile(strPath.c_str()));
@@ -327,6 +329,7 @@ TEST(DefaultWalker, TurnsAtTheWallAndAtTheEdges)
 {
     {
         cPlayFixture fx(CHALLENGE1_WIDTH, HILL_HEIGHT);
+        UseDefaultCommonPalette();
         BuildChallengeStage(g_Stage);
         // The hero out of its way, flying still above its place (the walker turns away from a
         // hero that it touches), so that the view stays at the wall.

@@ -8,6 +8,7 @@
 #include "game/data/PadRecord.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "tests/game/harness/PlayHarness.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
     StagePlay()
     {
         cEdStage st;
+        UseDefaultCommonPalette();
         BuildSampleStage(st);
         m_strPath = fx.m_Dir / "Sample.stgk_980";
         EXPECT_TRUE(st.SaveToFile(m_strPath.c_str()));

@@ -27,6 +27,7 @@
 #include "game/shell/Startup.h"
 #include "model/system/SystemIni.h"
 #include "model/database/Database.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ protected:
         for (const char* p : {"data", "data\\stgk", "user_data", "user_data\\rplk", "user_data\\free"})
             CreateDirectoryA(p, nullptr);
         cEdStage st;
+        UseDefaultCommonPalette();
         BuildSampleStage(st);
         EXPECT_TRUE(st.SaveToFile(STAGE_FILE));
         g_bFatal = 0;
@@ -238,6 +240,7 @@ TEST_F(StageSceneRun, AScriptedClearWritesTheReplayAndTheRankingAndPlaysBack)
 TEST_F(StageSceneRun, AClearStoresTheStockAndTheNextTryInheritsIt)
 {
     cEdStage st;
+    UseDefaultCommonPalette();
     BuildSampleStage(st);
     st.m_bStockSave = st.m_bStockLoad = 1;
     ASSERT_TRUE(st.SaveToFile(STAGE_FILE));
@@ -301,6 +304,7 @@ TEST_F(StageSceneRun, ARunUsesALifeAtItsStartAndEndsAtTheLastDeath)
 TEST_F(StageSceneRun, ADeathBringsBackTheTryStartAndTheStockForgetsItsDeathItems)
 {
     cEdStage st;
+    UseDefaultCommonPalette();
     BuildSampleStage(st);
     st.m_bStockLoad = 1;
     ASSERT_TRUE(st.SaveToFile(STAGE_FILE));
@@ -390,6 +394,7 @@ TEST_F(StageSceneRun, TheClearScreenWaitsShowsTheResultsAndOffersTheRankingKey)
 TEST_F(StageSceneRun, AClearWithAutomaticAdvanceLeavesByItselfWithoutResultsOrRankingKey)
 {
     cEdStage st;
+    UseDefaultCommonPalette();
     BuildSampleStage(st);
     st.m_bNoWaitClear = 1;
     ASSERT_TRUE(st.SaveToFile(STAGE_FILE));
@@ -423,6 +428,7 @@ TEST_F(StageSceneRun, TheStageFrameRateDrivesTheSceneAndTheWarningTick)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nRate);
         cEdStage st;
+        UseDefaultCommonPalette();
         BuildSampleStage(st);
         st.m_nFrameRate = c.nRate;
         st.m_bTimeLimit = 1;
@@ -776,6 +782,7 @@ TEST(HeroJump, JumpsOnEveryPressOfTheKey)
 {
     cPlayFixture fx(20, 15);
     cEdStage st;
+    UseDefaultCommonPalette();
     BuildSampleStage(st);
     int hx, hy;
     ASSERT_TRUE(st.FindPlayer(hx, hy));
@@ -806,6 +813,7 @@ TEST(EnemyJump, ARepeatingJumpFlowJumpsEachRound)
 {
     cPlayFixture fx(20, 15);
     cEdStage st;
+    UseDefaultCommonPalette();
     BuildSampleStage(st);
     cEdChara jumper;
     for (const cEdChara& c : st.m_vCellChara)
