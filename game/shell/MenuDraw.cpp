@@ -1,6 +1,7 @@
 #include "game/shell/MenuDraw.h"
 #include "game/data/MenuLayout.h"
 #include "game/graphics/Font.h"
+#include "game/shell/stage/DrawBackend.h"
 
 void DrawMenu(Font& font, DDSURFACEDATA* lpTarget, int x, int y, const std::vector<cEdSysText>& vMenu)
 {
@@ -13,5 +14,8 @@ void DrawMenu(Font& font, DDSURFACEDATA* lpTarget, int x, int y, const std::vect
 
 void DrawMenu(DDSURFACEDATA* lpTarget, int x, int y, const std::vector<cEdSysText>& vMenu)
 {
-    DrawMenu(g_Font[1], lpTarget, x, y, vMenu);
+    sMenuLayout layout;
+    if (!LayoutMenu(x, y, vMenu, layout)) return;
+    DrawFontFrame(1, lpTarget, layout.nX, layout.nY, layout.nWidth, layout.nHeight);
+    for (const sMenuLine& line : layout.vLines) DrawFontText(1, lpTarget, line.nX, line.nY, vMenu[(size_t)line.nEntry].m_strText);
 }

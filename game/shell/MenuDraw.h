@@ -11,4 +11,5 @@ class Font;
 // g_Font[1], in the scenes); nothing when no shown entry has a text. The first cell of each
 // line stays free for the cursor, which the caller draws.
 void DrawMenu(Font& font, DDSURFACEDATA* lpTarget, int x, int y, const std::vector<cEdSysText>& vMenu);
+// The same in font 1 through the stage's drawing, so that a test records the frame and texts.
 void DrawMenu(DDSURFACEDATA* lpTarget, int x, int y, const std::vector<cEdSysText>& vMenu);

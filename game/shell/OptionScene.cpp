@@ -14,6 +14,7 @@
 #include "game/shell/PaletteAnime.h"
 #include "game/shell/SceneLists.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/stage/DrawBackend.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
 
@@ -69,38 +70,41 @@ void cOptionScene::Init()
     if (!LoadPictures(s_anSlots, 2)) return;
     g_Cursor.Reset();
     m_vItems = ShownItems(g_System.m_vOptionMenu);
+    std::vector<std::string> vTexts;
+    for (int nItem : m_vItems) vTexts.push_back(ItemText(nItem));
+    m_nValueX = OptionValueColumn(vTexts);
     if (!BuildPicture(640, 480, FALSE)) return;
     m_nSubStep = OPTION_STEP_ENTER;
 }
 
-int cOptionScene::ValueColumn(int nItem) const { return OptionValueColumn(ItemText(nItem)); }
 
 void cOptionScene::DrawPicture(DDSURFACEDATA* lpTarget)
 {
     DDFillSurface(lpTarget, 0);
-    g_Font[2].DrawFrame(lpTarget, 1, 1, 638, 478);
+    DrawFontFrame(2, lpTarget, 1, 1, 638, 478);
     const std::string& strHead = g_System.m_vTitleMenu.size() > TITLE_OPTION
                                      ? g_System.m_vTitleMenu[TITLE_OPTION].m_strText
                                      : std::string();
-    g_Font[2].DrawText(lpTarget, 320 - CountChars(strHead.c_str()) * 16, 32, strHead.c_str());
+    DrawFontText(2, lpTarget, 320 - CountChars(strHead.c_str()) * 16, 32, strHead);
     Font& font = g_Font[1];
     for (size_t i = 0; i < m_vItems.size(); i++) {
         const int nItem = m_vItems[i];
         const int y = OPTION_LIST_Y + 16 * (int)i;
-        font.DrawText(lpTarget, OPTION_TEXT_X, y, ItemText(nItem).c_str());
+        DrawFontText(1, lpTarget, OPTION_TEXT_X, y, ItemText(nItem));
         const std::string strValue = OptionValueText(g_OptionData, nItem, g_System.m_vRankingKind,
                                                      g_System.m_vReplaySaveKind, g_System.m_vReplayOrderKind);
         if (strValue.empty()) continue;
-        // The name shows as typed: lower-case letters are no icons here.
+        // The name shows as typed: lower-case letters are no icons here. The text is drawn at
+        // once, so the switch holds for it alone.
         const bool bPlain = nItem == OPTION_RANK_NAME && g_System.m_bSymbolText;
         if (bPlain) font.m_bIcon = FALSE;
-        font.DrawText(lpTarget, ValueColumn(nItem), y, strValue.c_str());
+        DrawFontText(1, lpTarget, m_nValueX, y, strValue);
         if (bPlain) font.m_bIcon = TRUE;
     }
     if (g_System.m_bShowHelp && !g_System.m_strHelp.empty()) {
         int w = 0, h = 0;
         font.GetTextSize(g_System.m_strHelp.c_str(), &w, &h);
-        font.DrawText(lpTarget, 320 - w / 2, 264, g_System.m_strHelp.c_str());
+        DrawFontText(1, lpTarget, 320 - w / 2, 264, g_System.m_strHelp);
     }
 }
 
@@ -203,7 +207,7 @@ void cOptionScene::EditValue()
     const sRecEntry* pItem = g_Cursor.Prev();
     const int y = pItem ? pItem->nY : OPTION_LIST_Y;
     if (pItem) DrawCursorCell(pItem->nX, y, 80, 0);
-    DrawCursorCell(ValueColumn(m_nEditItem) - 16, y, 64, 0);
+    DrawCursorCell(m_nValueX - 16, y, 64, 0);
 }
 
 void cOptionScene::FadeOut()

@@ -32,9 +32,8 @@ private:
     void DrawPicture(DDSURFACEDATA* lpTarget) override;
     // What a new value of the item changes at once: the palette variant or the sound volume.
     void ApplyValue(int nItem);
-    int ValueColumn(int nItem) const;
-
     std::vector<int> m_vItems;
+    int m_nValueX = 0;  // where every shown item's value starts
     int m_nOldValue;
     int* m_pValue;
     int m_nMin, m_nMax;

@@ -30,7 +30,7 @@ const std::string& SystemText(int n)
 void DrawLayout(const sRankLayout& lay, DDSURFACEDATA* lpTarget)
 {
     Font& font = g_Font[1];
-    if (lay.nFrameW > 0) font.DrawFrame(lpTarget, lay.nFrameX, lay.nFrameY, lay.nFrameW, lay.nFrameH);
+    if (lay.nFrameW > 0) DrawFontFrame(1, lpTarget, lay.nFrameX, lay.nFrameY, lay.nFrameW, lay.nFrameH);
     const BOOL bCenter = font.m_bCenterChar;
     // Texts and markers go through the stage's drawing, which draws at once: the pitch switch
     // holds for the one text.
@@ -55,7 +55,9 @@ sRankLayout LayoutRanking(const cRanking& r, int x, int y, int nKind, int nHighl
                           const std::string& strHint, int bEnglish)
 {
     sRankLayout lay = {x + 1, y + 1, 270, 351, {}, {}};
-    lay.vTexts.push_back({x, y, (bEnglish ? "Ranking  " : "ランキング    ") + strLabel, bEnglish != 0});
+    // The title keeps off the frame, whose line runs through (x, y): in from the corner by the
+    // marker's cell and down by the line and a pixel of the box.
+    lay.vTexts.push_back({x + 16, y + 2, (bEnglish ? "Ranking  " : "ランキング    ") + strLabel, bEnglish != 0});
     int w = 8;
     if (nKind != RANK_CLEAR_TIME) w = r.m_vEntry.empty() ? 1 : std::min(CountDigits(r.m_vEntry[0].m_nValue), 10);
     const size_t nRows = std::min<size_t>(r.m_vEntry.size(), RANK_ENTRY_COUNT);
@@ -70,7 +72,9 @@ sRankLayout LayoutRanking(const cRanking& r, int x, int y, int nKind, int nHighl
             FormatClearTime(strTime, e.m_nValue);
             lay.vTexts.push_back({x + 144, ry, strTime});
         } else {
-            lay.vTexts.push_back({x + 16 * (w - CountDigits(e.m_nValue) + 9), ry, Number(e.m_nValue)});
+            // Numbers end at one column, at the latest where eight digits end: wider ones would
+            // run out of the 270-pixel frame, and still fit between the names and its right side.
+            lay.vTexts.push_back({x + 16 * (std::min(w, 8) - CountDigits(e.m_nValue) + 9), ry, Number(e.m_nValue)});
         }
     }
     if (!strHint.empty()) lay.vTexts.push_back({x + 136 - 8 * CountChars(strHint.c_str()), y + 16 * 21, strHint});

@@ -191,3 +191,10 @@ int OptionValueColumn(const std::string& strItemText)
 {
     return std::max((CountChars(strItemText.c_str()) + 6) * 16, 224);
 }
+
+int OptionValueColumn(const std::vector<std::string>& vShownTexts)
+{
+    int x = OptionValueColumn(std::string());
+    for (const std::string& s : vShownTexts) x = std::max(x, OptionValueColumn(s));
+    return x;
+}

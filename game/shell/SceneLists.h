@@ -80,3 +80,6 @@ std::string OptionValueText(const cOptionData& opt, int nItem, const std::vector
                             const std::vector<std::string>& vReplayOrderKind);
 // The value column of an item text: (characters + 6) x 16, at least 224.
 int OptionValueColumn(const std::string& strItemText);
+// The one value column of the shown items: that of the longest text, so that no item's text
+// runs on into the column where the other items show their values.
+int OptionValueColumn(const std::vector<std::string>& vShownTexts);

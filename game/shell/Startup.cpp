@@ -192,22 +192,6 @@ bool StartPictures()
     return DDLoadSurfaceSet(g_sdPicture, s_anSlots, 3) != FALSE;
 }
 
-// Step 22: the three fonts with the System record's face and switches.
-bool StartFonts()
-{
-    ApplyFontSettings(g_System.m_nFont, g_IniSettings.Direct3D != 0, g_IniSettings.D3D_FontCache,
-                      g_IniSettings.DD_FontCache);
-    if (!CreateFonts(g_Font, g_FontDef, FONT_COUNT)) return false;
-    for (int i = 0; i < FONT_COUNT; i++) {
-        g_Font[i].m_bShadow = g_System.m_bTextShadow ? TRUE : FALSE;
-        g_Font[i].m_bIcon = i == 1 && g_System.m_bSymbolText ? TRUE : FALSE;
-        g_Font[i].m_bCenterChar = i == 1 && g_System.m_bEvenPitch ? TRUE : FALSE;
-    }
-    if (!CreateFontSurfaces(g_FontDigitSD, g_ExtraSurfaceDef, FONT_COUNT, g_Font, g_FontDef)) return false;
-    LogError("3");
-    return true;
-}
-
 // Steps 27 to 30: music and sound effects.
 void StartSound()
 {
@@ -244,6 +228,22 @@ void StartSound()
 }
 
 }  // namespace
+
+// Step 22: the three fonts with the System record's face and switches.
+bool StartFonts()
+{
+    ApplyFontSettings(g_System.m_nFont, g_IniSettings.Direct3D != 0, g_IniSettings.D3D_FontCache,
+                      g_IniSettings.DD_FontCache);
+    if (!CreateFonts(g_Font, g_FontDef, FONT_COUNT)) return false;
+    for (int i = 0; i < FONT_COUNT; i++) {
+        g_Font[i].m_bShadow = g_System.m_bTextShadow ? TRUE : FALSE;
+        g_Font[i].m_bIcon = i == 1 && g_System.m_bSymbolText ? TRUE : FALSE;
+        g_Font[i].m_bCenterChar = i == 1 && g_System.m_bEvenPitch ? TRUE : FALSE;
+    }
+    if (!CreateFontSurfaces(g_FontDigitSD, g_ExtraSurfaceDef, FONT_COUNT, g_Font, g_FontDef)) return false;
+    LogError("3");
+    return true;
+}
 
 bool OpenStartFile()
 {

@@ -26,5 +26,9 @@ bool OpenStartFile();
 bool ResolveSecondInstance(DWORD nGraceMs);
 const DWORD OLDER_INSTANCE_GRACE_MS = 5000;
 
+// The three fonts with the System record's face and switches and the caches System.ini asks
+// for, and their digit strips; false when they cannot be made.
+bool StartFonts();
+
 // The main loop's idle step while the application is active.
 bool IdleStep();

@@ -13,6 +13,7 @@
 #include "game/shell/GameThread.h"
 #include "game/shell/PaletteAnime.h"
 #include "game/shell/SceneLists.h"
+#include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/system/EdSystem.h"
 #include "model/world/World.h"
@@ -131,9 +132,9 @@ void cTitleScene::DrawPicture(DDSURFACEDATA* lpTarget)
         return;
     }
     DDFillSurface(lpTarget, 0);
-    DDBltFramed(lpTarget, 1, 1, lpTarget->nWidth - 2, lpTarget->nHeight - 2, MenuSlot(SLOT_WINDOW), 1, 240);
+    DrawFramed(lpTarget, 1, 1, lpTarget->nWidth - 2, lpTarget->nHeight - 2, MenuSlot(SLOT_WINDOW), 1, 240);
     for (size_t i = 0; i < m_vItems.size(); i++)
-        g_Font[2].DrawText(lpTarget, 32, (int)i * 32, g_System.m_vTitleMenu[(size_t)m_vItems[i]].m_strText.c_str());
+        DrawFontText(2, lpTarget, 32, (int)i * 32, g_System.m_vTitleMenu[(size_t)m_vItems[i]].m_strText);
 }
 
 void cTitleScene::DrawTitle()

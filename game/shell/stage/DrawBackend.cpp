@@ -152,6 +152,10 @@ void cDDBackend::Draw(const sDrawOp& o)
     case DOP_TEXT:
         if (o.anArg[0] >= 0 && o.anArg[0] < FONT_COUNT) g_Font[o.anArg[0]].DrawText(o.lpDst, o.x, o.y, o.strText.c_str());
         break;
+    case DOP_TEXT_FRAME:
+        if (o.anArg[0] >= 0 && o.anArg[0] < FONT_COUNT) g_Font[o.anArg[0]].DrawFrame(o.lpDst, o.x, o.y, o.w, o.h);
+        break;
+    case DOP_FRAMED: DDBltFramed(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.anArg[0], (DWORD)o.anArg[1]); break;
     case DOP_BATCH_BEGIN: DDBeginBatch(o.anArg[0] ? TRUE : FALSE); break;
     case DOP_BATCH_ADD:
         if (o.sx >= 0) DDBatchAddTextureEx(o.lpSrc, o.sx, o.sy);
@@ -254,6 +258,28 @@ void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::stri
     o.x = x, o.y = y;
     o.anArg[0] = nFont;
     o.strText = strText;
+    DrawBackend().Draw(o);
+}
+
+void DrawFontFrame(int nFont, DDSURFACEDATA* lpDst, int x, int y, int w, int h)
+{
+    sDrawOp o;
+    o.nKind = DOP_TEXT_FRAME;
+    o.lpDst = lpDst;
+    o.x = x, o.y = y, o.w = w, o.h = h;
+    o.anArg[0] = nFont;
+    DrawBackend().Draw(o);
+}
+
+void DrawFramed(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpPic, int nBorder, int nPalNum)
+{
+    sDrawOp o;
+    o.nKind = DOP_FRAMED;
+    o.lpDst = lpDst;
+    o.x = x, o.y = y, o.w = w, o.h = h;
+    o.lpSrc = lpPic;
+    o.anArg[0] = nBorder;
+    o.anArg[1] = nPalNum;
     DrawBackend().Draw(o);
 }
 

@@ -24,6 +24,10 @@ enum eDrawOpKind {
     DOP_MOSAIC,         // anArg[0] cell size
     DOP_BLUR,           // anArg[0] strength
     DOP_TEXT,           // strText with font anArg[0]
+    DOP_TEXT_FRAME,     // the text window of font anArg[0]: its box picture over (x, y, w, h), the frame
+                        // rectangle outside it
+    DOP_FRAMED,         // DDBltFramed: lpSrc's (0, 0, w, h) at (x, y), a frame of anArg[0] pixels in palette
+                        // colour anArg[1] outside it
     DOP_BATCH_BEGIN,    // anArg[0] sorted
     DOP_BATCH_ADD,      // lpSrc registered at (sx, sy)
     DOP_BATCH_FLUSH,
@@ -95,6 +99,8 @@ void DrawFill(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nPalNum);
 void DrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nDigitW, int nDigitH, DDSURFACEDATA* lpDigits, int sx, int sy,
                 int nFlags, int nNumber, int nMinDigits, bool bCentre);
 void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText);
+void DrawFontFrame(int nFont, DDSURFACEDATA* lpDst, int x, int y, int w, int h);
+void DrawFramed(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpPic, int nBorder, int nPalNum);
 void DrawBatchBegin(bool bSorted);
 void DrawBatchAdd(DDSURFACEDATA* lpSrc, int x = -1, int y = -1);
 void DrawBatchFlush();

@@ -5,6 +5,7 @@
 #include "game/data/PlayWords.h"
 #include "game/engine/ControlCmds.h"
 #include "game/engine/Values.h"
+#include "game/graphics/Font.h"
 #include "game/shell/stage/MessageWindow.h"
 #include "game/shell/stage/StageDraw.h"
 #include "model/flow/CmdKinds.h"
@@ -12,6 +13,9 @@
 #include "model/palette/Palette.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <stdexcept>
 
 void cPlayRecorder::OnFlowEvent(cGameActor& actor, int nEvent, cGameObj* pOther)
@@ -379,6 +383,165 @@ std::vector<sDrawOp> cDrawRecorder::From(int nKind, const DDSURFACEDATA* lpSrc) 
     for (const sDrawOp& o : m_vOp)
         if (o.nKind == nKind && o.lpSrc == lpSrc) v.push_back(o);
     return v;
+}
+
+namespace {
+
+// A memory DC with a 32-bit picture of its own, black, and the font selected in white.
+class cInkDC {
+public:
+    cInkDC(const Font& f, int w, int h) : m_nW(w), m_nH(h)
+    {
+        m_hDC = CreateCompatibleDC(nullptr);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = -h;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        m_hBmp = CreateDIBSection(m_hDC, &bi, DIB_RGB_COLORS, (void**)&m_pBits, nullptr, 0);
+        m_hOldBmp = SelectObject(m_hDC, m_hBmp);
+        // The font as the player makes it (GDI with DirectDraw; the D3DX font asks GDI for the
+        // same face, height and weight).
+        m_hFont = CreateFontA(f.m_nFontH, f.m_nFontW, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                              f.m_lpszFace ? f.m_lpszFace : "");
+        m_hOldFont = SelectObject(m_hDC, m_hFont);
+        SetBkMode(m_hDC, TRANSPARENT);
+        SetTextColor(m_hDC, RGB(255, 255, 255));
+        GdiFlush();
+        if (m_pBits) memset(m_pBits, 0, (size_t)w * (size_t)h * 4);
+    }
+    ~cInkDC()
+    {
+        SelectObject(m_hDC, m_hOldFont);
+        SelectObject(m_hDC, m_hOldBmp);
+        DeleteObject(m_hFont);
+        DeleteObject(m_hBmp);
+        DeleteDC(m_hDC);
+    }
+    // The box of the lit pixels; empty when none are.
+    RECT Ink()
+    {
+        GdiFlush();
+        RECT rc = {m_nW, m_nH, 0, 0};
+        for (int y = 0; m_pBits && y < m_nH; y++)
+            for (int x = 0; x < m_nW; x++) {
+                if ((m_pBits[(size_t)y * (size_t)m_nW + (size_t)x] & 0xFFFFFF) == 0) continue;
+                rc.left = std::min(rc.left, (LONG)x);
+                rc.top = std::min(rc.top, (LONG)y);
+                rc.right = std::max(rc.right, (LONG)x + 1);
+                rc.bottom = std::max(rc.bottom, (LONG)y + 1);
+            }
+        if (rc.right == 0) rc = RECT{0, 0, 0, 0};
+        return rc;
+    }
+    HDC m_hDC;
+
+private:
+    int m_nW, m_nH;
+    DWORD* m_pBits = nullptr;
+    HBITMAP m_hBmp;
+    HGDIOBJ m_hOldBmp;
+    HFONT m_hFont;
+    HGDIOBJ m_hOldFont;
+};
+
+// A text of the player in UTF-8, for the test's report.
+std::string Utf8(const std::string& s)
+{
+    int n = MultiByteToWideChar(932, 0, s.c_str(), (int)s.size(), nullptr, 0);
+    std::wstring w((size_t)n, L'\0');
+    MultiByteToWideChar(932, 0, s.c_str(), (int)s.size(), &w[0], n);
+    int m = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), n, nullptr, 0, nullptr, nullptr);
+    std::string u((size_t)m, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.c_str(), n, &u[0], m, nullptr, nullptr);
+    return u;
+}
+
+const char* OpName(int nKind) { return nKind == DOP_FRAMED ? "framed box" : "text window"; }
+
+}  // namespace
+
+RECT TextInk(int nFont, int x, int y, const std::string& strText)
+{
+    const Font& f = g_Font[nFont];
+    // Room around the text for glyphs that reach out of their cells.
+    const int o = 2 * std::max(f.m_nFontH, f.m_nCellH) + 8;
+    int nLines = 1;
+    for (char c : strText) nLines += c == '\n';
+    const int nStep = std::max(f.m_nCellW, f.m_nFontH);
+    cInkDC dc(f, 2 * o + nStep * (int)strText.size(), 2 * o + nLines * std::max(f.m_nCellH, f.m_nFontH));
+    const char* const pszFullSpace = "\x81\x40";
+    if (f.m_nCellW) {
+        // Where Font::DrawChars and Font::DrawChar put each character.
+        int c = 0, l = 0;
+        for (const char* p = strText.c_str(); *p;) {
+            const int n = IsSjisPair(p) ? 2 : 1;
+            if (*p == '\n') {
+                c = 0;
+                l += f.m_nCellH;
+                p++;
+                continue;
+            }
+            const bool bBlank = *p == ' ' || (n == 2 && p[0] == pszFullSpace[0] && p[1] == pszFullSpace[1]);
+            if (!bBlank) {
+                int px, py;
+                if (f.m_bCenterChar) {
+                    SIZE sz = {};
+                    GetTextExtentPoint32A(dc.m_hDC, p, n, &sz);
+                    px = c + f.m_nCellW / 2 - (int)sz.cx / 2;
+                    py = l + f.m_nCellH / 2 - (int)sz.cy / 2;
+                } else if (n == 1) {
+                    px = c + f.m_nCellW / 8 + f.KernOffset(p, 1);
+                    py = l + f.m_nCellH / 16 - 1;
+                } else {
+                    px = c + f.BracketShift(p, dc.m_hDC);
+                    py = l;
+                }
+                TextOutA(dc.m_hDC, o + px, o + py, p, n);
+            }
+            c += f.m_nCellW;
+            p += n;
+        }
+    } else {
+        int l = 0;
+        for (const char* p = strText.c_str();;) {
+            const char* e = strchr(p, '\n');
+            const int n = e ? (int)(e - p) : (int)strlen(p);
+            if (n > 0) TextOutA(dc.m_hDC, o, o + l, p, n);
+            l += f.m_nCellH;
+            if (!e) break;
+            p = e + 1;
+        }
+    }
+    RECT rc = dc.Ink();
+    if (rc.right > rc.left) OffsetRect(&rc, x - o, y - o);
+    return rc;
+}
+
+std::vector<std::string> cDrawRecorder::TextsOutsideFrames() const
+{
+    std::vector<std::string> vOut;
+    std::map<const DDSURFACEDATA*, const sDrawOp*> mapFrame;
+    for (const sDrawOp& op : m_vOp) {
+        if (op.nKind == DOP_TEXT_FRAME || op.nKind == DOP_FRAMED) mapFrame[op.lpDst] = &op;
+        if (op.nKind != DOP_TEXT) continue;
+        auto it = mapFrame.find(op.lpDst);
+        if (it == mapFrame.end()) continue;
+        const sDrawOp& fr = *it->second;
+        const RECT ink = TextInk(op.anArg[0], op.x, op.y, op.strText);
+        if (ink.right <= ink.left) continue;
+        // A pixel of the box at least between the glyphs and the frame's line.
+        const RECT in = {fr.x + 1, fr.y + 1, fr.x + fr.w - 1, fr.y + fr.h - 1};
+        if (ink.left >= in.left && ink.top >= in.top && ink.right <= in.right && ink.bottom <= in.bottom) continue;
+        char sz[160];
+        snprintf(sz, sizeof(sz), " at %d,%d: glyphs %ld,%ld-%ld,%ld, inside of the %s %d,%d-%d,%d", op.x, op.y,
+                 ink.left, ink.top, ink.right, ink.bottom, OpName(fr.nKind), fr.x, fr.y, fr.x + fr.w, fr.y + fr.h);
+        vOut.push_back(Utf8(op.strText) + sz);
+    }
+    return vOut;
 }
 
 cNullScreen::cNullScreen()

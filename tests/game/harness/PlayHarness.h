@@ -236,8 +236,18 @@ public:
     std::vector<sDrawOp> Of(int nKind) const;
     std::vector<sDrawOp> From(int nKind, const DDSURFACEDATA* lpSrc) const;
     void Clear() { m_vOp.clear(); }
+    // Every text drawn on a target after a text window or framed box on it whose glyphs do not
+    // keep off that frame (the last one drawn there before the text): a line each with the
+    // text, where its glyphs go and the inside of the frame. Empty when every text is inside.
+    std::vector<std::string> TextsOutsideFrames() const;
     std::vector<sDrawOp> m_vOp;
 };
+
+// The pixels that a text's glyphs cover when font nFont of g_Font draws it at (x, y), measured
+// with the font's face and size in a memory DC (no window or device): each character where
+// the font puts it in its cells (or the lines of proportional text). An empty rectangle for a
+// text without ink.
+RECT TextInk(int nFont, int x, int y, const std::string& strText);
 
 // The drawing library in its null mode with the 72 picture slots, each with a size (640 x 480
 // unless set) so that chips are cut from them; released at the end.

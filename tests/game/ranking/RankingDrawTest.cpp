@@ -43,7 +43,7 @@ TEST(RankingLayout, ScoresEndAtOneColumn)
     EXPECT_EQ(270, lay.nFrameW);
     EXPECT_EQ(351, lay.nFrameH);
     typedef std::vector<std::tuple<int, int, std::string>> tTexts;
-    EXPECT_EQ((tTexts{{100, 50, "ランキング    スコア"},
+    EXPECT_EQ((tTexts{{116, 52, "ランキング    スコア"},
                       {116, 66, "1"}, {164, 66, "ＡＢ"}, {244, 66, "12345"},
                       {116, 82, "2"}, {164, 82, "c"}, {276, 82, "980"}}),
               Texts(lay));
@@ -57,7 +57,7 @@ TEST(RankingLayout, ClearTimesTheEnglishTitleAndTheHint)
     r.Insert("x", 6530);
     const sRankLayout lay = LayoutRanking(r, 0, 0, RANK_CLEAR_TIME, -1, "Time", "←→", 1);
     typedef std::vector<std::tuple<int, int, std::string>> tTexts;
-    EXPECT_EQ((tTexts{{0, 0, "Ranking  Time"}, {16, 16, "1"}, {64, 16, "x"}, {144, 16, "01:05.30"},
+    EXPECT_EQ((tTexts{{16, 2, "Ranking  Time"}, {16, 16, "1"}, {64, 16, "x"}, {144, 16, "01:05.30"},
                       {136 - 16, 336, "←→"}}),
               Texts(lay));
     EXPECT_TRUE(Markers(lay).empty());

@@ -9,15 +9,21 @@
 #include "game/engine/PlayHooks.h"
 #include "game/graphics/Cursor.h"
 #include "game/graphics/DDLib.h"
+#include "game/graphics/Font.h"
 #include "game/shell/GameState.h"
 #include "game/shell/MenuCmds.h"
+#include "game/shell/MenuDraw.h"
 #include "game/shell/OptionScene.h"
 #include "game/shell/PaletteVariant.h"
+#include "game/shell/RankingDraw.h"
 #include "game/shell/ReplayListScene.h"
 #include "game/shell/StageFileScene.h"
+#include "game/shell/Startup.h"
 #include "game/shell/TitleScene.h"
 #include "game/shell/input/InputSource.h"
 #include "game/data/PadRecord.h"
+#include "game/data/MenuLayout.h"
+#include "game/data/PlayWords.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
@@ -672,4 +678,112 @@ TEST_F(MenuScenes, TheTitleMenuIsTheOneTheSystemSettingsSaved)
     ASSERT_TRUE(p->Picture());
     EXPECT_EQ(9 * 32 + 34, p->Picture()->nWidth);
     EXPECT_EQ(6 * 32 + 2, p->Picture()->nHeight);
+}
+
+// Every text of the menus and rankings keeps inside its window, measured with the glyphs of the
+// fonts the player makes from the System record (its proportional face in 16 and 32-pixel
+// cells) as they reach the screen's drawing.
+class FramedTexts : public MenuScenes {
+protected:
+    FramedTexts()
+    {
+        g_IniSettings.Direct3D = 1;
+        g_IniSettings.D3D_FontCache = 0;
+        StartFonts();
+    }
+    ~FramedTexts() override { ReleaseFonts(g_Font, FONT_COUNT); }
+    static std::string Joined(const std::vector<std::string>& v)
+    {
+        std::string s;
+        for (const std::string& l : v) s += l + "\n";
+        return s;
+    }
+    cDrawRecorder m_Draws;
+};
+
+TEST_F(FramedTexts, TitleMenuOfTextsAndTheOptions)
+{
+    g_System.m_bTitlePicture = 0;
+    g_OptionData.m_nRankingMode = 1;     // "手動登録（登録名固定）"
+    g_OptionData.m_nReplayOrder = 1;     // "ソート順＆ステージクリアのみ", the longest value
+    g_OptionData.m_strRankingName = "WWW";
+    g_OptionData.m_nReplayMsgSeconds = 20;
+    ASSERT_TRUE(ReachMenu(SCENE_TITLE));
+    ASSERT_EQ(7u, m_Draws.Of(DOP_TEXT).size());
+    ASSERT_EQ(1u, m_Draws.Of(DOP_FRAMED).size());
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
+
+    m_Draws.Clear();
+    g_SceneManager.m_nTitleCmd = TITLE_OPTION;
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_OPTION;
+    ASSERT_TRUE(ReachMenu(SCENE_OPTION));
+    ASSERT_EQ(1u, m_Draws.Of(DOP_TEXT_FRAME).size());
+    ASSERT_GE(m_Draws.Of(DOP_TEXT).size(), 20u);
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
+    // Every label ends before the column where the values start, the longest one too.
+    int nValueX = 10000, nLabelEnd = 0;
+    for (const sDrawOp& op : m_Draws.Of(DOP_TEXT)) {
+        if (op.y < OPTION_LIST_Y || op.y >= OPTION_LIST_Y + 16 * 10) continue;
+        if (op.x == OPTION_TEXT_X) nLabelEnd = std::max(nLabelEnd, (int)TextInk(1, op.x, op.y, op.strText).right);
+        else nValueX = std::min(nValueX, op.x);
+    }
+    EXPECT_LT(nLabelEnd + 16, nValueX);
+}
+
+TEST_F(FramedTexts, InStageMenus)
+{
+    // The whole menu, and the three entries of free play.
+    for (size_t nShown : {7u, 3u}) {
+        std::vector<cEdSysText> vMenu;
+        for (size_t i = 0; i < 7; i++) vMenu.push_back(cEdSysText(i < nShown, g_System.m_vText[19 + i].c_str()));
+        m_Draws.Clear();
+        DrawMenu(&sdBackBuffer, CenterMenuX(320, vMenu), 272, vMenu);
+        ASSERT_EQ(nShown, m_Draws.Of(DOP_TEXT).size());
+        EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames())) << nShown << " entries";
+    }
+}
+
+TEST_F(FramedTexts, RankingsAndTheClearResults)
+{
+    g_nModeIndex = PLAY_FREE;
+    g_System.m_vRanking[PLAY_FREE].m_bOn = 1;
+    for (size_t i = 0; i < g_System.m_vRanking[PLAY_FREE].m_bbColumn.size(); i++)
+        g_System.m_vRanking[PLAY_FREE].m_bbColumn[i] = 1;
+    // Full rankings: wide names, the widest numbers a place can hold, the slowest clear time.
+    cRankingFile rf;
+    rf.Reset();
+    for (int i = 0; i < 20; i++) {
+        rf.m_vRanking[RANK_SCORE].Insert("WWW", 2147483647 - i);
+        rf.m_vRanking[RANK_TIME_LEFT].Insert("ＷＷＷ", 9999 - i);
+        rf.m_vRanking[RANK_CLEAR_TIME].Insert("MMM", 599999 - i);
+    }
+    struct sPlace { DDSURFACEDATA* lpTarget; int x, y; } aPlace[] = {
+        {&sdBackBuffer, 352, 108},  // the stage select
+        {&sdBackBuffer, 184, 64},   // after a clear
+        {m_Screen.Slot(68), 0, 0},  // the map's panel picture (272 x 353)
+    };
+    for (const sPlace& pl : aPlace)
+        for (int nKind : {RANK_SCORE, RANK_TIME_LEFT, RANK_CLEAR_TIME})
+            for (int bEnglish : {0, 1}) {
+                g_IniSettings.English = bEnglish;
+                m_Draws.Clear();
+                DrawRankingKind(rf, pl.lpTarget, pl.x, pl.y, nKind, 3);
+                ASSERT_EQ(62u, m_Draws.Of(DOP_TEXT).size());  // title, 20 places of three, the hint
+                EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()))
+                    << "kind " << nKind << " at " << pl.x << "," << pl.y << (bEnglish ? " in English" : "");
+            }
+    g_IniSettings.English = 0;
+
+    g_Stage.m_vRankItem.assign(RANK_LIST_COUNT, 1);
+    g_Session.m_nTotalScore = 2147483647;
+    g_Session.m_nTotalTimeLeft = 99999;
+    g_Session.m_nTotalClearTime = 599999;
+    g_Session.m_nTotalHp = 9999;
+    g_Session.m_nTotalSp = 0;
+    m_Draws.Clear();
+    const int anPos[RANK_LIST_COUNT] = {0, 1, -1, 4, -1};
+    DrawClearResults(&sdBackBuffer, 336, 224, anPos, 0);
+    ASSERT_EQ(10u, m_Draws.Of(DOP_TEXT).size());
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
 }
