@@ -7,6 +7,7 @@
 #include "editor/app/EditorApp.h"
 #include "editor/flow/FlowDataPage.h"
 #include "model/palette/Palette.h"
+#include "model/system/PrjOption.h"
 #include "resources/editor/FlowIds.h"
 #include "tests/editor/harness/DialogScript.h"
 #include "tests/editor/harness/EditorHarness.h"
@@ -25,6 +26,9 @@ protected:
         m_pCwd.reset(new cChangeDir(m_Dir.Path()));
         ASSERT_TRUE(m_Ed.Start());
         m_Ed.Pump(50);
+        // The editors are tried on a plain character: common character 1 as a project's default
+        // entry makes it, without the default project hero's key flows.
+        if (g_CommonPalette.m_vChara.size() > 1) g_CommonPalette.m_vChara[1] = g_PrjOption.m_DefChara;
         g_vFlowClipboard.clear();
         g_vStartCondClipboard.clear();
         g_vKeyCondClipboard.clear();

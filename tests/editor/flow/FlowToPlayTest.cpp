@@ -2,11 +2,13 @@
 // condition on C, a wait and a line move to the right) is saved in the stage by the stage
 // editor's Ctrl+S and read back by the model with its kinds and values. The saved file is
 // handed on (KORVANE_FLOW_STAGE) to the player's play test, which plays it.
+#include "common/util/ProjectPaths.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/flow/CmdDlgRules.h"
 #include "model/flow/CmdKinds.h"
 #include "model/stage/OpenStage.h"
+#include "resources/editor/DataWndIds.h"
 #include "resources/editor/FlowIds.h"
 #include "tests/editor/harness/DialogScript.h"
 #include "tests/editor/harness/EditorHarness.h"
@@ -54,7 +56,10 @@ TEST(FlowToPlay, AFlowWrittenOnPage4IsSavedInTheStageWithItsKindsAndValues)
 {
     // A file of an earlier run is never played in place of this one's.
     const std::string strOut = HandedOnPath();
-    if (!strOut.empty()) DeleteFileA(strOut.c_str());
+    if (!strOut.empty()) {
+        DeleteFileA(strOut.c_str());
+        DeleteFileA((strOut.substr(0, strOut.rfind('\\') + 1) + "CommonPalette.cpltk").c_str());
+    }
     cTempDir dir;
     MakeEditorProjectOnSample(dir.Path());
     cChangeDir cwd(dir.Path());
@@ -79,6 +84,9 @@ TEST(FlowToPlay, AFlowWrittenOnPage4IsSavedInTheStageWithItsKindsAndValues)
                    MOUSE_RIGHT);
     HWND hSheet = cEditorHarness::FindWnd(nullptr, "キャラデータ");
     ASSERT_TRUE(hSheet != nullptr);
+    // The placed hero follows the common palette's hero, flows included: it is given flows of
+    // its own first, as the user does to change one placed copy alone.
+    ChooseCombo(CurrentPage(hSheet), IDC_DATA_INHERIT_KIND, 0);
     SendMessageA(hSheet, PSM_SETCURSEL, 3, 0);
     ed.Pump(50);
     HWND hPage = CurrentPage(hSheet);
@@ -151,6 +159,9 @@ TEST(FlowToPlay, AFlowWrittenOnPage4IsSavedInTheStageWithItsKindsAndValues)
     // Handed on to the player's play test.
     if (!strOut.empty()) {
         EXPECT_TRUE(CopyFileA(strPath.c_str(), strOut.c_str(), FALSE)) << strOut;
+        // With the common palette the stage's other placed copies follow.
+        const std::string strPalette = strOut.substr(0, strOut.rfind('\\') + 1) + "CommonPalette.cpltk";
+        EXPECT_TRUE(CopyFileA((dir.Path() + g_PathNames[PATH_COMMONPALETTE]).c_str(), strPalette.c_str(), FALSE));
     }
 }
 } // namespace

@@ -261,6 +261,36 @@ TEST_F(PaletteWndTest, WheelScrollsOneRowANotch)
     EXPECT_EQ(11, g_nEditIndex);
 }
 
+// Whenever Windows paints a palette (shown again, uncovered, its content replaced by a newly
+// opened stage), its view shows the entries as last drawn: the picture control paints its
+// back buffer rather than its empty face, with no mouse or idle step needed.
+TEST_F(PaletteWndTest, APaintedPaletteShowsItsEntriesWithoutWaitingForInput)
+{
+    Make();
+    cPaletteWnd& p = Palette(TOOLWND_COMMON_BLOCK);
+    ASSERT_TRUE(IsWindowVisible(p.m_hWnd));
+    p.Paint();
+    HWND hView = p.m_View.m_Ctrl.m_hWnd;
+    ASSERT_TRUE(hView != nullptr);
+    ShowWindow(p.m_hWnd, SW_HIDE);
+    ShowWindow(p.m_hWnd, SW_SHOW);
+    RedrawWindow(p.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(50);
+    HDC hDC = GetDC(hView);
+    HDC hBack = p.m_View.m_Ctrl.m_Back.GetDC();
+    ASSERT_TRUE(hBack != nullptr);
+    int nSame = 0, nPoints = 0;
+    for (int n = 0; n < 10; n++)
+        for (int d : {4, 16, 27}) {
+            const int x = (n % 8) * 32 + d, y = (n / 8) * 32 + d;
+            nPoints++;
+            nSame += GetPixel(hDC, x, y) == GetPixel(hBack, x, y);
+        }
+    ReleaseDC(hView, hDC);
+    EXPECT_EQ(nPoints, nSame) << "the view shows what the palette drew";
+    EXPECT_NE(GetSysColor(COLOR_3DFACE), GetPixel(hBack, 32 + 16, 16)) << "the drawing differs from an empty face";
+}
+
 // The places of the tool windows come back when the stage editor makes them again, and the
 // group window's place is in the configuration file at once.
 TEST_F(PaletteWndTest, PlacesReturnAfterARestart)

@@ -1,7 +1,9 @@
-// The stage file that the editor's flow test saved (KORVANE_FLOW_STAGE): the sample stage whose
+// The stage file that the editor's flow test saved (KORVANE_FLOW_STAGE), beside the project's
+// common palette: the sample stage whose
 // hero got, on page 4 of its data window, a flow "C held: wait 0.5 s, then move right at speed
 // 20 for 0.5 s". Played here as the player plays it, the hero keeps still without the key, and
 // with C held it waits, then moves right by the distance written.
+#include "model/palette/Palette.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -26,6 +28,9 @@ TEST(FlowFile, TheHeroMovesAsTheEditorWroteItWhileCIsHeld)
     for (bool bHeld : {false, true}) {
         SCOPED_TRACE(bHeld ? "C held" : "no key");
         cPlayFixture f;
+        // The player reads the common palette before the stage: the stage's other placed
+        // copies follow it.
+        ASSERT_TRUE(g_CommonPalette.LoadFromFile((strPath.substr(0, strPath.rfind('\\') + 1) + "CommonPalette.cpltk").c_str()));
         f.Load(strPath);
         cPlayDriver d;
         ASSERT_TRUE(d.Setup());
