@@ -116,27 +116,21 @@ const sWrapped WRAPPED[] = {
     {"Korvane", 284, 1508, "「フローの操作」", 2},
     {"Korvane", 284, 1509, "2つのブロックキ", 2},
     {"Korvane", 286, 1501, "主人公がワープな", 2},
+    {"Korvane", 137, 1182, "ブロック召喚を無", 2},
+    {"Korvane", 200, 1061, "オートスクロール", 2},
+    {"Korvane", 201, 1088, "一度成立すると、", 2},
+    {"Korvane", 144, -1, "主人公の同一キャ", 2},
+    {"Korvane", 144, -1, "敵の同一キャラか", 2},
+    {"Korvane", 144, 1281, "STAGE X", 3},
+    {"Korvane", 144, 1288, "READY", 3},
+    {"Korvane", 249, -1, "※1677万色(", 6},
+    {"Korvane", 250, 1366, "タイトル画面では", 3},
 };
 // Labels that are still cut in this font: their rows hold the next control right after them, and
 // they wait for their dialog's layout to be redone. Each must still be there as listed (its
 // lines as measured now), so that the list never outlives its labels.
 const sWrapped STILL_CUT[] = {
-    {"Korvane", 137, 1182, "ブロック召喚を無", 1},
-    {"Korvane", 144, -1, "主人公の同一キャ", 2},
-    {"Korvane", 144, -1, "敵の同一キャラか", 2},
-    {"Korvane", 144, 1265, "横スクロールの最", 1},
-    {"Korvane", 144, 1266, "横スクロールの最", 1},
-    {"Korvane", 144, 1267, "縦スクロールの最", 1},
-    {"Korvane", 144, 1268, "縦スクロールの最", 1},
-    {"Korvane", 144, 1281, "STAGE X", 3},
-    {"Korvane", 144, 1288, "READY", 3},
-    {"Korvane", 200, 1061, "オートスクロール", 1},
-    {"Korvane", 201, 1088, "一度成立すると、", 1},
     {"Korvane", 201, 1433, "押しっ放しによる", 4},
-    {"Korvane", 224, 1435, "使用者が画面外な", 1},
-    {"Korvane", 249, -1, "※1677万色(", 6},
-    {"Korvane", 249, 1045, "1677万色(2", 2},
-    {"Korvane", 250, 1366, "タイトル画面では", 3},
 };
 
 // --- the dialog templates ---------------------------------------------------------------------
