@@ -14,6 +14,7 @@
 #include "model/system/SystemLabels.h"
 #include "resources/editor/StageEditIds.h"
 #include "tests/editor/harness/EditorHarness.h"
+#include "tests/editor/harness/WindowShot.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
 #include <memory>
@@ -142,6 +143,24 @@ TEST_F(SystemSettingTest, OpensAsTenTabsOverTheHiddenEditorAndCancelChangesNothi
     EXPECT_TRUE(IsWindowVisible(g_lpStageEditWnd->m_hWnd));
     EXPECT_TRUE(IsWindowEnabled(g_lpStageEditWnd->m_hWnd));
     EXPECT_TRUE(IsWindowVisible(hBlocks));
+}
+
+// Tab "1" as the screen shows it in the dialog font of the Wine set-up: every label whole, no
+// line drawn over another, the underscores of names drawn.
+TEST_F(SystemSettingTest, GeneralTabShowsAsReviewed)
+{
+    Open();
+    HWND hPage = Tab(0);
+    ASSERT_TRUE(hPage);
+    // The sheet is taller than some screens: at the top, the whole tab is on the screen.
+    SetWindowPos(Sheet(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The focus on the tabs: a caret blinking in the title box would come and go in the picture.
+    SetFocus((HWND)SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
+    RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Ed().Pump(50);
+    const std::string strDir = WinePath(KORVANE_BUILD_DIR) + "\\shots";
+    CreateDirectoryA(strDir.c_str(), nullptr);
+    EXPECT_EQ("", CompareWithGolden(hPage, "editor/SystemGeneralTab.png", strDir + "\\SystemGeneralTab.png"));
 }
 
 TEST_F(SystemSettingTest, ApplyStoresTheShownTabsAndSavesWhatThePlayerReads)

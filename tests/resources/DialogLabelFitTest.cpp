@@ -1,0 +1,447 @@
+// Every dialog template of the editor and the player, created hidden from the built programs
+// under the Wine set-up of ./run: the text of each static, button, check box, radio button and
+// group box, measured in the font the dialog gives its controls and laid out as the control lays
+// it out, fits the control's rectangle. A label that does not fit shows the user half a word, or
+// a line drawn over the next control.
+#include "tests/support/TestSupport.h"
+#include <gtest/gtest.h>
+#include <commctrl.h>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+std::string Utf8(const std::wstring& str)
+{
+    if (str.empty()) return std::string();
+    int n = WideCharToMultiByte(CP_UTF8, 0, str.c_str(), (int)str.size(), nullptr, 0, nullptr, nullptr);
+    std::string out((size_t)n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, str.c_str(), (int)str.size(), &out[0], n, nullptr, nullptr);
+    return out;
+}
+
+std::wstring FromCp932(const char* psz)
+{
+    int n = MultiByteToWideChar(932, 0, psz, -1, nullptr, 0);
+    std::wstring out((size_t)(n > 0 ? n : 1), L'\0');
+    MultiByteToWideChar(932, 0, psz, -1, &out[0], n);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+// The labels laid out to wrap: the dialog, the control, the beginning of the text (code page
+// 932) and the lines the control shows. Every other label stands on one line.
+struct sWrapped {
+    const char* pszProgram;
+    int nDialog;
+    int nControl;
+    const char* pszStart;
+    int nLines;
+};
+const sWrapped WRAPPED[] = {
+    {"Korvane", 144, -1, "使用メモリ", 2},
+    {"Korvane", 144, 1285, "ステージクリアの", 2},
+    {"Korvane", 146, -1, "※ここでは、", 10},
+    {"Korvane", 146, -1, "左から、「ステー", 2},
+    {"Korvane", 161, -1, "☆ワールド開始前", 2},
+    {"Korvane", 188, -1, "※色番号10～1", 2},
+    {"Korvane", 188, -1, "任意のビットマッ", 6},
+    {"Korvane", 193, 1507, "☆このバックアッ", 2},
+    {"Korvane", 199, 1455, "※Wave拡張フ", 3},
+    {"Korvane", 208, 1146, "目標座標に着くま", 2},
+    {"Korvane", 208, 1150, "右向き配置なら逆", 2},
+    {"Korvane", 208, 1398, "実行途中でキャラ", 2},
+    {"Korvane", 209, 1158, "使用者が右向きな", 2},
+    {"Korvane", 239, -1, "※#C1_3z.", 3},
+    {"Korvane", 241, -1, "※「60」を推奨", 2},
+    {"Korvane", 242, -1, "※括弧内は初期値", 5},
+    {"Korvane", 243, -1, "※「高さがキーで", 4},
+    {"Korvane", 245, -1, "※複数のステージ", 3},
+    {"Korvane", 245, 1440, "リプレイの自動保", 2},
+    {"Korvane", 247, -1, "※同じ名前のステ", 2},
+    {"Korvane", 247, -1, "コピーするステー", 2},
+    {"Korvane", 248, -1, "☆文字の表示にお", 2},
+    {"Korvane", 248, -1, "・速度重視　…　", 3},
+    {"Korvane", 249, -1, "☆「死亡後にリセ", 2},
+    {"Korvane", 250, -1, "※文字数や最大桁", 2},
+    {"Korvane", 256, 1160, "アタック（使用者", 2},
+    {"Korvane", 260, -1, "※「回転方向」が", 2},
+    {"Korvane", 261, 1150, "右向き配置なら逆", 2},
+    {"Korvane", 266, 1495, "※「圧死回避」：", 2},
+    {"Korvane", 268, 1450, "※このコマンドで", 3},
+    {"Korvane", 272, -1, "※この設定を変更", 2},
+    {"Korvane", 272, 1497, "このステージクリ", 3},
+    {"Korvane", 273, -1, "※歩行キャラに対", 3},
+    {"Korvane", 277, 1349, "死亡またはステー", 2},
+    {"Korvane", 277, 1364, "「はじめから」で", 2},
+    {"Korvane", 277, 1365, "複数のステージで", 2},
+    {"Korvane", 278, 1358, "オートスクロール", 2},
+    {"Korvane", 278, 1366, "ブロック召喚は、", 2},
+    {"Korvane", 278, 1367, "キー条件の判定は", 2},
+    {"Korvane", 278, 1368, "ブロックの乗り判", 2},
+    {"Korvane", 278, 1369, "円移動以外の移動", 2},
+    {"Korvane", 278, 1370, "タイミングが「ス", 2},
+    {"Korvane", 278, 1373, "距離条件の「縦」", 2},
+    {"Korvane", 278, 1374, "フローの連続実行", 2},
+    {"Korvane", 278, 1375, "操作が「コンピュ", 2},
+    {"Korvane", 278, 1376, "「コードの実行」", 2},
+    {"Korvane", 278, 1377, "タイミング「ダメ", 4},
+    {"Korvane", 278, 1378, "当たっても全く効", 2},
+    {"Korvane", 280, -1, "※ループ範囲が広", 2},
+    {"Korvane", 282, 1485, "直線移動コマンド", 2},
+    {"Korvane", 282, 1487, "キャラが上方向へ", 2},
+    {"Korvane", 282, 1489, "直線移動コマンド", 2},
+    {"Korvane", 282, 1490, "主人公が、一部の", 2},
+    {"Korvane", 282, 1492, "キャラが上方向へ", 2},
+    {"Korvane", 282, 1493, "キャラがブロック", 2},
+    {"Korvane", 282, 1494, "フローのステータ", 2},
+    {"Korvane", 282, 1495, "人数が∞のときの", 3},
+    {"Korvane", 282, 1496, "「絶対座標」「画", 2},
+    {"Korvane", 282, 1497, "ストックにおける", 2},
+    {"Korvane", 282, 1498, "飛行キャラに対し", 2},
+    {"Korvane", 282, 1499, "ピクチャーの「表", 2},
+    {"Korvane", 284, 1495, "「ブロック召喚」", 2},
+    {"Korvane", 284, 1496, "非ブロックキャラ", 2},
+    {"Korvane", 284, 1497, "複数の衝撃付きの", 2},
+    {"Korvane", 284, 1498, "主人公のフローで", 3},
+    {"Korvane", 284, 1499, "敵のフローで「ジ", 2},
+    {"Korvane", 284, 1501, "キャラを乗せたブ", 2},
+    {"Korvane", 284, 1502, "キャラにおける一", 2},
+    {"Korvane", 284, 1503, "フローのキー条件", 2},
+    {"Korvane", 284, 1505, "巨大化キャラに対", 2},
+    {"Korvane", 284, 1506, "歩行の巨大化キャ", 2},
+    {"Korvane", 284, 1507, "歩行キャラに対す", 2},
+    {"Korvane", 284, 1508, "「フローの操作」", 2},
+    {"Korvane", 284, 1509, "2つのブロックキ", 2},
+    {"Korvane", 286, 1501, "主人公がワープな", 2},
+    {"Korvane", 137, 1182, "ブロック召喚を無", 2},
+    {"Korvane", 200, 1061, "オートスクロール", 2},
+    {"Korvane", 201, 1088, "一度成立すると、", 2},
+    {"Korvane", 144, -1, "主人公の同一キャ", 2},
+    {"Korvane", 144, -1, "敵の同一キャラか", 2},
+    {"Korvane", 144, 1281, "STAGE X", 3},
+    {"Korvane", 144, 1288, "READY", 3},
+    {"Korvane", 249, -1, "※1677万色(", 6},
+    {"Korvane", 250, 1366, "タイトル画面では", 3},
+};
+// Labels that are still cut in this font: their rows hold the next control right after them, and
+// they wait for their dialog's layout to be redone. Each must still be there as listed (its
+// lines as measured now), so that the list never outlives its labels.
+const sWrapped STILL_CUT[] = {
+    {"Korvane", 201, 1433, "押しっ放しによる", 4},
+};
+
+// --- the dialog templates ---------------------------------------------------------------------
+
+WORD ReadWord(const BYTE* p) { return (WORD)(p[0] | (p[1] << 8)); }
+DWORD ReadDword(const BYTE* p) { return (DWORD)ReadWord(p) | ((DWORD)ReadWord(p + 2) << 16); }
+
+// Steps over a name or ordinal field; a name is given back in pstr.
+const BYTE* SkipSzOrOrd(const BYTE* p, std::wstring* pstr = nullptr)
+{
+    if (ReadWord(p) == 0xFFFF) return p + 4;
+    std::wstring str;
+    while (ReadWord(p) != 0) {
+        str += (wchar_t)ReadWord(p);
+        p += 2;
+    }
+    if (pstr) *pstr = str;
+    return p + 2;
+}
+
+const BYTE* AlignDword(const BYTE* pBase, const BYTE* p) { return pBase + ((p - pBase + 3) & ~(ptrdiff_t)3); }
+
+// The window class names that the template's controls name (ordinals are the system's classes).
+std::set<std::wstring> TemplateClasses(const BYTE* pBase)
+{
+    std::set<std::wstring> classes;
+    const bool bEx = ReadWord(pBase) == 1 && ReadWord(pBase + 2) == 0xFFFF;
+    const DWORD dwStyle = ReadDword(pBase + (bEx ? 12 : 0));
+    const int nItems = ReadWord(pBase + (bEx ? 16 : 8));
+    const BYTE* p = pBase + (bEx ? 26 : 18);
+    p = SkipSzOrOrd(p);  // menu
+    p = SkipSzOrOrd(p);  // class
+    p = SkipSzOrOrd(p);  // caption
+    if (dwStyle & DS_SETFONT) {
+        p += bEx ? 6 : 2;
+        p = SkipSzOrOrd(p);
+    }
+    for (int i = 0; i < nItems; i++) {
+        p = AlignDword(pBase, p);
+        p += bEx ? 24 : 18;
+        std::wstring strClass;
+        p = SkipSzOrOrd(p, &strClass);
+        if (!strClass.empty()) classes.insert(strClass);
+        p = SkipSzOrOrd(p);
+        p += 2 + ReadWord(p);
+    }
+    return classes;
+}
+
+struct sDialog {
+    int nId;
+    std::vector<BYTE> vTemplate;
+};
+
+BOOL CALLBACK CollectDialog(HMODULE hModule, LPCWSTR, LPWSTR pszName, LONG_PTR lParam)
+{
+    if (!IS_INTRESOURCE(pszName)) return TRUE;
+    HRSRC hRes = FindResourceW(hModule, pszName, (LPCWSTR)RT_DIALOG);
+    HGLOBAL hData = hRes ? LoadResource(hModule, hRes) : nullptr;
+    const BYTE* p = hData ? (const BYTE*)LockResource(hData) : nullptr;
+    if (!p) return TRUE;
+    sDialog dlg;
+    dlg.nId = (int)(ULONG_PTR)pszName;
+    dlg.vTemplate.assign(p, p + SizeofResource(hModule, hRes));
+    ((std::vector<sDialog>*)lParam)->push_back(dlg);
+    return TRUE;
+}
+
+// The dialog templates of a built program, read from its file as resources only.
+std::vector<sDialog> ProgramDialogs(const std::string& strExe)
+{
+    std::vector<sDialog> v;
+    HMODULE hModule = LoadLibraryExA(WinePath(strExe).c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!hModule) return v;
+    EnumResourceNamesW(hModule, (LPCWSTR)RT_DIALOG, CollectDialog, (LONG_PTR)&v);
+    FreeLibrary(hModule);
+    return v;
+}
+
+// The controls of the program's own window classes (lists, value boxes) draw no label of their
+// own: a class that draws nothing stands in for each, so that the dialog can be created.
+void RegisterStandIns(const std::set<std::wstring>& classes)
+{
+    for (const std::wstring& strClass : classes) {
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof(wc);
+        if (GetClassInfoExW(GetModuleHandleW(nullptr), strClass.c_str(), &wc)) continue;
+        if (GetClassInfoExW(nullptr, strClass.c_str(), &wc)) continue;
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = strClass.c_str();
+        RegisterClassExW(&wc);
+    }
+}
+
+INT_PTR CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// --- one control's label, as its control draws it ---------------------------------------------
+
+struct sLabel {
+    int nDialog;
+    int nControl;
+    std::wstring strText;
+    int nAvailW;  // the width the control leaves its text
+    int nAvailH;
+    int nNeedW;   // the extent the text takes, laid out in that width
+    int nNeedH;
+    int nLineH;
+    int nLines;
+    int nOneLineW;  // the whole text on one line
+};
+
+std::wstring WindowTextW(HWND hWnd)
+{
+    int n = GetWindowTextLengthW(hWnd);
+    std::wstring str((size_t)n + 1, L'\0');
+    GetWindowTextW(hWnd, &str[0], n + 1);
+    str.resize((size_t)n);
+    return str;
+}
+
+// The label of a control that shows one: the space it leaves its text and the draw flags, as
+// the static and button controls lay their text out. False for controls that show no label.
+bool LabelLayout(HWND hCtl, HDC hDC, RECT* prcText, UINT* puFlags)
+{
+    wchar_t szClass[64] = {};
+    GetClassNameW(hCtl, szClass, 64);
+    const DWORD dwStyle = (DWORD)GetWindowLongPtrW(hCtl, GWL_STYLE);
+    RECT rc;
+    GetClientRect(hCtl, &rc);
+    UINT uFlags = DT_NOCLIP;
+    if (lstrcmpiW(szClass, L"Static") == 0) {
+        switch (dwStyle & SS_TYPEMASK) {
+        case SS_LEFT: uFlags |= DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK; break;
+        case SS_CENTER: uFlags |= DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK; break;
+        case SS_RIGHT: uFlags |= DT_RIGHT | DT_EXPANDTABS | DT_WORDBREAK; break;
+        case SS_SIMPLE: uFlags |= DT_LEFT | DT_SINGLELINE; break;
+        case SS_LEFTNOWORDWRAP: uFlags |= DT_LEFT | DT_EXPANDTABS; break;
+        default: return false;
+        }
+        // A label that ends in an ellipsis is cut on purpose.
+        if (dwStyle & (SS_ENDELLIPSIS | SS_PATHELLIPSIS | SS_WORDELLIPSIS)) return false;
+        if (dwStyle & SS_NOPREFIX) uFlags |= DT_NOPREFIX;
+        if ((dwStyle & SS_TYPEMASK) != SS_SIMPLE && (dwStyle & SS_CENTERIMAGE)) uFlags |= DT_SINGLELINE | DT_VCENTER;
+    } else if (lstrcmpiW(szClass, L"Button") == 0) {
+        DWORD dwType = dwStyle & BS_TYPEMASK;
+        if (dwStyle & BS_PUSHLIKE) dwType = BS_PUSHBUTTON;
+        uFlags |= (dwStyle & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
+        switch (dwType) {
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON: {
+            // Between the raised edges at the sides. (The line's cell may reach into the edges
+            // above and below: its glyphs stand clear of its top and bottom.)
+            InflateRect(&rc, -GetSystemMetrics(SM_CXEDGE), 0);
+            break;
+        }
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: {
+            // The box, then a gap of half a digit, then the text.
+            const int nBox = MulDiv(12, GetDeviceCaps(hDC, LOGPIXELSX), 96) + 1;
+            INT nDigit = 0;
+            GetCharWidth32W(hDC, L'0', L'0', &nDigit);
+            rc.left += nBox + nDigit / 2;
+            break;
+        }
+        case BS_GROUPBOX:
+            // The caption stands on the frame, inside its corners.
+            InflateRect(&rc, -7, 0);
+            uFlags = (uFlags & ~(UINT)DT_WORDBREAK) | DT_SINGLELINE;
+            break;
+        default: return false;
+        }
+    } else {
+        return false;
+    }
+    *prcText = rc;
+    *puFlags = uFlags;
+    return true;
+}
+
+bool MeasureLabel(HWND hCtl, sLabel* pLabel)
+{
+    pLabel->strText = WindowTextW(hCtl);
+    if (pLabel->strText.empty()) return false;
+    HDC hDC = GetDC(hCtl);
+    HGDIOBJ hOld = SelectObject(hDC, (HFONT)SendMessageW(hCtl, WM_GETFONT, 0, 0));
+    RECT rcText;
+    UINT uFlags;
+    bool bLabel = LabelLayout(hCtl, hDC, &rcText, &uFlags);
+    if (bLabel) {
+        TEXTMETRICW tm;
+        GetTextMetricsW(hDC, &tm);
+        pLabel->nAvailW = rcText.right - rcText.left;
+        pLabel->nAvailH = rcText.bottom - rcText.top;
+        RECT rc = {0, 0, pLabel->nAvailW, 0};
+        DrawTextW(hDC, pLabel->strText.c_str(), (int)pLabel->strText.size(), &rc, uFlags | DT_CALCRECT);
+        pLabel->nNeedW = rc.right - rc.left;
+        pLabel->nNeedH = rc.bottom - rc.top;
+        pLabel->nLineH = tm.tmHeight;
+        RECT rcOne = {0, 0, 0, 0};
+        DrawTextW(hDC, pLabel->strText.c_str(), (int)pLabel->strText.size(), &rcOne,
+                  (uFlags & ~(UINT)DT_WORDBREAK) | DT_SINGLELINE | DT_CALCRECT);
+        pLabel->nOneLineW = rcOne.right - rcOne.left;
+        pLabel->nLines = tm.tmHeight > 0 ? (pLabel->nNeedH + tm.tmHeight - 1) / tm.tmHeight : 0;
+    }
+    SelectObject(hDC, hOld);
+    ReleaseDC(hCtl, hDC);
+    return bLabel;
+}
+
+// Every label of every dialog of the program, each dialog created hidden as the program creates it.
+std::vector<sLabel> ProgramLabels(const std::string& strExe, int* pnDialogs)
+{
+    std::vector<sLabel> v;
+    const std::vector<sDialog> dialogs = ProgramDialogs(strExe);
+    *pnDialogs = (int)dialogs.size();
+    HWND hOwner = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    for (const sDialog& dlg : dialogs) {
+        std::vector<BYTE> vCopy = dlg.vTemplate;
+        RegisterStandIns(TemplateClasses(vCopy.data()));
+        const bool bEx = ReadWord(vCopy.data()) == 1 && ReadWord(vCopy.data() + 2) == 0xFFFF;
+        BYTE* pStyle = vCopy.data() + (bEx ? 12 : 0);
+        const DWORD dwStyle = ReadDword(pStyle) & ~(DWORD)WS_VISIBLE;
+        for (int i = 0; i < 4; i++) pStyle[i] = (BYTE)(dwStyle >> (8 * i));
+        HWND hDlg = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), (LPCDLGTEMPLATEW)vCopy.data(), hOwner,
+                                               QuietDialogProc, 0);
+        EXPECT_TRUE(hDlg) << strExe << ": dialog " << dlg.nId << " cannot be created";
+        if (!hDlg) continue;
+        for (HWND hCtl = GetWindow(hDlg, GW_CHILD); hCtl; hCtl = GetWindow(hCtl, GW_HWNDNEXT)) {
+            sLabel label = {};
+            label.nDialog = dlg.nId;
+            label.nControl = (int)(short)GetDlgCtrlID(hCtl);
+            // A label hidden by the template and without an id is never shown.
+            if (label.nControl == -1 && !(GetWindowLongPtrW(hCtl, GWL_STYLE) & WS_VISIBLE)) continue;
+            if (MeasureLabel(hCtl, &label)) v.push_back(label);
+        }
+        DestroyWindow(hDlg);
+    }
+    DestroyWindow(hOwner);
+    return v;
+}
+
+template <size_t N>
+const sWrapped* ListedEntry(const sWrapped (&aList)[N], const char* pszProgram, const sLabel& label)
+{
+    for (const sWrapped& w : aList) {
+        if (strcmp(w.pszProgram, pszProgram) != 0) continue;
+        if (w.nDialog != label.nDialog || w.nControl != label.nControl) continue;
+        if (label.strText.compare(0, FromCp932(w.pszStart).size(), FromCp932(w.pszStart)) == 0) return &w;
+    }
+    return nullptr;
+}
+
+std::string Describe(const char* pszProgram, const sLabel& label)
+{
+    std::string strText = Utf8(label.strText);
+    for (size_t n = strText.find('\n'); n != std::string::npos; n = strText.find('\n', n)) strText.replace(n, 1, "\\n");
+    for (size_t n = strText.find('\r'); n != std::string::npos; n = strText.find('\r', n)) strText.erase(n, 1);
+    return std::string(pszProgram) + " dialog " + std::to_string(label.nDialog) + " control " +
+           std::to_string(label.nControl) + " \"" + strText + "\": " + std::to_string(label.nNeedW) + "x" +
+           std::to_string(label.nNeedH) + " px (" + std::to_string(label.nLines) + " lines) in " +
+           std::to_string(label.nAvailW) + "x" + std::to_string(label.nAvailH) + " px (" +
+           std::to_string(label.nOneLineW) + " px on one line)";
+}
+
+struct sProgram {
+    const char* pszName;
+    const char* pszExe;
+};
+const sProgram PROGRAMS[] = {{"Korvane", KORVANE_EDITOR_EXE}, {"Korvane_Game", KORVANE_GAME_EXE}};
+
+}  // namespace
+
+TEST(DialogLabels, EveryLabelFitsItsControlInTheDialogFont)
+{
+    InitCommonControls();
+    std::set<const sWrapped*> seen;
+    for (const sProgram& prog : PROGRAMS) {
+        int nDialogs = 0;
+        const std::vector<sLabel> labels = ProgramLabels(prog.pszExe, &nDialogs);
+        ASSERT_GT(nDialogs, 0) << prog.pszExe << " holds no dialog template";
+        for (const sLabel& label : labels) {
+            if (const sWrapped* pCut = ListedEntry(STILL_CUT, prog.pszName, label)) {
+                seen.insert(pCut);
+                EXPECT_EQ(pCut->nLines, label.nLines) << "listed as cut, now otherwise: " << Describe(prog.pszName, label);
+                continue;
+            }
+            // Labels of one start in one dialog may be laid out for one line or for more.
+            const sWrapped* pWrapped = ListedEntry(WRAPPED, prog.pszName, label);
+            if (pWrapped && label.nAvailH < 2 * label.nLineH) {
+                seen.insert(pWrapped);
+                pWrapped = nullptr;
+            }
+            if (pWrapped) {
+                seen.insert(pWrapped);
+                EXPECT_EQ(pWrapped->nLines, label.nLines) << "wraps otherwise than laid out: " << Describe(prog.pszName, label);
+            } else {
+                EXPECT_EQ(1, label.nLines) << "wraps: " << Describe(prog.pszName, label);
+            }
+            EXPECT_LE(label.nNeedW, label.nAvailW) << "too wide: " << Describe(prog.pszName, label);
+            EXPECT_LE(label.nNeedH, label.nAvailH) << "too tall: " << Describe(prog.pszName, label);
+        }
+    }
+    for (const sWrapped& w : WRAPPED) EXPECT_TRUE(seen.count(&w)) << "no such label: " << w.pszProgram << " dialog " << w.nDialog << " control " << w.nControl;
+    for (const sWrapped& w : STILL_CUT) {
+        EXPECT_TRUE(seen.count(&w)) << "no such label: " << w.pszProgram << " dialog " << w.nDialog << " control " << w.nControl;
+    }
+}
