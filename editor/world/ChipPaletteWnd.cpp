@@ -50,10 +50,11 @@ void cChipPaletteWnd::OnInit(WPARAM wParam, LPARAM lParam)
     m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd, IDC_WORLD_STATUS);
     UpdateFrame();
     // The first placement kept the template's wider size on the screen and so may have pulled
-    // the window over the world map editor: it goes back to its own place before it takes its
-    // height (the window is kept on the screen again once its bars have their size).
+    // the window over the world map editor: it goes back to its own place, takes its height and
+    // is then kept on the screen at its real size.
     SetWindowPos(m_hWnd, nullptr, m_nReqX, m_nReqY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitToChips();
+    KeepInWorkArea();
     AddCtrl(m_View);
     if (m_View.m_Ctrl.m_hWnd) MoveWindow(m_View.m_Ctrl.m_hWnd, m_nViewX, m_nViewY, m_nViewW, m_nViewH, TRUE);
     DataToCtrls();
