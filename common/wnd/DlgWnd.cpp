@@ -259,6 +259,7 @@ void cDlgWnd::OnInit(WPARAM wParam, LPARAM lParam)
     // A right press made before the window opened must not count as a click on it.
     m_bClickArmed = !(m_Mouse.bRDown || (GetAsyncKeyState(VK_RBUTTON) & 0x8000));
     if (m_szRequest.cx || m_szRequest.cy) SetClientSize(m_szRequest.cx, m_szRequest.cy);
+    KeepInWorkArea();
 }
 
 LRESULT cDlgWnd::BaseWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 #include "common/util/Container.h"
 #include "common/wnd/DlgTemplate.h"
 #include "common/wnd/DlgWnd.h"
+#include "common/wnd/WorkArea.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -118,6 +119,8 @@ bool cTabHolder::Create()
         CreateFailed();
         return false;
     }
+    // The system puts a sheet beside its owner, which may be a window near the screen's edge.
+    PlaceInWorkArea(m_hSheet);
     return true;
 }
 

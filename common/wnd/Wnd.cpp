@@ -145,6 +145,8 @@ void cWnd::FixLayoutOnce()
     CalcFrame();
     MoveTo(m_nX, m_nY);
     if (m_szRequest.cx || m_szRequest.cy) SetClientSize(m_szRequest.cx, m_szRequest.cy);
+    // The bars made the window larger than it was when it was placed.
+    KeepInWorkArea();
 }
 
 void cWnd::OnSize(WPARAM wParam, LPARAM lParam)

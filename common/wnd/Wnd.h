@@ -69,6 +69,9 @@ public:
     int GetToolBarHeight();
     // The first placement at set-up: next to an anchor or at the requested position.
     void PlaceWindow();
+    // A top-level dialog that crosses an edge of its monitor's work area is moved inside it
+    // (when the window classes keep windows there, WorkArea.h).
+    void KeepInWorkArea();
 
     // Mouse over the view.
     bool GetCursorInView(bool bWhole, int nMask);

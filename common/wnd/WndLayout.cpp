@@ -1,6 +1,7 @@
 // cWnd: the layout model (frame, bars, view) and window placement.
 #include "common/wnd/Wnd.h"
 #include "common/ctrl/Ctrl.h"
+#include "common/wnd/WorkArea.h"
 
 namespace {
 int BarHeight(HWND hBar)
@@ -171,4 +172,16 @@ void cWnd::PlaceWindow()
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
     pt = ClampToWorkArea(pt, m_szOuter.cx, m_szOuter.cy, rcWork);
     MoveTo(pt.x, pt.y);
+}
+
+void cWnd::KeepInWorkArea()
+{
+    // The frame window stands off the screen on purpose, and pages and child panels move
+    // with their owner.
+    if (!IsKeepInWorkArea() || !m_hWnd || m_nKind != WNDKIND_DIALOG) return;
+    if ((DWORD)GetWindowLongA(m_hWnd, GWL_STYLE) & WS_CHILD) return;
+    if (!KeepWindowInWorkArea(m_hWnd)) return;
+    POINT pt = GetWindowPos();
+    m_nX = pt.x;
+    m_nY = pt.y;
 }

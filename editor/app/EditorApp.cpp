@@ -12,6 +12,7 @@
 #include "common/wnd/Hook.h"
 #include "common/wnd/TabHolder.h"
 #include "common/wnd/WndManager.h"
+#include "common/wnd/WorkArea.h"
 #include "editor/app/Backup.h"
 #include "editor/app/EditConfig.h"
 #include "editor/app/MainFrame.h"
@@ -143,6 +144,9 @@ bool InitApp()
     if (!g_MciSound.Open("waveaudio", s_apszWave)) return false;
 
     InitCommonControls();
+    // Every window the editor opens lands on the screen, whatever the stored places and the
+    // system's own choice of place for a sheet say.
+    SetKeepInWorkArea(true);
     g_MainFrame.Attach(&g_WndManager);
     if (!MakeFrameWindow()) {
         OutOfMemoryQuit();

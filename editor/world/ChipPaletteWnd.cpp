@@ -22,7 +22,8 @@ cChipPaletteWnd::cChipPaletteWnd(WORD wTemplate, cWnd* pParent, int nKind, cWndM
 {
     UseLiveProc<cChipPaletteWnd>();
     m_bModeless = 1;
-    // Beside the world map editor's view when no place was stored.
+    // Beside the world map editor when no place was stored: right of its frame, so that its
+    // close box and scroll bar stay uncovered.
     int x = 50, y = 50, w = VIEW_W, h = MAX_VIEW_H;
     const cWndPlaceRecord& place = StoredPlace();
     if (place.m_bValid) {
@@ -30,7 +31,7 @@ cChipPaletteWnd::cChipPaletteWnd(WORD wTemplate, cWnd* pParent, int nKind, cWndM
     } else if (pParent && pParent->m_hWnd) {
         RECT rc;
         GetWindowRect(pParent->m_hWnd, &rc);
-        x = rc.left + pParent->m_nViewW;
+        x = rc.right + 8;
         y = rc.top + 10;
     }
     m_nReqX = x;
@@ -48,7 +49,12 @@ void cChipPaletteWnd::OnInit(WPARAM wParam, LPARAM lParam)
     // The status bar first: the view's limits are measured with it.
     m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd, IDC_WORLD_STATUS);
     UpdateFrame();
+    // The first placement kept the template's wider size on the screen and so may have pulled
+    // the window over the world map editor: it goes back to its own place, takes its height and
+    // is then kept on the screen at its real size.
+    SetWindowPos(m_hWnd, nullptr, m_nReqX, m_nReqY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitToChips();
+    KeepInWorkArea();
     AddCtrl(m_View);
     if (m_View.m_Ctrl.m_hWnd) MoveWindow(m_View.m_Ctrl.m_hWnd, m_nViewX, m_nViewY, m_nViewW, m_nViewH, TRUE);
     DataToCtrls();

@@ -26,13 +26,14 @@ const WORD MENU_CUT = 40038, MENU_COPY = 40039, MENU_PASTE = 40040, MENU_DELETE 
 cWndPlaceRecord& StoredPlace() { return g_EditConfig.m_aPlace[PLACE_WORLD_EVENT]; }
 
 // The stored place, else beside the stage editor's view.
-POINT FirstPlace()
+// Right of the world map editor (its owner) when no place was stored, where the chip palette
+// stands too: its close box stays uncovered.
+POINT FirstPlace(cWnd* pOwner)
 {
     if (StoredPlace().m_bValid) return POINT{StoredPlace().m_nX, StoredPlace().m_nY};
     POINT pt = {50, 50};
     RECT rc;
-    if (g_lpStageEditWnd && g_lpStageEditWnd->m_hWnd && GetWindowRect(g_lpStageEditWnd->m_hWnd, &rc))
-        pt = POINT{rc.left + g_lpStageEditWnd->m_nViewW, rc.top + 10};
+    if (pOwner && pOwner->m_hWnd && GetWindowRect(pOwner->m_hWnd, &rc)) pt = POINT{rc.right + 8, rc.top + 10};
     return pt;
 }
 } // namespace
@@ -51,7 +52,7 @@ INT_PTR cWorldEventList::EditByWindow(cDlgWnd*& pSlot, WORD wTemplate, sWorldEve
 // --- the palette ------------------------------------------------------------------------------
 
 cEventPaletteWnd::cEventPaletteWnd(WORD wTemplate, cWnd* pOwner, int nKind, cWndManager* pManager)
-    : cDlgWnd(wTemplate, pOwner, nKind, pManager, FirstPlace().x, FirstPlace().y), m_vCheck(3), m_vButton(1)
+    : cDlgWnd(wTemplate, pOwner, nKind, pManager, FirstPlace(pOwner).x, FirstPlace(pOwner).y), m_vCheck(3), m_vButton(1)
 {
     UseLiveProc<cEventPaletteWnd>();
     m_bModeless = 1;

@@ -15,11 +15,13 @@ cCharaGroupWnd::cCharaGroupWnd(cStageEditWnd* pParent, cWndManager* pManager)
     UseLiveProc<cCharaGroupWnd>();
     m_bModeless = 1;
     for (int k = 0; k < CHARA_GROUPS; k++) m_vBox[(size_t)k].SetBind((WORD)GroupBoxId(k), &m_anGroup[k]);
-    // Above the stage editor's top left corner.
+    // Under the stage editor's bottom left corner: there it covers neither the stage editor's
+    // caption nor the palettes beside it (above the stage editor there is no room when that
+    // stands near the top of the screen).
     RECT rc = {50, 50, 50, 50};
     if (pParent && pParent->m_hWnd) GetWindowRect(pParent->m_hWnd, &rc);
     m_nReqX = rc.left + 8;
-    m_nReqY = rc.top - 80;
+    m_nReqY = rc.bottom + 8;
     const cWndPlaceRecord* pPlace = cStageEditWnd::ToolPlace(TOOLWND_GROUP);
     if (pPlace && pPlace->m_bValid) {
         m_nReqX = pPlace->m_nX;

@@ -183,7 +183,14 @@ void cPaletteWnd::OnInit(WPARAM wParam, LPARAM lParam)
     m_View.SetBind(IDC_PALETTE_VIEW, VIEW_W, 960, -1, -1);
     AddCtrl(m_View);
     if (m_View.m_Ctrl.m_hWnd) MoveWindow(m_View.m_Ctrl.m_hWnd, m_nViewX, m_nViewY, m_nViewW, m_nViewH, TRUE);
+    // The first placement kept the template's wider size on the screen and so may have pulled
+    // the window over the stage editor: it goes back to its own place, on the screen (a place
+    // stored on a larger monitor would leave it no room to grow), takes its height and is kept
+    // on the screen again at its real size.
+    SetWindowPos(m_hWnd, nullptr, m_nReqX, m_nReqY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepInWorkArea();
     UpdateScroll();
+    KeepInWorkArea();
     AddAccelerator(m_hWnd, IDR_PALETTE_ACCEL);
     HMENU hPopupRes = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_PALETTE_POPUP));
     m_hPopup = hPopupRes;

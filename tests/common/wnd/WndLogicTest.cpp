@@ -10,6 +10,7 @@
 #include "common/wnd/SelRect.h"
 #include "common/wnd/WndManager.h"
 #include "common/wnd/Wnd.h"
+#include "common/wnd/WorkArea.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 
@@ -72,6 +73,45 @@ TEST(FrameLayout, PlacementIsClampedToTheWorkArea)
     pt = AnchorPoint(100, 50, 301, 201, 81, 41, 0);
     EXPECT_EQ(100, pt.x);
     EXPECT_EQ(50, pt.y);
+}
+
+// A window is moved, never resized, into the work area of its monitor; one larger than the
+// area on an axis starts at the area's near edge there, so that its caption can be reached.
+TEST(WorkArea, WindowsAreMovedInsideNotShrunk)
+{
+    const RECT rcScreen = {0, 0, 1024, 738};           // a taskbar below
+    const RECT rcRight = {1280, 0, 2560, 984};          // a second monitor right of a 1280 one
+    const RECT rcLeft = {-1920, -120, 0, 960};          // one left of the primary, set higher
+    struct sCase {
+        const char* pszName;
+        RECT rcWork;
+        RECT rc, rcWant;
+    } cases[] = {
+        {"inside", rcScreen, {100, 50, 400, 250}, {100, 50, 400, 250}},
+        {"fills the area exactly", rcScreen, {0, 0, 1024, 738}, {0, 0, 1024, 738}},
+        {"touches the right edge", rcScreen, {624, 0, 1024, 100}, {624, 0, 1024, 100}},
+        {"crosses the right edge", rcScreen, {724, 100, 1467, 871}, {281, 0, 1024, 771}},
+        {"crosses the bottom", rcScreen, {10, 700, 210, 800}, {10, 638, 210, 738}},
+        {"above and left of the area", rcScreen, {-30, -80, 470, -6}, {0, 0, 500, 74}},
+        {"beyond both far edges", rcScreen, {2000, 1200, 2300, 1400}, {724, 538, 1024, 738}},
+        {"wider than the area", rcScreen, {300, 20, 1500, 220}, {0, 20, 1200, 220}},
+        {"taller than the area", rcScreen, {900, 100, 1000, 900}, {900, 0, 1000, 800}},
+        {"larger both ways", rcScreen, {50, 50, 1250, 950}, {0, 0, 1200, 900}},
+        {"right monitor, from the primary", rcRight, {100, 100, 400, 300}, {1280, 100, 1580, 300}},
+        {"right monitor, past its right", rcRight, {2400, 900, 2700, 1000}, {2260, 884, 2560, 984}},
+        {"right monitor, larger", rcRight, {1500, 10, 3000, 200}, {1280, 10, 2780, 200}},
+        {"left monitor, negative area", rcLeft, {-1000, -300, -700, -100}, {-1000, -120, -700, 80}},
+        {"left monitor, past its right", rcLeft, {-200, 500, 100, 600}, {-300, 500, 0, 600}},
+    };
+    for (const sCase& c : cases) {
+        const RECT rc = KeepInsideWorkArea(c.rc, c.rcWork);
+        EXPECT_EQ(c.rcWant.left, rc.left) << c.pszName;
+        EXPECT_EQ(c.rcWant.top, rc.top) << c.pszName;
+        EXPECT_EQ(c.rc.right - c.rc.left, rc.right - rc.left) << c.pszName;
+        EXPECT_EQ(c.rc.bottom - c.rc.top, rc.bottom - rc.top) << c.pszName;
+        EXPECT_EQ(c.rcWant.right, rc.right) << c.pszName;
+        EXPECT_EQ(c.rcWant.bottom, rc.bottom) << c.pszName;
+    }
 }
 
 TEST(MouseState, EdgesAreSeenOncePerPress)

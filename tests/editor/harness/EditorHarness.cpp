@@ -436,6 +436,73 @@ HWND cEditorHarness::FindWnd(const char* pszClass, const char* pszCaption)
     return find.hFound;
 }
 
+std::vector<cEditorHarness::sShownWnd> cEditorHarness::ShownWindows()
+{
+    std::vector<sShownWnd> v;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            // The frame window stands off the screen on purpose and is never seen.
+            char szClass[64] = "";
+            GetClassNameA(hWnd, szClass, sizeof(szClass));
+            if (strcmp(szClass, FRAME_CLASS) == 0) return TRUE;
+            sShownWnd w = {hWnd, Caption(hWnd), RECT()};
+            if (IsWindowVisible(hWnd) && GetWindowRect(hWnd, &w.rc))
+                reinterpret_cast<std::vector<sShownWnd>*>(lParam)->push_back(w);
+            return TRUE;
+        },
+        (LPARAM)&v);
+    return v;
+}
+
+RECT cEditorHarness::WorkAreaOf(HWND hWnd)
+{
+    MONITORINFO mi;
+    mi.cbSize = sizeof(mi);
+    RECT rc = {0, 0, 0, 0};
+    if (GetMonitorInfoA(MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST), &mi)) rc = mi.rcWork;
+    return rc;
+}
+
+bool cEditorHarness::SaveScreenShot(const std::string& strFile)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    BITMAPINFOHEADER bi = {};
+    bi.biSize = sizeof(bi);
+    bi.biWidth = w;
+    bi.biHeight = -h;
+    bi.biPlanes = 1;
+    bi.biBitCount = 24;
+    void* pBits = nullptr;
+    HDC hScreen = GetDC(nullptr);
+    HBITMAP hBmp = CreateDIBSection(hScreen, (BITMAPINFO*)&bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HDC hMem = CreateCompatibleDC(hScreen);
+    bool bOk = hBmp && hMem && pBits;
+    if (bOk) {
+        HGDIOBJ hOld = SelectObject(hMem, hBmp);
+        bOk = BitBlt(hMem, 0, 0, w, h, hScreen, 0, 0, SRCCOPY) != 0;
+        SelectObject(hMem, hOld);
+        GdiFlush();
+    }
+    ReleaseDC(nullptr, hScreen);
+    const DWORD nStride = ((DWORD)w * 3 + 3) & ~3u;
+    FILE* fp = bOk ? fopen(strFile.c_str(), "wb") : nullptr;
+    if (fp) {
+        BITMAPFILEHEADER bf = {};
+        bf.bfType = 0x4D42;
+        bf.bfOffBits = sizeof(bf) + sizeof(bi);
+        bf.bfSize = bf.bfOffBits + nStride * (DWORD)h;
+        bOk = fwrite(&bf, sizeof(bf), 1, fp) == 1 && fwrite(&bi, sizeof(bi), 1, fp) == 1 &&
+              fwrite(pBits, nStride, (size_t)h, fp) == (size_t)h;
+        bOk = fclose(fp) == 0 && bOk;
+    } else {
+        bOk = false;
+    }
+    if (hMem) DeleteDC(hMem);
+    if (hBmp) DeleteObject(hBmp);
+    return bOk;
+}
+
 HWND cEditorHarness::StageEditor() const
 {
     HWND hFound = nullptr;

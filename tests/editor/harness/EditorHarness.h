@@ -122,6 +122,20 @@ public:
     // runs briefly.
     void MouseAt(HWND hWnd, UINT uMsg, int x, int y, WPARAM wKeys = 0);
 
+    // --- where the windows are on the screen ---------------------------------------------------
+    struct sShownWnd {
+        HWND hWnd;
+        std::string strCaption;
+        RECT rc;  // the window's rectangle on the screen
+    };
+    // The visible top-level windows of this thread (the editor's windows, its dialogs and sheets),
+    // without the frame window, which stands off the screen.
+    static std::vector<sShownWnd> ShownWindows();
+    // The work area of the monitor that shows most of the window, as the system reports it.
+    static RECT WorkAreaOf(HWND hWnd);
+    // The screen as it is, written as a 24-bit BMP file; false when it could not be written.
+    static bool SaveScreenShot(const std::string& strFile);
+
     // --- controls read back -----------------------------------------------------------------
     static std::string ItemText(HWND hDlg, int nId);
     static int ItemChecked(HWND hDlg, int nId);
