@@ -248,6 +248,12 @@ std::string WinePath(const std::string& strUnix)
     return s;
 }
 
+std::string HandedOnPath(const char* pszVariable)
+{
+    const char* psz = getenv(pszVariable);
+    return psz && *psz ? WinePath(psz) : std::string();
+}
+
 namespace {
 bool HasStaticText(HWND hDlg, const std::string& strText)
 {

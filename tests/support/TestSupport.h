@@ -52,6 +52,9 @@ bool FileExistsT(const std::string& strPath);
 std::vector<std::string> FilesMatching(const std::string& strPattern);
 // A unix path (of the build, say) as Wine sees it: on drive Z:, with backslashes.
 std::string WinePath(const std::string& strUnix);
+// A unix path the build hands over in an environment variable (a file one test program writes
+// and another reads), as Wine sees it; "" when the variable is not set.
+std::string HandedOnPath(const char* pszVariable);
 // A file checked in under tests/fixtures/ (rel with '/'), as the program under Wine opens it;
 // "" when the tests were not started with the source folder named.
 std::string FixturePath(const std::string& strRel);

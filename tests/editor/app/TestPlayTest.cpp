@@ -19,7 +19,6 @@
 #include "resources/editor/StageEditIds.h"
 #include "resources/editor/StageLifeIds.h"
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 const char* const SAMPLE = "data\\stgk\\Sample.stgk_980";
@@ -260,15 +259,11 @@ TEST_F(TestPlayTest, AMissingPlayerIsReportedBeforeTheDoubleLaunch)
     EXPECT_EQ(1u, s_vLaunches.size());
 }
 
-// The Windows path, ending in a backslash, of the unix folder the build hands over.
+// The folder the build hands over, ending in a backslash; "" when it names none.
 static std::string HandedOnFolder()
 {
-    const char* psz = getenv("KORVANE_FIRST_STAGE_DIR");
-    if (!psz || !*psz) return "";
-    std::string s = std::string("Z:") + psz + "\\";
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
+    const std::string s = HandedOnPath("KORVANE_FIRST_STAGE_DIR");
+    return s.empty() ? s : s + "\\";
 }
 
 // A new user's first stage, made from the default project's palettes alone: Ctrl+N on an empty

@@ -41,21 +41,10 @@ void SelectOnly(cEditorHarness& ed, HWND hPage, WORD nList, int nRow)
     ed.Pump(50);
 }
 
-// A Windows path of the unix path the build hands over.
-std::string HandedOnPath()
-{
-    const char* psz = getenv("KORVANE_FLOW_STAGE");
-    if (!psz || !*psz) return "";
-    std::string s = std::string("Z:") + psz;
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}
-
 TEST(FlowToPlay, AFlowWrittenOnPage4IsSavedInTheStageWithItsKindsAndValues)
 {
     // A file of an earlier run is never played in place of this one's.
-    const std::string strOut = HandedOnPath();
+    const std::string strOut = HandedOnPath("KORVANE_FLOW_STAGE");
     if (!strOut.empty()) {
         DeleteFileA(strOut.c_str());
         DeleteFileA((strOut.substr(0, strOut.rfind('\\') + 1) + "CommonPalette.cpltk").c_str());

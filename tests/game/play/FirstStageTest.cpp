@@ -6,24 +6,13 @@
 #include "model/palette/Palette.h"
 #include "tests/game/harness/PlayHarness.h"
 #include <gtest/gtest.h>
-#include <cstdlib>
 
 namespace {
 
-std::string HandedOnFolder()
-{
-    const char* psz = getenv("KORVANE_FIRST_STAGE_DIR");
-    if (!psz || !*psz) return "";
-    std::string s = std::string("Z:") + psz + "\\";
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}
-
 TEST(FirstStage, TheHeroPlacedFromThePaletteWalksRightWhileRightIsHeld)
 {
-    const std::string strDir = HandedOnFolder();
-    ASSERT_FALSE(strDir.empty()) << "KORVANE_FIRST_STAGE_DIR names the folder the editor's test wrote";
+    const std::string strDir = HandedOnPath("KORVANE_FIRST_STAGE_DIR") + "\\";
+    ASSERT_NE("\\", strDir) << "KORVANE_FIRST_STAGE_DIR names the folder the editor's test wrote";
     for (bool bHeld : {false, true}) {
         SCOPED_TRACE(bHeld ? "right held" : "no key");
         cPlayFixture f;

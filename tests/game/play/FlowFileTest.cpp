@@ -11,19 +11,9 @@
 namespace {
 const unsigned short BUTTON_C = 4;  // the third action key's bit
 
-std::string HandedOnPath()
-{
-    const char* psz = getenv("KORVANE_FLOW_STAGE");
-    if (!psz || !*psz) return "";
-    std::string s = std::string("Z:") + psz;
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}
-
 TEST(FlowFile, TheHeroMovesAsTheEditorWroteItWhileCIsHeld)
 {
-    const std::string strPath = HandedOnPath();
+    const std::string strPath = HandedOnPath("KORVANE_FLOW_STAGE");
     ASSERT_FALSE(strPath.empty()) << "KORVANE_FLOW_STAGE names the stage the editor's flow test saved";
     for (bool bHeld : {false, true}) {
         SCOPED_TRACE(bHeld ? "C held" : "no key");
