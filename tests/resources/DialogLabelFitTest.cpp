@@ -125,12 +125,7 @@ const sWrapped WRAPPED[] = {
     {"Korvane", 144, 1288, "READY", 3},
     {"Korvane", 249, -1, "※1677万色(", 6},
     {"Korvane", 250, 1366, "タイトル画面では", 3},
-};
-// Labels that are still cut in this font: their rows hold the next control right after them, and
-// they wait for their dialog's layout to be redone. Each must still be there as listed (its
-// lines as measured now), so that the list never outlives its labels.
-const sWrapped STILL_CUT[] = {
-    {"Korvane", 201, 1433, "押しっ放しによる", 4},
+    {"Korvane", 201, 1433, "押しっ放しによる", 2},
 };
 
 // --- the dialog templates ---------------------------------------------------------------------
@@ -419,11 +414,6 @@ TEST(DialogLabels, EveryLabelFitsItsControlInTheDialogFont)
         const std::vector<sLabel> labels = ProgramLabels(prog.pszExe, &nDialogs);
         ASSERT_GT(nDialogs, 0) << prog.pszExe << " holds no dialog template";
         for (const sLabel& label : labels) {
-            if (const sWrapped* pCut = ListedEntry(STILL_CUT, prog.pszName, label)) {
-                seen.insert(pCut);
-                EXPECT_EQ(pCut->nLines, label.nLines) << "listed as cut, now otherwise: " << Describe(prog.pszName, label);
-                continue;
-            }
             // Labels of one start in one dialog may be laid out for one line or for more.
             const sWrapped* pWrapped = ListedEntry(WRAPPED, prog.pszName, label);
             if (pWrapped && label.nAvailH < 2 * label.nLineH) {
@@ -441,7 +431,4 @@ TEST(DialogLabels, EveryLabelFitsItsControlInTheDialogFont)
         }
     }
     for (const sWrapped& w : WRAPPED) EXPECT_TRUE(seen.count(&w)) << "no such label: " << w.pszProgram << " dialog " << w.nDialog << " control " << w.nControl;
-    for (const sWrapped& w : STILL_CUT) {
-        EXPECT_TRUE(seen.count(&w)) << "no such label: " << w.pszProgram << " dialog " << w.nDialog << " control " << w.nControl;
-    }
 }
