@@ -304,7 +304,10 @@ HWND FileNameBox(HWND hDlg)
     return h ? h : GetDlgItem(hDlg, 0x480);
 }
 
-const int ANSWER_POLLS = 6000;  // of 10 ms: a minute
+// Of 10 ms: three minutes. A busy machine may take over a minute to bring a folder chooser to
+// its start folder (it lists every folder on the way, from the root of the drive down); a
+// dialog that never comes still fails the test, which ends long before its program's limit.
+const int ANSWER_POLLS = 18000;
 }  // namespace
 
 cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string& strName, int nButton,

@@ -1,11 +1,7 @@
 #include "tools/defaultproject/SampleStage.h"
 #include "tools/defaultproject/CommonPalette.h"
-#include "model/flow/CmdKinds.h"
-#include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/StageBuild.h"
 #include "model/stage/StageFile.h"
-#include <boost/make_shared.hpp>
-
 
 std::string SampleStagePath() { return StageFilePath("default\\stgk\\Sample"); }
 

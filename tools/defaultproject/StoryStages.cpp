@@ -1,10 +1,7 @@
 #include "tools/defaultproject/StoryStages.h"
 #include "tools/defaultproject/CommonPalette.h"
-#include "model/flow/CmdKinds.h"
-#include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/StageBuild.h"
 #include "model/stage/StageFile.h"
-#include <boost/make_shared.hpp>
 
 namespace {
 

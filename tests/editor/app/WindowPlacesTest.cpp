@@ -286,11 +286,11 @@ TEST_F(WindowPlacesTest, ScreenshotsOfTheToolsAndTheCharacterData)
     Ed().Command(Ed().StageEditor(), ID_KIND_CHARA);
     Ed().Pump(200);
     const std::string strBase = s_strStartFolder + "\\places_" + ScreenName();
-    EXPECT_TRUE(cEditorHarness::SaveScreenShot(strBase + "_tools.bmp"));
+    EXPECT_TRUE(cEditorHarness::SaveScreenShot(strBase + "_tools.png"));
     OpenData(ID_KIND_CHARA, TOOLWND_COMMON_CHARA);
     HWND hData = cEditorHarness::FindWnd(nullptr, "キャラデータ");
     ASSERT_TRUE(hData);
     Ed().Pump(200);
-    EXPECT_TRUE(cEditorHarness::SaveScreenShot(strBase + "_chara_data.bmp"));
+    EXPECT_TRUE(cEditorHarness::SaveScreenShot(strBase + "_chara_data.png"));
     EXPECT_TRUE(OnScreen(RectOf(hData), cEditorHarness::WorkAreaOf(hData))) << RectText(RectOf(hData));
 }

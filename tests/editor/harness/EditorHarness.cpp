@@ -1,4 +1,5 @@
 #include "tests/editor/harness/EditorHarness.h"
+#include "tests/editor/harness/WindowShot.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/log/SystemInfo.h"
@@ -464,44 +465,7 @@ RECT cEditorHarness::WorkAreaOf(HWND hWnd)
     return rc;
 }
 
-bool cEditorHarness::SaveScreenShot(const std::string& strFile)
-{
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    BITMAPINFOHEADER bi = {};
-    bi.biSize = sizeof(bi);
-    bi.biWidth = w;
-    bi.biHeight = -h;
-    bi.biPlanes = 1;
-    bi.biBitCount = 24;
-    void* pBits = nullptr;
-    HDC hScreen = GetDC(nullptr);
-    HBITMAP hBmp = CreateDIBSection(hScreen, (BITMAPINFO*)&bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HDC hMem = CreateCompatibleDC(hScreen);
-    bool bOk = hBmp && hMem && pBits;
-    if (bOk) {
-        HGDIOBJ hOld = SelectObject(hMem, hBmp);
-        bOk = BitBlt(hMem, 0, 0, w, h, hScreen, 0, 0, SRCCOPY) != 0;
-        SelectObject(hMem, hOld);
-        GdiFlush();
-    }
-    ReleaseDC(nullptr, hScreen);
-    const DWORD nStride = ((DWORD)w * 3 + 3) & ~3u;
-    FILE* fp = bOk ? fopen(strFile.c_str(), "wb") : nullptr;
-    if (fp) {
-        BITMAPFILEHEADER bf = {};
-        bf.bfType = 0x4D42;
-        bf.bfOffBits = sizeof(bf) + sizeof(bi);
-        bf.bfSize = bf.bfOffBits + nStride * (DWORD)h;
-        bOk = fwrite(&bf, sizeof(bf), 1, fp) == 1 && fwrite(&bi, sizeof(bi), 1, fp) == 1 &&
-              fwrite(pBits, nStride, (size_t)h, fp) == (size_t)h;
-        bOk = fclose(fp) == 0 && bOk;
-    } else {
-        bOk = false;
-    }
-    if (hMem) DeleteDC(hMem);
-    if (hBmp) DeleteObject(hBmp);
-    return bOk;
-}
+bool cEditorHarness::SaveScreenShot(const std::string& strFile) { return SaveShotPng(ShootScreen(), strFile); }
 
 HWND cEditorHarness::StageEditor() const
 {

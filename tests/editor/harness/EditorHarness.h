@@ -133,7 +133,7 @@ public:
     static std::vector<sShownWnd> ShownWindows();
     // The work area of the monitor that shows most of the window, as the system reports it.
     static RECT WorkAreaOf(HWND hWnd);
-    // The screen as it is, written as a 24-bit BMP file; false when it could not be written.
+    // The screen as it is, written as a PNG file; false when it could not be written.
     static bool SaveScreenShot(const std::string& strFile);
 
     // --- controls read back -----------------------------------------------------------------

@@ -4,15 +4,13 @@
 #include <stb/stb_image_write.h>
 #include <cstdio>
 
-sWindowShot ShootWindow(HWND hWnd)
+namespace {
+// w x h pixels of a device context from its top left corner.
+sWindowShot ShootDC(HDC hSource, int w, int h)
 {
     sWindowShot shot;
-    RECT rc;
-    if (!GetWindowRect(hWnd, &rc)) return shot;
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    if (w <= 0 || h <= 0) return shot;
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
+    if (!hSource || w <= 0 || h <= 0) return shot;
+    HDC hMem = CreateCompatibleDC(hSource);
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
     bi.bmiHeader.biWidth = w;
@@ -20,14 +18,10 @@ sWindowShot ShootWindow(HWND hWnd)
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     void* pBits = nullptr;
-    HBITMAP hBmp = CreateDIBSection(hScreen, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (hBmp && pBits) {
+    HBITMAP hBmp = CreateDIBSection(hSource, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    if (hMem && hBmp && pBits) {
         HGDIOBJ hOld = SelectObject(hMem, hBmp);
-        // From the window's own surface, which is what reaches the screen: a part of the window
-        // beyond the screen's edge is still in its picture.
-        HDC hWndDC = GetWindowDC(hWnd);
-        BitBlt(hMem, 0, 0, w, h, hWndDC, 0, 0, SRCCOPY);
-        ReleaseDC(hWnd, hWndDC);
+        BitBlt(hMem, 0, 0, w, h, hSource, 0, 0, SRCCOPY);
         GdiFlush();
         shot.nWidth = w;
         shot.nHeight = h;
@@ -41,8 +35,28 @@ sWindowShot ShootWindow(HWND hWnd)
         SelectObject(hMem, hOld);
     }
     if (hBmp) DeleteObject(hBmp);
-    DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
+    if (hMem) DeleteDC(hMem);
+    return shot;
+}
+}  // namespace
+
+sWindowShot ShootWindow(HWND hWnd)
+{
+    RECT rc;
+    if (!GetWindowRect(hWnd, &rc)) return sWindowShot();
+    // From the window's own surface, which is what reaches the screen: a part of the window
+    // beyond the screen's edge is still in its picture.
+    HDC hWndDC = GetWindowDC(hWnd);
+    sWindowShot shot = ShootDC(hWndDC, rc.right - rc.left, rc.bottom - rc.top);
+    if (hWndDC) ReleaseDC(hWnd, hWndDC);
+    return shot;
+}
+
+sWindowShot ShootScreen()
+{
+    HDC hScreen = GetDC(nullptr);
+    sWindowShot shot = ShootDC(hScreen, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (hScreen) ReleaseDC(nullptr, hScreen);
     return shot;
 }
 

@@ -14,6 +14,8 @@ struct sWindowShot {
 
 // The window's pixels as the screen shows them, its frame and caption included.
 sWindowShot ShootWindow(HWND hWnd);
+// The whole screen, every window on it.
+sWindowShot ShootScreen();
 bool SaveShotPng(const sWindowShot& shot, const std::string& strPath);
 bool LoadShotPng(const std::string& strPath, sWindowShot* pShot);
 // "" when the window shows the golden picture (tests/fixtures/strGolden); otherwise what
