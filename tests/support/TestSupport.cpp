@@ -304,9 +304,9 @@ HWND FileNameBox(HWND hDlg)
     return h ? h : GetDlgItem(hDlg, 0x480);
 }
 
-// Of 10 ms: three minutes. A busy machine may take over a minute to bring a folder chooser to
-// its start folder (it lists every folder on the way, from the root of the drive down); a
-// dialog that never comes still fails the test, which ends long before its program's limit.
+// Of 10 ms: three minutes. On a busy machine a folder chooser has taken over a minute to reach
+// its start folder; a dialog that never comes still fails the test, long before its program's
+// time limit.
 const int ANSWER_POLLS = 18000;
 }  // namespace
 
