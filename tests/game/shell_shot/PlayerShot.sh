@@ -23,8 +23,9 @@ cp -r "$build/default" "$project/default"
 cp -r "$build/default" "$project/data"
 cp -r "$build/bmp" "$build/wave" "$build/System.ini" "$project/"
 
-# The player ended before its window showed: what it ended with and what it logged, then the
-# test fails.
+# The player ended before its window showed: what it ended with and what it logged, beside
+# the errors that Wine reported for this start (tools/run-alone has Wine report the errors of
+# its environment, such as a desktop that could load no display driver), then the test fails.
 player_ended_early() {
     local rc=0
     wait "$pid" || rc=$?
@@ -36,6 +37,8 @@ player_ended_early() {
         echo "--- $(basename "$f"):"
         tail -n 40 "$f" | iconv -f CP932 -t UTF-8 2>/dev/null || tail -n 40 "$f"
     done
+    echo "--- Wine's errors of this start:"
+    grep -a 'err:' "$project/player.out" 2>/dev/null | tr -d '\r' || echo "(none)"
     exit 1
 }
 

@@ -15,10 +15,6 @@ sed -i 's/^FreeStage=[^\t\r]*/FreeStage=/' "$project/System.ini"
 mkdir -p "$project/user_data/rplk"
 replay=$(cd "$project" && wine "$runner" "$(winepath -w "$gen" 2>/dev/null)" 2>&1 | tr -d '\r') || { echo "no replay written: $replay"; exit 1; }
 echo "replay: $replay"
-# The Wine server ends its services (and then itself) once the writer has ended; a program
-# started while they are going down can end at once, so the player starts on a fresh server as
-# in every other screenshot test.
-wineserver -w
 start_player
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
 
