@@ -14,6 +14,7 @@
 #include "game/data/UserRecords.h"
 #include "game/shell/PaletteVariant.h"
 #include "tools/defaultproject/BlendTables.h"
+#include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/DefaultPictures.h"
 #include "tools/defaultproject/DefaultProject.h"
 #include "tools/defaultproject/SampleStage.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -464,7 +466,7 @@ TEST_F(DefaultProject, PicturesAreWholeSheetsOnThePalette)
         {"bmp\\Word.bmp", 0, 96, 144, 32},      {"bmp\\Word.bmp", 288, 128, 32, 32},
         {"bmp\\Word.bmp", 0, 160, 32, 32},      {"bmp\\Block.bmp", 0, 0, 32, 32},
         {"bmp\\Character1.bmp", 0, 32, 32, 32}, {"bmp\\Character1.bmp", 0, 64, 32, 32},
-        {"bmp\\Item.bmp", 32, 0, 32, 32},       {"bmp\\Item_Mini.bmp", 0, 0, 16, 16},
+        {"bmp\\Item.bmp", 32, ITEM_COIN * 32, 32, 32}, {"bmp\\Item_Mini.bmp", 0, ITEM_COIN * 16, 16, 16},
         {"bmp\\Shot.bmp", 16, 0, 16, 16},       {"bmp\\Mark.bmp", 0, 0, 32, 32},
         {"bmp\\Symbol.bmp", 25 * 16, 0, 16, 16}, {"bmp\\WorldMapChip.bmp", 128, 32, 32, 32},
         {"bmp\\WorldEvent.bmp", 32, 0, 32, 32},
@@ -630,6 +632,59 @@ TEST_F(DefaultProject, EveryPlacedThingIsDrawnAndLooksLikeWhatItDoes)
         // Every stage of the play folder plays: it has its hero (the template too).
         EXPECT_EQ(1, nHeroes) << strStage;
     }
+}
+
+// Every item shows the picture its name says, in the palette and wherever a stage places it: the
+// row of the item sheets that the picture is drawn on (an item on row 0 would be no item at
+// all, and one on a neighbour's row would show a heart for a coin).
+TEST_F(DefaultProject, EveryItemShowsThePictureItsNameSays)
+{
+    struct sNamed {
+        const char* pszName;
+        int nGraphic;
+    };
+    const sNamed aNamed[] = {{"コイン", ITEM_COIN}, {"回復", ITEM_POTION}, {"カギ", ITEM_KEY}, {"ゴール", ITEM_STAR}};
+    auto Expected = [&](const std::string& strName) {
+        for (const sNamed& n : aNamed)
+            if (strName == n.pszName) return n.nGraphic;
+        return -1;
+    };
+    sPicture item, mini;
+    ASSERT_TRUE(ReadPicture(m_strRoot + "bmp\\Item.bmp", item));
+    ASSERT_TRUE(ReadPicture(m_strRoot + "bmp\\Item_Mini.bmp", mini));
+    cDefaultProject project;
+    // Where the player and the editor cut item graphic g: both frames on the large sheet, the
+    // one picture on the small one.
+    auto Check = [&](const cEdItem& e, const std::string& strWhere) {
+        const int g = e.m_sGraphicNo;
+        EXPECT_EQ(2, e.m_cGraphicKind) << strWhere;
+        EXPECT_EQ(Expected(e.m_strName), g) << strWhere << " " << e.m_strName;
+        for (int k = 0; k < 2; k++)
+            EXPECT_GT(DrawnInCell(item, g / 15 * 64 + k * 32, g % 15 * 32, 32, 32), 32 * 32 / 8) << strWhere << " " << g;
+        EXPECT_GT(DrawnInCell(mini, g / 15 * 32, g % 15 * 16, 16, 16), 16 * 16 / 8) << strWhere << " " << g;
+    };
+    const std::vector<cEdItem>& vPalette = project.m_CommonPalette.m_vItem;
+    ASSERT_EQ((size_t)COMMON_ITEM_COUNT, vPalette.size());
+    for (size_t n = 1; n < vPalette.size(); n++) Check(vPalette[n], "palette entry " + std::to_string(n));
+    int nPlaced = 0;
+    for (cEdStage* pStage : {&project.m_StageTemplate, &project.m_SampleStage, &project.m_HillStage, &project.m_ChallengeStage})
+        for (const cEdItem& e : pStage->m_vCellItem) {
+            if (e.IsEmptyEntry()) continue;
+            nPlaced++;
+            Check(e, pStage->m_strName);
+        }
+    EXPECT_GT(nPlaced, 0);
+    // The four show four different pictures.
+    std::set<std::vector<unsigned char>> setCells;
+    for (const sNamed& n : aNamed) {
+        std::vector<unsigned char> v;
+        for (int j = 0; j < 32; j++) {
+            auto it = item.vPixels.begin() + (long)((size_t)(n.nGraphic % 15 * 32 + j) * (size_t)item.layout.nWidth);
+            v.insert(v.end(), it, it + 32);
+        }
+        setCells.insert(v);
+    }
+    EXPECT_EQ(std::size(aNamed), setCells.size());
 }
 
 // What the System record of a new game turns on: three lives a run in story, challenge and free

@@ -127,10 +127,10 @@ void BuildCommonPalette(cEdPalette& plt)
     std::vector<int> vClear(11, 0);
     vClear[10] = 1;  // the goal counts as a clear of the stage (its replay is marked cleared)
     plt.m_vItem = {cEdItem(),
-                   Item("コイン", 1, {ScoreCmd(COMMON_SCORE)}),
-                   Item("回復", 2, {StatusOp(0, 0, 1, 1, 5)}),
-                   Item("カギ", 3, {StatusOp(1, 1, 1, 0, 1)}),
-                   Item("ゴール", 4, {ItemCmdOf(FlowCmd::StageClear, vClear)})};
+                   Item("コイン", ITEM_COIN, {ScoreCmd(COMMON_SCORE)}),
+                   Item("回復", ITEM_POTION, {StatusOp(0, 0, 1, 1, 5)}),
+                   Item("カギ", ITEM_KEY, {StatusOp(1, 1, 1, 0, 1)}),
+                   Item("ゴール", ITEM_STAR, {ItemCmdOf(FlowCmd::StageClear, vClear)})};
     plt.Normalize();
 }
 

@@ -481,41 +481,41 @@ cPixelArt Shot()
     return a;
 }
 
-// An item picture of size s (32 or 16) at (x, y); frame 1 is the second picture of its
-// two-frame shine.
+// Item picture n (eItemGraphic) of size s (32 or 16) at (x, y); frame 1 is the second picture
+// of its two-frame shine.
 void DrawItem(cPixelArt& a, int n, int x, int y, int s, int nFrame)
 {
     const sColors& c = C();
     cPixelArt t(32, 32);
     switch (n) {
-    case 0:  // coin, turning
+    case ITEM_COIN:  // turning
         t.Ellipse(16, 16, nFrame ? 5 : 10, 11, c.gold);
         t.Ellipse(16, 16, nFrame ? 3 : 7, 8, c.yellow);
         t.Rect(15, 10, 2, 12, c.gold);
         break;
-    case 1:  // heart
+    case ITEM_HEART:
         t.Ellipse(11, 12, 6, 6, c.red), t.Ellipse(21, 12, 6, 6, c.red);
         for (int j = 0; j < 12; j++) t.Rect(6 + j, 14 + j, 21 - 2 * j, 1, c.red);
         t.Rect(9, 9, 3, 3, nFrame ? c.white : c.pink);
         break;
-    case 2:  // potion
+    case ITEM_POTION:
         t.Rect(13, 4, 6, 3, c.brown);
         t.Rect(14, 7, 4, 5, c.lightBlue);
         t.Ellipse(16, 19, 9, 9, c.lightBlue);
         t.Ellipse(16, 21, 7, 6, nFrame ? c.pink : c.red);
         t.Rect(11, 15, 2, 3, c.white);
         break;
-    case 3:  // gem
+    case ITEM_GEM:
         for (int j = 0; j < 8; j++) t.Rect(16 - 4 - j, 6 + j, 8 + 2 * j, 1, c.cyan);
         for (int j = 0; j < 14; j++) t.Rect(16 - 11 + j * 11 / 14, 14 + j, 22 - 2 * (j * 11 / 14), 1, c.blue);
         t.Rect(12, 8, 3, 3, nFrame ? c.white : c.lightBlue);
         break;
-    case 4:  // key
+    case ITEM_KEY:
         t.Ellipse(10, 16, 6, 6, c.gold), t.Ellipse(10, 16, 2, 2, PX_CLEAR);
         t.Rect(15, 15, 13, 3, c.gold), t.Rect(23, 18, 2, 5, c.gold), t.Rect(27, 18, 2, 4, c.gold);
         if (nFrame) t.Rect(8, 12, 2, 2, c.white);
         break;
-    case 5:  // star
+    case ITEM_STAR:
         for (int j = 0; j < 22; j++) {
             int w = j < 8 ? 1 + j / 2 * 2 : (j < 11 ? 26 - (j - 8) * 4 : 12 + (j - 11) / 3);
             t.Rect(16 - w / 2, 5 + j, w, 1, c.yellow);
@@ -523,7 +523,7 @@ void DrawItem(cPixelArt& a, int n, int x, int y, int s, int nFrame)
         t.Rect(12, 14, 2, 4, c.ink), t.Rect(18, 14, 2, 4, c.ink);
         if (nFrame) t.Rect(9, 11, 2, 2, c.white);
         break;
-    case 6:  // extra life: the hero's head
+    case ITEM_EXTRA_LIFE:  // the hero's head
         t.Ellipse(16, 17, 10, 10, c.skin);
         t.Rect(6, 6, 20, 7, c.hair);
         t.Rect(5, 11, 22, 3, c.red);
@@ -549,12 +549,10 @@ void DrawItem(cPixelArt& a, int n, int x, int y, int s, int nFrame)
         }
 }
 
-const int ITEM_PICTURES = 7;
-
 cPixelArt Item()
 {
     cPixelArt a(512, 480);
-    for (int n = 0; n < ITEM_PICTURES; n++) {
+    for (int n = ITEM_COIN; n < ITEM_GRAPHIC_END; n++) {
         DrawItem(a, n, 0, n * 32, 32, 0);
         DrawItem(a, n, 32, n * 32, 32, 1);
     }
@@ -564,7 +562,7 @@ cPixelArt Item()
 cPixelArt ItemMini()
 {
     cPixelArt a(256, 240);
-    for (int n = 0; n < ITEM_PICTURES; n++) DrawItem(a, n, 0, n * 16, 16, 0);
+    for (int n = ITEM_COIN; n < ITEM_GRAPHIC_END; n++) DrawItem(a, n, 0, n * 16, 16, 0);
     return a;
 }
 
@@ -584,7 +582,7 @@ cPixelArt Mark()
     }
     {  // a heart, a down arrow and a note
         cPixelArt t(32, 32);
-        DrawItem(t, 1, 0, 0, 32, 0);
+        DrawItem(t, ITEM_HEART, 0, 0, 32, 0);
         a.Blit(t, 0, 0, 32, 32, 0, 5 * 32);
         cPixelArt u(32, 32);
         u.Rect(12, 4, 8, 12, c.yellow);
@@ -753,11 +751,11 @@ cPixelArt Accessory()
     // Row 32: status icons: total score, stage score, HP, SP, lives; row 48: the lives icon of
     // the map and of a rising extra life at (0, 48), the ranking's marker at (16, 48).
     cPixelArt icons(256, 32);
-    DrawItem(icons, 0, 0, 0, 16, 0);
-    DrawItem(icons, 5, 16, 0, 16, 0);
-    DrawItem(icons, 1, 32, 0, 16, 0);
-    DrawItem(icons, 3, 48, 0, 16, 0);
-    DrawItem(icons, 6, 64, 0, 16, 0);
+    DrawItem(icons, ITEM_COIN, 0, 0, 16, 0);
+    DrawItem(icons, ITEM_STAR, 16, 0, 16, 0);
+    DrawItem(icons, ITEM_HEART, 32, 0, 16, 0);
+    DrawItem(icons, ITEM_GEM, 48, 0, 16, 0);
+    DrawItem(icons, ITEM_EXTRA_LIFE, 64, 0, 16, 0);
     a.Blit(icons, 0, 0, 80, 16, 0, 32);
     a.Blit(icons, 64, 0, 16, 16, 0, 48);
     Arrow(16, 48, 16, c.pink);
@@ -821,7 +819,7 @@ cPixelArt Symbol()
             char sz[2] = {apszKeys[n - 4], 0};
             t.Text(5, 4, sz, 1, 1, c.ink);
         } else if (n < 19) {
-            DrawItem(t, n - 12, 0, 0, 16, 0);
+            DrawItem(t, ITEM_COIN + n - 12, 0, 0, 16, 0);
         } else {
             t.Rect(1, 1, 14, 14, c.blue);
             char sz[2] = {(char)('A' + n), 0};

@@ -21,6 +21,11 @@ enum eBlockChip {
 enum eCharaGraphic { GRAPHIC_HERO = 1, GRAPHIC_SLIME = 2, GRAPHIC_BAT = 3, GRAPHIC_LIFT = 4 };
 // Shot graphic n is the pair of 16 x 16 frames at (32 x (n / 30), 16 x (n % 30)) of bmp\Shot.bmp.
 enum eShotGraphic { SHOT_FIREBALL = 0, SHOT_ENERGY = 1, SHOT_ARROW = 2, SHOT_STAR = 3 };
+// Item graphic n is row n of bmp\Item.bmp and of bmp\Item_Mini.bmp. Row 0 stays empty, as an
+// item of graphic 0 is no item (it shows nothing and cannot be taken).
+enum eItemGraphic {
+    ITEM_COIN = 1, ITEM_HEART, ITEM_POTION, ITEM_GEM, ITEM_KEY, ITEM_STAR, ITEM_EXTRA_LIFE, ITEM_GRAPHIC_END
+};
 
 extern const sDefaultPicture g_DefaultPictures[];
 extern const int DEFAULT_PICTURE_COUNT;

@@ -278,14 +278,17 @@ TEST_F(WindowPlacesTest, FirstPlacesLeaveEachOtherUncovered)
     }
 }
 
-// What the user sees, kept for a look by eye: the stage editor with its character palettes and
-// the group window, then with the character data window open.
+// What the user sees, kept for a look by eye: the stage editor with its item palettes, with its
+// character palettes and the group window, then with the character data window open.
 TEST_F(WindowPlacesTest, ScreenshotsOfTheToolsAndTheCharacterData)
 {
     StartOnSample(false);
+    const std::string strBase = s_strStartFolder + "\\places_" + ScreenName();
+    Ed().Command(Ed().StageEditor(), ID_KIND_ITEM);
+    Ed().Pump(200);
+    EXPECT_TRUE(cEditorHarness::SaveScreenShot(strBase + "_items.png"));
     Ed().Command(Ed().StageEditor(), ID_KIND_CHARA);
     Ed().Pump(200);
-    const std::string strBase = s_strStartFolder + "\\places_" + ScreenName();
     EXPECT_TRUE(cEditorHarness::SaveScreenShot(strBase + "_tools.png"));
     OpenData(ID_KIND_CHARA, TOOLWND_COMMON_CHARA);
     HWND hData = cEditorHarness::FindWnd(nullptr, "キャラデータ");
