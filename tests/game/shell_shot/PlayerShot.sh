@@ -53,7 +53,9 @@ start_player() {
     for _ in $(seq 1 600); do
         for w in $(xdotool search --onlyvisible --classname korvane_game.exe 2>/dev/null || true); do
             local geo
-            geo=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+            # A window found can be gone before its geometry is read: it is then no candidate,
+            # not the silent end of the script that errexit would make of the failed read.
+            geo=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p') || geo=""
             set -- $geo
             if [ "${1:-0}" -ge 640 ] && [ "${2:-0}" -ge 480 ]; then win=$w; break; fi
         done
