@@ -56,7 +56,7 @@ cScreenColorCmdDlg::cScreenColorCmdDlg(WORD wTemplate, cWnd* pParent, int nKind,
     EditP(IDC_COLOR_TIME, 5, 0, 999, IDC_COLOR_TIME_SPIN);
     CheckP(IDC_COLOR_FLASH, 6);
     EditP(IDC_COLOR_FLASHCOUNT, 7, 1, 99, IDC_COLOR_FLASHCOUNT_SPIN);
-    Image(IDC_COLOR_PREVIEW, 124, 62);
+    Image(IDC_COLOR_PREVIEW, 124, 68);
 }
 
 void cScreenColorCmdDlg::OnCtrlChange()

@@ -1,36 +1,19 @@
 // Every dialog template of the editor and the player, created hidden from the built programs
 // under the Wine set-up of ./run: the text of each static, button, check box, radio button and
 // group box, measured in the font the dialog gives its controls and laid out as the control lays
-// it out, fits the control's rectangle. A label that does not fit shows the user half a word, or
-// a line drawn over the next control.
-#include "tests/support/TestSupport.h"
+// it out, fits the control's rectangle, and its glyphs, drawn as the control draws them, stand
+// inside it. A label that does not fit shows the user half a word, a "が" without its dakuten,
+// or a line drawn over the next control.
+#include "tests/resources/DialogTemplates.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
+#include <algorithm>
 #include <cstring>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-std::string Utf8(const std::wstring& str)
-{
-    if (str.empty()) return std::string();
-    int n = WideCharToMultiByte(CP_UTF8, 0, str.c_str(), (int)str.size(), nullptr, 0, nullptr, nullptr);
-    std::string out((size_t)n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, str.c_str(), (int)str.size(), &out[0], n, nullptr, nullptr);
-    return out;
-}
-
-std::wstring FromCp932(const char* psz)
-{
-    int n = MultiByteToWideChar(932, 0, psz, -1, nullptr, 0);
-    std::wstring out((size_t)(n > 0 ? n : 1), L'\0');
-    MultiByteToWideChar(932, 0, psz, -1, &out[0], n);
-    out.resize(out.size() - 1);
-    return out;
-}
-
 // The labels laid out to wrap: the dialog, the control, the beginning of the text (code page
 // 932) and the lines the control shows. Every other label stands on one line.
 struct sWrapped {
@@ -128,103 +111,6 @@ const sWrapped WRAPPED[] = {
     {"Korvane", 201, 1433, "押しっ放しによる", 2},
 };
 
-// --- the dialog templates ---------------------------------------------------------------------
-
-WORD ReadWord(const BYTE* p) { return (WORD)(p[0] | (p[1] << 8)); }
-DWORD ReadDword(const BYTE* p) { return (DWORD)ReadWord(p) | ((DWORD)ReadWord(p + 2) << 16); }
-
-// Steps over a name or ordinal field; a name is given back in pstr.
-const BYTE* SkipSzOrOrd(const BYTE* p, std::wstring* pstr = nullptr)
-{
-    if (ReadWord(p) == 0xFFFF) return p + 4;
-    std::wstring str;
-    while (ReadWord(p) != 0) {
-        str += (wchar_t)ReadWord(p);
-        p += 2;
-    }
-    if (pstr) *pstr = str;
-    return p + 2;
-}
-
-const BYTE* AlignDword(const BYTE* pBase, const BYTE* p) { return pBase + ((p - pBase + 3) & ~(ptrdiff_t)3); }
-
-// The window class names that the template's controls name (ordinals are the system's classes).
-std::set<std::wstring> TemplateClasses(const BYTE* pBase)
-{
-    std::set<std::wstring> classes;
-    const bool bEx = ReadWord(pBase) == 1 && ReadWord(pBase + 2) == 0xFFFF;
-    const DWORD dwStyle = ReadDword(pBase + (bEx ? 12 : 0));
-    const int nItems = ReadWord(pBase + (bEx ? 16 : 8));
-    const BYTE* p = pBase + (bEx ? 26 : 18);
-    p = SkipSzOrOrd(p);  // menu
-    p = SkipSzOrOrd(p);  // class
-    p = SkipSzOrOrd(p);  // caption
-    if (dwStyle & DS_SETFONT) {
-        p += bEx ? 6 : 2;
-        p = SkipSzOrOrd(p);
-    }
-    for (int i = 0; i < nItems; i++) {
-        p = AlignDword(pBase, p);
-        p += bEx ? 24 : 18;
-        std::wstring strClass;
-        p = SkipSzOrOrd(p, &strClass);
-        if (!strClass.empty()) classes.insert(strClass);
-        p = SkipSzOrOrd(p);
-        p += 2 + ReadWord(p);
-    }
-    return classes;
-}
-
-struct sDialog {
-    int nId;
-    std::vector<BYTE> vTemplate;
-};
-
-BOOL CALLBACK CollectDialog(HMODULE hModule, LPCWSTR, LPWSTR pszName, LONG_PTR lParam)
-{
-    if (!IS_INTRESOURCE(pszName)) return TRUE;
-    HRSRC hRes = FindResourceW(hModule, pszName, (LPCWSTR)RT_DIALOG);
-    HGLOBAL hData = hRes ? LoadResource(hModule, hRes) : nullptr;
-    const BYTE* p = hData ? (const BYTE*)LockResource(hData) : nullptr;
-    if (!p) return TRUE;
-    sDialog dlg;
-    dlg.nId = (int)(ULONG_PTR)pszName;
-    dlg.vTemplate.assign(p, p + SizeofResource(hModule, hRes));
-    ((std::vector<sDialog>*)lParam)->push_back(dlg);
-    return TRUE;
-}
-
-// The dialog templates of a built program, read from its file as resources only.
-std::vector<sDialog> ProgramDialogs(const std::string& strExe)
-{
-    std::vector<sDialog> v;
-    HMODULE hModule = LoadLibraryExA(WinePath(strExe).c_str(), nullptr,
-                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    if (!hModule) return v;
-    EnumResourceNamesW(hModule, (LPCWSTR)RT_DIALOG, CollectDialog, (LONG_PTR)&v);
-    FreeLibrary(hModule);
-    return v;
-}
-
-// The controls of the program's own window classes (lists, value boxes) draw no label of their
-// own: a class that draws nothing stands in for each, so that the dialog can be created.
-void RegisterStandIns(const std::set<std::wstring>& classes)
-{
-    for (const std::wstring& strClass : classes) {
-        WNDCLASSEXW wc = {};
-        wc.cbSize = sizeof(wc);
-        if (GetClassInfoExW(GetModuleHandleW(nullptr), strClass.c_str(), &wc)) continue;
-        if (GetClassInfoExW(nullptr, strClass.c_str(), &wc)) continue;
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = strClass.c_str();
-        RegisterClassExW(&wc);
-    }
-}
-
-INT_PTR CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
 // --- one control's label, as its control draws it ---------------------------------------------
 
 struct sLabel {
@@ -238,21 +124,24 @@ struct sLabel {
     int nLineH;
     int nLines;
     int nOneLineW;  // the whole text on one line
+    int nInkOutside;  // pixels of the glyphs drawn outside the text area
+    RECT rcInk;       // the glyphs' bounds, from the text area's top left corner
 };
 
-std::wstring WindowTextW(HWND hWnd)
-{
-    int n = GetWindowTextLengthW(hWnd);
-    std::wstring str((size_t)n + 1, L'\0');
-    GetWindowTextW(hWnd, &str[0], n + 1);
-    str.resize((size_t)n);
-    return str;
-}
+// Where a control lays its label out: the area its text may take and the draw flags.
+struct sLayout {
+    RECT rcText;
+    UINT uFlags;
+    bool bVCentre;  // a button centres its lines in the area's height
+    int nEdgeY;     // the raised edges above and below a push button, which glyphs stay clear of
+};
 
 // The label of a control that shows one: the space it leaves its text and the draw flags, as
 // the static and button controls lay their text out. False for controls that show no label.
-bool LabelLayout(HWND hCtl, HDC hDC, RECT* prcText, UINT* puFlags)
+bool LabelLayout(HWND hCtl, HDC hDC, sLayout* pLayout)
 {
+    pLayout->bVCentre = false;
+    pLayout->nEdgeY = 0;
     wchar_t szClass[64] = {};
     GetClassNameW(hCtl, szClass, 64);
     const DWORD dwStyle = (DWORD)GetWindowLongPtrW(hCtl, GWL_STYLE);
@@ -280,8 +169,10 @@ bool LabelLayout(HWND hCtl, HDC hDC, RECT* prcText, UINT* puFlags)
         case BS_PUSHBUTTON:
         case BS_DEFPUSHBUTTON: {
             // Between the raised edges at the sides. (The line's cell may reach into the edges
-            // above and below: its glyphs stand clear of its top and bottom.)
+            // above and below: its glyphs stand clear of them.)
             InflateRect(&rc, -GetSystemMetrics(SM_CXEDGE), 0);
+            pLayout->bVCentre = true;
+            pLayout->nEdgeY = GetSystemMetrics(SM_CYEDGE);
             break;
         }
         case BS_CHECKBOX:
@@ -295,6 +186,7 @@ bool LabelLayout(HWND hCtl, HDC hDC, RECT* prcText, UINT* puFlags)
             INT nDigit = 0;
             GetCharWidth32W(hDC, L'0', L'0', &nDigit);
             rc.left += nBox + nDigit / 2;
+            pLayout->bVCentre = true;
             break;
         }
         case BS_GROUPBOX:
@@ -307,9 +199,68 @@ bool LabelLayout(HWND hCtl, HDC hDC, RECT* prcText, UINT* puFlags)
     } else {
         return false;
     }
-    *prcText = rc;
-    *puFlags = uFlags;
+    pLayout->rcText = rc;
+    pLayout->uFlags = uFlags;
     return true;
+}
+
+// The glyphs of the label drawn as its control draws them, black on white into a bitmap with
+// room around the text area: what lands outside the area the control cuts off on the screen
+// (the tail of a glyph that reaches past its advance, a dakuten, a line too many). A pixel at
+// least half dark counts as ink; the lighter edge of a smoothed glyph is not missed when cut.
+void MeasureInk(HDC hDC, HFONT hFont, const sLayout& layout, sLabel* pLabel)
+{
+    const int nW = pLabel->nAvailW, nH = pLabel->nAvailH;
+    const int nMargin = 2 * pLabel->nLineH + 8;
+    const int nBmpW = nW + 2 * nMargin, nBmpH = nH + 2 * nMargin;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = nBmpW;
+    bmi.bmiHeader.biHeight = -nBmpH;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pvBits = nullptr;
+    HBITMAP hBmp = CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pvBits, nullptr, 0);
+    HDC hMem = CreateCompatibleDC(hDC);
+    HGDIOBJ hOldBmp = SelectObject(hMem, hBmp);
+    HGDIOBJ hOldFont = SelectObject(hMem, hFont);
+    RECT rcAll = {0, 0, nBmpW, nBmpH};
+    FillRect(hMem, &rcAll, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    SetTextColor(hMem, RGB(0, 0, 0));
+    SetBkMode(hMem, TRANSPARENT);
+    RECT rc = {nMargin, nMargin, nMargin + nW, nMargin + nH};
+    const std::wstring& str = pLabel->strText;
+    if (layout.bVCentre) {
+        RECT rcCalc = {0, 0, nW, 0};
+        DrawTextW(hMem, str.c_str(), (int)str.size(), &rcCalc, layout.uFlags | DT_CALCRECT);
+        rc.top = nMargin + (nH - rcCalc.bottom) / 2;
+        rc.bottom = rc.top + rcCalc.bottom;
+    }
+    DrawTextW(hMem, str.c_str(), (int)str.size(), &rc, layout.uFlags);
+    GdiFlush();
+    const RECT rcArea = {nMargin, nMargin + layout.nEdgeY, nMargin + nW, nMargin + nH - layout.nEdgeY};
+    RECT rcInk = {nBmpW, nBmpH, -1, -1};
+    int nOutside = 0;
+    const BYTE* pBits = (const BYTE*)pvBits;
+    for (int y = 0; y < nBmpH; y++) {
+        for (int x = 0; x < nBmpW; x++) {
+            const BYTE* p = pBits + ((size_t)y * nBmpW + x) * 4;
+            if (std::min(p[0], std::min(p[1], p[2])) >= 128) continue;
+            rcInk.left = std::min<LONG>(rcInk.left, x);
+            rcInk.top = std::min<LONG>(rcInk.top, y);
+            rcInk.right = std::max<LONG>(rcInk.right, x + 1);
+            rcInk.bottom = std::max<LONG>(rcInk.bottom, y + 1);
+            if (x < rcArea.left || x >= rcArea.right || y < rcArea.top || y >= rcArea.bottom) nOutside++;
+        }
+    }
+    OffsetRect(&rcInk, -nMargin, -nMargin);
+    pLabel->rcInk = rcInk;
+    pLabel->nInkOutside = nOutside;
+    SelectObject(hMem, hOldFont);
+    SelectObject(hMem, hOldBmp);
+    DeleteDC(hMem);
+    DeleteObject(hBmp);
 }
 
 bool MeasureLabel(HWND hCtl, sLabel* pLabel)
@@ -317,11 +268,13 @@ bool MeasureLabel(HWND hCtl, sLabel* pLabel)
     pLabel->strText = WindowTextW(hCtl);
     if (pLabel->strText.empty()) return false;
     HDC hDC = GetDC(hCtl);
-    HGDIOBJ hOld = SelectObject(hDC, (HFONT)SendMessageW(hCtl, WM_GETFONT, 0, 0));
-    RECT rcText;
-    UINT uFlags;
-    bool bLabel = LabelLayout(hCtl, hDC, &rcText, &uFlags);
+    HFONT hFont = (HFONT)SendMessageW(hCtl, WM_GETFONT, 0, 0);
+    HGDIOBJ hOld = SelectObject(hDC, hFont);
+    sLayout layout;
+    bool bLabel = LabelLayout(hCtl, hDC, &layout);
     if (bLabel) {
+        const RECT& rcText = layout.rcText;
+        const UINT uFlags = layout.uFlags;
         TEXTMETRICW tm;
         GetTextMetricsW(hDC, &tm);
         pLabel->nAvailW = rcText.right - rcText.left;
@@ -336,6 +289,7 @@ bool MeasureLabel(HWND hCtl, sLabel* pLabel)
                   (uFlags & ~(UINT)DT_WORDBREAK) | DT_SINGLELINE | DT_CALCRECT);
         pLabel->nOneLineW = rcOne.right - rcOne.left;
         pLabel->nLines = tm.tmHeight > 0 ? (pLabel->nNeedH + tm.tmHeight - 1) / tm.tmHeight : 0;
+        MeasureInk(hDC, hFont, layout, pLabel);
     }
     SelectObject(hDC, hOld);
     ReleaseDC(hCtl, hDC);
@@ -350,22 +304,14 @@ std::vector<sLabel> ProgramLabels(const std::string& strExe, int* pnDialogs)
     *pnDialogs = (int)dialogs.size();
     HWND hOwner = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     for (const sDialog& dlg : dialogs) {
-        std::vector<BYTE> vCopy = dlg.vTemplate;
-        RegisterStandIns(TemplateClasses(vCopy.data()));
-        const bool bEx = ReadWord(vCopy.data()) == 1 && ReadWord(vCopy.data() + 2) == 0xFFFF;
-        BYTE* pStyle = vCopy.data() + (bEx ? 12 : 0);
-        const DWORD dwStyle = ReadDword(pStyle) & ~(DWORD)WS_VISIBLE;
-        for (int i = 0; i < 4; i++) pStyle[i] = (BYTE)(dwStyle >> (8 * i));
-        HWND hDlg = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), (LPCDLGTEMPLATEW)vCopy.data(), hOwner,
-                                               QuietDialogProc, 0);
+        HWND hDlg = CreateHiddenDialog(dlg, hOwner);
         EXPECT_TRUE(hDlg) << strExe << ": dialog " << dlg.nId << " cannot be created";
         if (!hDlg) continue;
         for (HWND hCtl = GetWindow(hDlg, GW_CHILD); hCtl; hCtl = GetWindow(hCtl, GW_HWNDNEXT)) {
             sLabel label = {};
             label.nDialog = dlg.nId;
             label.nControl = (int)(short)GetDlgCtrlID(hCtl);
-            // A label hidden by the template and without an id is never shown.
-            if (label.nControl == -1 && !(GetWindowLongPtrW(hCtl, GWL_STYLE) & WS_VISIBLE)) continue;
+            if (NeverShown(hCtl)) continue;
             if (MeasureLabel(hCtl, &label)) v.push_back(label);
         }
         DestroyWindow(hDlg);
@@ -394,14 +340,10 @@ std::string Describe(const char* pszProgram, const sLabel& label)
            std::to_string(label.nControl) + " \"" + strText + "\": " + std::to_string(label.nNeedW) + "x" +
            std::to_string(label.nNeedH) + " px (" + std::to_string(label.nLines) + " lines) in " +
            std::to_string(label.nAvailW) + "x" + std::to_string(label.nAvailH) + " px (" +
-           std::to_string(label.nOneLineW) + " px on one line)";
+           std::to_string(label.nOneLineW) + " px on one line; glyphs at x " + std::to_string(label.rcInk.left) +
+           ".." + std::to_string(label.rcInk.right) + ", y " + std::to_string(label.rcInk.top) + ".." +
+           std::to_string(label.rcInk.bottom) + ")";
 }
-
-struct sProgram {
-    const char* pszName;
-    const char* pszExe;
-};
-const sProgram PROGRAMS[] = {{"Korvane", KORVANE_EDITOR_EXE}, {"Korvane_Game", KORVANE_GAME_EXE}};
 
 }  // namespace
 
@@ -428,7 +370,40 @@ TEST(DialogLabels, EveryLabelFitsItsControlInTheDialogFont)
             }
             EXPECT_LE(label.nNeedW, label.nAvailW) << "too wide: " << Describe(prog.pszName, label);
             EXPECT_LE(label.nNeedH, label.nAvailH) << "too tall: " << Describe(prog.pszName, label);
+            EXPECT_EQ(0, label.nInkOutside) << "glyphs cut off: " << Describe(prog.pszName, label);
         }
     }
     for (const sWrapped& w : WRAPPED) EXPECT_TRUE(seen.count(&w)) << "no such label: " << w.pszProgram << " dialog " << w.nDialog << " control " << w.nControl;
+}
+
+// Small labels whose glyphs the control cuts, and the same labels with room: the glyphs are
+// measured as drawn, so a "が" that loses its dakuten or its foot is found.
+TEST(DialogLabels, GlyphsThatTheControlCutsAreFound)
+{
+    InitCommonControls();
+    struct sCase {
+        const char* pszWhat;
+        const wchar_t* pszClass;
+        const wchar_t* pszText;
+        DWORD dwStyle;
+        short cx, cy;
+        bool bCut;
+    } aCases[] = {
+        {"a label as wide as its glyph", L"Static", L"が", SS_LEFT, 8, 8, false},
+        {"a label that ends before the dakuten", L"Static", L"が", SS_LEFT, 5, 8, true},
+        {"a label that ends above the glyph's foot", L"Static", L"が", SS_LEFT, 8, 6, true},
+        {"a centred label narrower than its glyph", L"Static", L"が", SS_CENTER, 5, 8, true},
+        {"a check box with room for its text", L"Button", L"表示", BS_AUTOCHECKBOX, 30, 10, false},
+        {"a check box that ends in its text", L"Button", L"表示", BS_AUTOCHECKBOX, 18, 10, true},
+    };
+    for (const sCase& c : aCases) {
+        const sDialog dlg = BuildTemplate(100, 40, {{c.pszClass, c.pszText, 12, c.dwStyle, 7, 7, c.cx, c.cy}});
+        HWND hDlg = CreateHiddenDialog(dlg, nullptr);
+        ASSERT_TRUE(hDlg) << c.pszWhat;
+        sLabel label = {};
+        label.nControl = 12;
+        ASSERT_TRUE(MeasureLabel(GetDlgItem(hDlg, 12), &label)) << c.pszWhat;
+        DestroyWindow(hDlg);
+        EXPECT_EQ(c.bCut, label.nInkOutside > 0) << c.pszWhat << ": " << Describe("Korvane", label);
+    }
 }
