@@ -142,11 +142,21 @@ cWaitBox::cWaitBox(cWnd* pParent, cWndManager* pManager, const char* pszMessage,
     Init(pszMessage, pszTitle, bWaitCursor);
 }
 
-cWaitBox::~cWaitBox() { Destroy(); }
+cWaitBox::~cWaitBox()
+{
+    // The box goes while the windows it waits over are still disabled, so the system would pass
+    // the activation, and the keyboard with it, to the next enabled window (the editor's frame
+    // window, which stands off the screen): as the end of a modal dialog does with its owner,
+    // the window that was active before the box gets it back first.
+    if (m_hWnd && GetActiveWindow() == m_hWnd && m_hWasActive && IsWindow(m_hWasActive))
+        SetActiveWindow(m_hWasActive);
+    Destroy();
+}
 
 void cWaitBox::Init(const char* pszMessage, const char* pszTitle, int bWaitCursor)
 {
     UseLiveProc<cWaitBox>();
+    m_hWasActive = GetActiveWindow();
     m_strMessage = pszMessage ? pszMessage : "";
     m_strTitle = pszTitle ? pszTitle : "";
     m_Label.SetBind(IDC_WAIT_TEXT);

@@ -74,6 +74,7 @@ public:
 
     std::string m_strMessage;
     cCtrlLabel::Elem m_Label;
+    HWND m_hWasActive;  // the active window when the box was made: it is active again when the box goes
 
 private:
     void Init(const char* pszMessage, const char* pszTitle, int bWaitCursor);

@@ -212,6 +212,30 @@ TEST_F(GenericDlgTest, OneWaitBoxDisablesTheOtherWindows)
     EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), GetCursor());
 }
 
+// The box may close while the windows it waited over are still disabled (their command enables
+// them after it): the window that was active before the box is active again, and not the next
+// enabled window; a window the user activated meanwhile keeps the activation.
+TEST_F(GenericDlgTest, AWaitBoxHandsTheActivationBackWhenItCloses)
+{
+    SetForegroundWindow(m_pPage->m_hWnd);
+    ASSERT_EQ(m_pPage->m_hWnd, GetActiveWindow());
+    m_Manager.EnableAll(FALSE);
+    // Over its own disabled window, as the editor shows it over the stage editor.
+    ShowWaitBoxOver(m_pPage, &m_Manager, "ステージを保存しています...", "ステージの保存", m_pPage, 1, 0);
+    ASSERT_TRUE(g_pWaitBox != nullptr);
+    EXPECT_EQ(g_pWaitBox->m_hWnd, GetActiveWindow());
+    CloseWaitBox();
+    EXPECT_EQ(m_pPage->m_hWnd, GetActiveWindow());
+    EXPECT_EQ(m_pPage->m_hWnd, GetForegroundWindow());
+    m_Manager.EnableAll(TRUE);
+
+    ShowWaitBoxOver(m_pPage, &m_Manager, "a", "b", m_pPage, 1, 0);
+    SetForegroundWindow(m_pFrame->m_hWnd);
+    ASSERT_EQ(m_pFrame->m_hWnd, GetActiveWindow());
+    CloseWaitBox();
+    EXPECT_EQ(m_pFrame->m_hWnd, GetActiveWindow());
+}
+
 TEST_F(GenericDlgTest, WaitBoxAtAPointAndByAControl)
 {
     ShowWaitBoxAt(m_pFrame, &m_Manager, "a", "b", 40, 30, 0);

@@ -2,7 +2,8 @@
 // palette block opens "ブロックデータ", whose new name and Apply show in the palette's status
 // bar and in the stage written afterwards; a right double-click on a placed block opens the
 // cell's own window, whose OK is one step of the stage editor's undo; the parameter pen opens
-// it too. Page 2 of a character's window offers exactly the labels of its tables.
+// it too. Page 2 of a character's window offers exactly the labels of its tables. A character's
+// window opened by the real right button closes at the first real click on キャンセル.
 #include "editor/app/EditConfig.h"
 #include "editor/app/EditSession.h"
 #include "editor/app/StageEditWnd.h"
@@ -21,6 +22,15 @@
 #include <memory>
 
 namespace {
+// The folder the program started in (its ctest working folder): the screenshots stay there.
+std::string StartFolder()
+{
+    char sz[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, sz);
+    return sz;
+}
+const std::string s_strStartFolder = StartFolder();
+
 HWND CurrentPage(HWND hSheet) { return (HWND)SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0); }
 
 std::string StatusText(HWND hStatus)
@@ -177,5 +187,35 @@ TEST_F(DataWndRun, PageTwoOfTheCharacterWindowOffersExactlyItsLabels)
     ed.PressSheetButton(hSheet, PSBTN_OK);
     EXPECT_FALSE(IsWindow(hSheet));
     EXPECT_EQ(9, CommonPalette().m_vChara[1].m_cInvincibleEffect);
+}
+
+// The user's own mouse: a right click on a common palette character opens "キャラデータ", and a
+// single click on its キャンセル closes it, every time it is opened so.
+TEST_F(DataWndRun, OneRealClickOnCancelClosesACharacterWindowOpenedByARightClick)
+{
+    ASSERT_GT(CommonPalette().m_vChara.size(), 1u);
+    ed.Command(ed.StageEditor(), ID_KIND_CHARA);
+    cPaletteWnd& common = *static_cast<cPaletteWnd*>(g_lpStageEditWnd->m_apToolWnd[TOOLWND_COMMON_CHARA]);
+    for (int nOpening = 1; nOpening <= 10; nOpening++) {
+        SCOPED_TRACE("opening " + std::to_string(nOpening));
+        POINT ptEntry = {common.m_nViewX + 32 + 5, common.m_nViewY + 5};
+        ClientToScreen(common.m_hWnd, &ptEntry);
+        SetCursorPos(ptEntry.x, ptEntry.y);
+        ed.RealClick(MOUSE_RIGHT);
+        HWND hSheet = cEditorHarness::FindWnd(nullptr, "キャラデータ");
+        ASSERT_TRUE(hSheet != nullptr);
+        RECT rc;
+        ASSERT_TRUE(GetWindowRect(GetDlgItem(hSheet, IDCANCEL), &rc));
+        SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        ed.RealClick(MOUSE_LEFT);
+        // A user who clicked once waits for the window to go, the mouse still.
+        for (int i = 0; i < 100 && IsWindow(hSheet); i++) ed.Pump(20);
+        if (IsWindow(hSheet)) {
+            // What the user sees of the window that stayed, kept for a look by eye.
+            cEditorHarness::SaveScreenShot(s_strStartFolder + "\\chara_cancel_ignored.png");
+            FAIL() << "one click on キャンセル left the window open";
+        }
+        EXPECT_TRUE(IsWindowEnabled(common.m_hWnd));
+    }
 }
 } // namespace

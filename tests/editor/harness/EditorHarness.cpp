@@ -345,7 +345,26 @@ void cEditorHarness::RealClick(int nButton)
     }
 }
 
+void cEditorHarness::RealKey(UINT nVirtKey)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = (WORD)nVirtKey;
+    in.ki.wScan = (WORD)MapVirtualKeyA(nVirtKey, 0);
+    for (DWORD dwFlags : {(DWORD)0, (DWORD)KEYEVENTF_KEYUP}) {
+        in.ki.dwFlags = dwFlags;
+        SendInput(1, &in, sizeof(in));
+        Pump(30);
+    }
+}
+
 void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(strPath); }
+
+void cEditorHarness::UseSystemDialogs(bool bSystem)
+{
+    SetFileDialogSink(bSystem ? nullptr : FileSink);
+    SetMessageBoxSink(bSystem ? nullptr : BoxSink);
+}
 
 int cEditorHarness::FileSink(const sFileDialogRequest& req, char* pszBuf, int nBufSize)
 {

@@ -82,6 +82,9 @@ public:
     // an open dialog lists only files that match a pattern (another fails the test) ---------
     void QueueFile(const std::string& strPath);
     const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
+    // The system's own file dialogs and message boxes, shown and answered as a user answers them
+    // (cDialogAnswerer), instead of the script; false goes back to the script.
+    void UseSystemDialogs(bool bSystem);
 
     // --- popup menus: each one tracked is recorded (item id -> MF_GRAYED/MF_CHECKED bits) and
     // closed at once, choosing the next queued command (0: none) -----------------------------
@@ -91,6 +94,9 @@ public:
     // button's state rather than the message): each change is seen by one idle step, as one made
     // while the loop waits is, then the loop runs.
     void RealClick(int nButton);
+    // The real key pressed and released, as the keyboard sends it to whichever window has the
+    // focus, then the loop runs (the keyboard hook and the accelerators see it as a user's).
+    void RealKey(UINT nVirtKey);
 
     // --- the player's notices: dwData of every WM_COPYDATA the frame window received ----------
     const std::vector<ULONG_PTR>& CopyDataSeen() const { return m_vCopyData; }
