@@ -398,6 +398,9 @@ TEST_F(SystemSettingTest, MusicAndSoundRowsPlayAndChoose)
     EXPECT_EQ("効果音の選択", Ed().FileDialogs()[0].strTitle);
     EXPECT_EQ(".\\wave\\chosen.wav", cEditorHarness::ItemText(h3, 1364));
     Press(PSBTN_CANCEL);
+    // The sheet goes by its own later messages; a busy machine takes a while.
+    for (int i = 0; i < 600 && Sheet(); i++) Ed().Pump(50);
+    ASSERT_EQ(nullptr, Sheet());
     EXPECT_EQ(".\\wave\\old.wav", g_System.m_vSoundFile[3]);
     // Closing the sheet stopped the music.
     EXPECT_EQ(-1, g_BgmManager.GetOggList().GetPlayingChannel());
