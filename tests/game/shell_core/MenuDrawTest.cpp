@@ -22,14 +22,15 @@ TEST(MenuDraw, WindowAndLinesOfTheShownEntries)
     cDrawRecorder draws;
     DrawMenu(&sdBackBuffer, 288, 200, Menu({{1, "はい"}, {0, "とても長い隠れた項目"}, {1, "いいえ"}}));
     ASSERT_EQ(3u, draws.m_vOp.size());
-    // The window first: (w + 1) x 16 by n x 16, the hidden entry's length not counted.
+    // The window first: (w + 1) x 16 and half a cell by n x 16, the hidden entry's length not
+    // counted.
     const sDrawOp& box = draws.m_vOp[0];
     EXPECT_EQ(DOP_TEXT_FRAME, box.nKind);
     EXPECT_EQ(&sdBackBuffer, box.lpDst);
     EXPECT_EQ(1, box.anArg[0]);
     EXPECT_EQ(288, box.x);
     EXPECT_EQ(200, box.y);
-    EXPECT_EQ(64, box.w);
+    EXPECT_EQ(72, box.w);
     EXPECT_EQ(32, box.h);
     // The texts one cell in, on consecutive lines: the hidden entry leaves no gap.
     struct {
