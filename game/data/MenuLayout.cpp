@@ -30,7 +30,7 @@ bool LayoutMenu(int x, int y, const std::vector<cEdSysText>& vMenu, sMenuLayout&
     }
     layout.nX = x;
     layout.nY = y;
-    layout.nWidth = (w + 1) * MENU_CELL;
+    layout.nWidth = (w + 1) * MENU_CELL + MENU_END_ROOM;
     layout.nHeight = (int)layout.vLines.size() * MENU_CELL;
     return true;
 }

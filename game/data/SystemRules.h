@@ -18,10 +18,14 @@ int IsWarnLevel(cEdSystem& sys, int nItem, int nValue, int nMax);
 // all), f 1 when each line starts with a blank (bIndent), else 0.
 int CenterSysTextX(cEdSystem& sys, int x, int nFirst, int nCount, int bIndent);
 
+// The room after the longest term in a box of terms: its last glyph fills its cell to the edge,
+// and a box that ended there would have the frame touch it.
+const int TERM_BOX_END_ROOM = 8;
+
 // A framed text window of terms as the 16-pixel font draws it.
 struct sSysTextBox {
     int nX, nY;
-    int nWidth;   // 16 x (L + f)
+    int nWidth;   // 16 x (L + f) and the room after the longest term
     int nHeight;  // 16 x count
     // The terms joined, each followed by a line break and, with bIndent, preceded by a blank.
     // Drawn as it stands: a "%" in a term is a percent sign, never a format.

@@ -437,8 +437,25 @@ void Font::MeasureAny(const char* pszText, int* pW, int* pH)
         *pH = ProportionalHeight(nLines, nTallest, m_nCellH);
         return;
     }
-    *pW = 0;
-    *pH = 0;
+    // No device to draw with (the null mode): the face measured by GDI as DirectDraw draws it.
+    HDC hDC = CreateCompatibleDC(nullptr);
+    HFONT hFont = hDC ? CreateFontA(m_nFontH, m_nFontW, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, m_szFace)
+                      : nullptr;
+    HGDIOBJ hOld = hFont ? SelectObject(hDC, hFont) : nullptr;
+    MeasureText(hFont ? hDC : nullptr, pszText, pW, pH);
+    if (hFont) {
+        SelectObject(hDC, hOld);
+        DeleteObject(hFont);
+    }
+    if (hDC) DeleteDC(hDC);
+}
+
+int Font::TextWidth(const char* pszText)
+{
+    int w = 0, h = 0;
+    MeasureAny(pszText, &w, &h);
+    return w;
 }
 
 void Font::DrawText(DDSURFACEDATA* lpTarget, int x, int y, const char* pszText, BOOL bNoIcon)
@@ -447,6 +464,8 @@ void Font::DrawText(DDSURFACEDATA* lpTarget, int x, int y, const char* pszText, 
     BOOL bIcon = bNoIcon ? FALSE : m_bIcon;
     bool bCache = m_nCacheMode && m_lpFastFont_Half && m_lpFastFont_Full;
     if (lpDTCon) {
+        // The caches hold cells only: proportional text is drawn by D3DX, in the sprite.
+        const bool bD3DXText = !bCache || m_nCellW == 0;
         DDUseBaseSurface(lpTarget);
         DDRedirectBack(lpTarget);
         if (!lpTarget->lpDT) return;
@@ -459,8 +478,8 @@ void Font::DrawText(DDSURFACEDATA* lpTarget, int x, int y, const char* pszText, 
             h = std::min(h, m_sdWork.nHeight);
             if (w <= 0 || h <= 0) return;
             DDFillRect(&m_sdWork, 0, 0, w, h, 0);
-            bool bSprite = !bCache && m_lpSprite && DDBeginScene() && DDSetRenderTarget(0, &m_sdWork);
-            if (bSprite) m_lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
+            bool bSprite = bD3DXText && m_lpSprite && DDBeginScene() && DDSetRenderTarget(0, &m_sdWork);
+            if (bSprite) BeginSprite();
             DrawChars(&m_sdWork, nullptr, 0, 0, lpTarget, x, y, pszText, bIcon);
             if (bSprite) m_lpSprite->End();
             DrawIcons(&m_sdWork, 0, 0, bIcon ? pszText : "");
@@ -468,8 +487,8 @@ void Font::DrawText(DDSURFACEDATA* lpTarget, int x, int y, const char* pszText, 
             DDBlt(lpTarget, x, y, w, h, &m_sdWork, 0, 0, 1);
             return;
         }
-        bool bSprite = !bCache && m_lpSprite && DDBeginScene() && DDSetRenderTarget(0, lpTarget);
-        if (bSprite) m_lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
+        bool bSprite = bD3DXText && m_lpSprite && DDBeginScene() && DDSetRenderTarget(0, lpTarget);
+        if (bSprite) BeginSprite();
         DrawChars(lpTarget, nullptr, x, y, lpTarget, x, y, pszText, bIcon);
         if (bSprite) m_lpSprite->End();
         if (bIcon) DrawIcons(lpTarget, x, y, pszText);
@@ -603,7 +622,7 @@ void Font::DrawChar(DDSURFACEDATA* lpSD, HDC hDC, int x, int y, const char* pszT
         if (!lpFont) return;
         // With caches on no sprite is open around the text: open one for this character.
         bool bOwn = m_nCacheMode && m_lpSprite && DDBeginScene() && DDSetRenderTarget(0, lpSD);
-        if (bOwn) m_lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
+        if (bOwn) BeginSprite();
         char sz[3] = {pszText[0], nBytes == 2 ? pszText[1] : '\0', '\0'};
         int px, py;
         if (m_bCenterChar) {
@@ -640,6 +659,18 @@ void Font::DrawChar(DDSURFACEDATA* lpSD, HDC hDC, int x, int y, const char* pszT
         py = y;
     }
     TextOutA(hDC, px, py, pszText, nBytes);
+}
+
+void Font::BeginSprite()
+{
+    m_lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
+    // The sprite filters linearly, and pixel centres lie half a texel off the glyph's texels:
+    // each texel would be spread over four pixels at a quarter, and a small glyph such as the
+    // full stop of the 10-pixel font would fade into the background. Texel for pixel instead.
+    if (lpDevice) {
+        lpDevice->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+        lpDevice->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+    }
 }
 
 void Font::DrawD3DText(int x, int y, const char* pszText, int nCount)

@@ -75,6 +75,9 @@ public:
     void PrintfBox(DDSURFACEDATA* lpTarget, int x, int y, int nWidth, int nHeight, const char* pszFormat, ...)
         __attribute__((format(printf, 7, 8)));
     void GetTextSize(const char* pszText, int* pW, int* pH);
+    // The width of the text as the font draws it now: in its cells, or in proportional lines
+    // measured with its face.
+    int TextWidth(const char* pszText);
     void OnRestore();
 
     // Where the box's top-left corner goes: a coordinate of 10000 centres the box on the box picture.
@@ -115,6 +118,8 @@ private:
     void DrawChars(DDSURFACEDATA* lpSD, HDC hDC, int x, int y, DDSURFACEDATA* lpTarget, int tx, int ty,
                    const char* pszText, BOOL bIcon);
     void DrawChar(DDSURFACEDATA* lpSD, HDC hDC, int x, int y, const char* pszText, int nBytes);
+    // Begins the sprite that D3DX draws the glyphs with, copying each glyph texel for pixel.
+    void BeginSprite();
     void DrawD3DText(int x, int y, const char* pszText, int nCount);
     void DrawIcons(DDSURFACEDATA* lpTarget, int x, int y, const char* pszText);
     // Proportional text measured with GDI on the DC (no cells).

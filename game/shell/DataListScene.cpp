@@ -1,5 +1,6 @@
 #include "game/shell/DataListScene.h"
 #include "common/util/Path.h"
+#include "game/data/MenuLayout.h"
 #include "game/data/PlayGlobals.h"
 #include "game/engine/PlayHooks.h"
 #include "game/graphics/Cursor.h"
@@ -64,15 +65,17 @@ void cDataListScene::DrawDataMenu()
     DrawFill(b, 0, 0, 640, 480, 16);
     int nLongest = 0;
     for (int n : m_vItem) nLongest = std::max(nLongest, CountChars(ItemText(n).c_str()));
-    if (!bDDNullMode)
-        DDBltFramed(b, MENU_X, MENU_Y, (nLongest + 1) * 16, (int)m_vItem.size() * 16, SlotSD(SLOT_WINDOW), 1, 240);
+    DrawFramed(b, MENU_X, MENU_Y, (nLongest + 1) * 16 + MENU_END_ROOM, (int)m_vItem.size() * 16, SlotSD(SLOT_WINDOW), 1,
+               240);
     for (size_t i = 0; i < m_vItem.size(); i++)
         DrawFontText(1, b, MENU_X + 16, MENU_Y + (int)i * 16, ItemText(m_vItem[i]));
     const int nTotal = g_Session.m_nResultTotal;
     if (g_System.m_bStoryTotalScore && nTotal > 0) {
         const std::string& strWord = SysText(TEXT_TOTAL);
-        g_Font[1].DrawFrame(b, MENU_X, TOTAL_Y, (CountChars(strWord.c_str()) + CountDigits(nTotal) + 1) * 16, 16);
-        DrawFontText(1, b, MENU_X, TOTAL_Y, strWord + std::to_string(nTotal));
+        // The box is a cell wider than the text: half of it before the text, half after, so
+        // that neither end touches the frame.
+        DrawFontFrame(1, b, MENU_X, TOTAL_Y, (CountChars(strWord.c_str()) + CountDigits(nTotal) + 1) * 16, 16);
+        DrawFontText(1, b, MENU_X + 8, TOTAL_Y, strWord + std::to_string(nTotal));
     }
     StepPaletteAnimation();
 }

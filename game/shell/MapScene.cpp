@@ -333,7 +333,7 @@ void cMapScene::DrawMapScreen(bool bInfo)
         int d = nLives == UNLIMITED_LIVES ? 1 : CountDigits(nLives);
         if (d > 10) d = 10;
         const int x = 605 - d * 16;
-        g_Font[1].DrawFrame(b, x, 17, (d + 1) * 16, 20);
+        DrawFontFrame(1, b, x, 17, (d + 1) * 16, 20);
         DrawBlt(b, x, 19, 16, 16, SlotSD(SLOT_ACCESSORY), 0, 48, 1);
         DrawFontText(1, b, x + 16, 19, nLives == UNLIMITED_LIVES ? std::string("∞") : std::to_string(nLives));
     }
@@ -348,19 +348,21 @@ void cMapScene::DrawMapScreen(bool bInfo)
         if (bPanel && x + nWidth > PANEL_X) x = PANEL_X - nWidth;
         return x < 1 ? 1 : x;
     };
+    // Each box is a cell wider than its text, which starts half a cell in: neither end of the
+    // text touches the frame.
     const std::string& strName = m_pPage->m_strWorldName;
     if (!strName.empty()) {
-        const int w = CountChars(strName.c_str()) * 16;
+        const int w = (CountChars(strName.c_str()) + 1) * 16;
         const int x = place(w);
-        g_Font[1].DrawFrame(b, x, y, w, 16);
-        DrawFontText(1, b, x, y, strName);
+        DrawFontFrame(1, b, x, y, w, 16);
+        DrawFontText(1, b, x + 8, y, strName);
     }
     if (bScore) {
         const std::string& strWord = SysText(TEXT_SCORE);
         const int w = (CountChars(strWord.c_str()) + CountDigits(m_nStageScore) + 1) * 16;
         const int x = place(w);
-        g_Font[1].DrawFrame(b, x, y + 20, w, 16);
-        DrawFontText(1, b, x, y + 20, strWord + std::to_string(m_nStageScore));
+        DrawFontFrame(1, b, x, y + 20, w, 16);
+        DrawFontText(1, b, x + 8, y + 20, strWord + std::to_string(m_nStageScore));
     }
 }
 

@@ -1,16 +1,6 @@
 #include "game/shell/MenuDraw.h"
 #include "game/data/MenuLayout.h"
-#include "game/graphics/Font.h"
 #include "game/shell/stage/DrawBackend.h"
-
-void DrawMenu(Font& font, DDSURFACEDATA* lpTarget, int x, int y, const std::vector<cEdSysText>& vMenu)
-{
-    sMenuLayout layout;
-    if (!LayoutMenu(x, y, vMenu, layout)) return;
-    font.DrawFrame(lpTarget, layout.nX, layout.nY, layout.nWidth, layout.nHeight);
-    for (const sMenuLine& line : layout.vLines)
-        font.DrawText(lpTarget, line.nX, line.nY, vMenu[(size_t)line.nEntry].m_strText.c_str());
-}
 
 void DrawMenu(DDSURFACEDATA* lpTarget, int x, int y, const std::vector<cEdSysText>& vMenu)
 {

@@ -9,6 +9,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/GameThread.h"
 #include "game/shell/MenuSceneKit.h"
+#include "game/shell/stage/DrawBackend.h"
 
 DDSURFACEDATA* MenuSlot(int nSlot) { return &g_sdPicture[nSlot]; }
 
@@ -56,7 +57,7 @@ void cMenuScene::ShowScreen()
     DDSURFACEDATA* p = Picture();
     if (!p) return;
     if (p->bRestored) RedrawPicture();
-    DDBlt(&sdBackBuffer, 0, 0, 640, 480, p, 0, 0, 0);
+    DrawBlt(&sdBackBuffer, 0, 0, 640, 480, p, 0, 0, 0);
 }
 
 void cMenuScene::DrawCursorCell(int x, int y, int sx, int sy)

@@ -72,7 +72,7 @@ void DrawWordList(DDSURFACEDATA* lpTarget, int x, int y, int nFirst, int nCount)
 {
     sSysTextBox box;
     if (!LayoutSysTextBox(g_System, x, y, nFirst, nCount, 1, box)) return;
-    g_Font[1].DrawFrame(lpTarget, box.nX, box.nY, box.nWidth, box.nHeight);
+    DrawFontFrame(1, lpTarget, box.nX, box.nY, box.nWidth, box.nHeight);
     DrawFontText(1, lpTarget, box.nX, box.nY, box.strText);
 }
 
@@ -91,7 +91,7 @@ void DrawSaveSlots(DDSURFACEDATA* lpTarget, int x, int y, int nFirst, int nRows)
 {
     for (const sSlotListItem& it : LayoutSaveSlotList(x, y, g_SaveSlots, nFirst, nRows)) {
         switch (it.nKind) {
-        case sSlotListItem::FRAME: g_Font[1].DrawFrame(lpTarget, it.x, it.y, it.w, it.h); break;
+        case sSlotListItem::FRAME: DrawFontFrame(1, lpTarget, it.x, it.y, it.w, it.h); break;
         case sSlotListItem::TEXT: DrawFontText(1, lpTarget, it.x, it.y, it.strText); break;
         case sSlotListItem::LINE: DrawFill(lpTarget, it.x, it.y, it.w, it.h, it.nColor); break;
         }

@@ -15,6 +15,7 @@
 #include "game/shell/Replay.h"
 #include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/EdSystem.h"
@@ -95,30 +96,25 @@ void cReplayListScene::Rebuild()
 void cReplayListScene::DrawPicture(DDSURFACEDATA* lpTarget)
 {
     DDFillSurface(lpTarget, 0);
-    g_Font[2].DrawFrame(lpTarget, 1, 1, 638, 478);
+    DrawFontFrame(2, lpTarget, 1, 1, 638, 478);
     const std::string& strHead = g_System.m_vTitleMenu.size() > TITLE_REPLAY
                                      ? g_System.m_vTitleMenu[TITLE_REPLAY].m_strText
                                      : std::string();
-    g_Font[2].DrawText(lpTarget, 320 - CountChars(strHead.c_str()) * 16, 32, strHead.c_str());
+    DrawFontText(2, lpTarget, 320 - CountChars(strHead.c_str()) * 16, 32, strHead);
     const int nOrder = g_ReplayListState.m_nSortOrder;
-    g_Font[1].Printf(lpTarget, 50, 88, "%s  %s", SysText(32).c_str(), SysText(35 + (size_t)(nOrder & 3)).c_str());
+    DrawFontText(1, lpTarget, 50, 88, SysText(32) + "  " + SysText(35 + (size_t)(nOrder & 3)));
     if (g_bWindowed) {
-        g_Font[1].DrawText(lpTarget, 50, 104, SysText(33).c_str());
-        g_Font[1].DrawText(lpTarget, 50, 120, SysText(34).c_str());
+        DrawFontText(1, lpTarget, 50, 104, SysText(33));
+        DrawFontText(1, lpTarget, 50, 120, SysText(34));
     } else {
-        g_Font[1].DrawText(lpTarget, 50, 104, SysText(34).c_str());
+        DrawFontText(1, lpTarget, 50, 104, SysText(34));
     }
     DrawListScrollBar(lpTarget, m_nCount, m_nTop, m_nRows);
-    Font& font = g_Font[0];
     if (g_vReplayList.empty()) {
-        font.DrawText(lpTarget, FILE_LIST_X, REPLAY_LIST_Y, EMPTY_LIST_TEXT);
+        DrawFontText(0, lpTarget, FILE_LIST_X, REPLAY_LIST_Y, EMPTY_LIST_TEXT);
         return;
     }
-    const int nCellW = font.m_nCellW;
-    font.m_nCellW = 0;
-    for (int i = 0; i < m_nRows; i++)
-        font.DrawText(lpTarget, FILE_LIST_X, REPLAY_LIST_Y + 16 * i, g_vReplayList[(size_t)(m_nTop + i)].strName.c_str());
-    font.m_nCellW = nCellW;
+    DrawListNames(lpTarget, 0, REPLAY_LIST_Y, g_vReplayList, m_nTop, m_nRows);
 }
 
 void cReplayListScene::FadeIn()

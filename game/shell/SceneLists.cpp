@@ -122,6 +122,34 @@ sScrollThumb ScrollThumb(int nCount, int nTop, int nRows)
     return {160 + nTop * nBar / nCount, nRows * nBar / nCount};
 }
 
+int ListNameRoom(int x, int y, int h, int nBarX, int nShownX, int nShownY)
+{
+    const int nGap = 4;
+    int nRight = nBarX;
+    if (nShownX < 640 && y + h > nShownY) nRight = std::min(nRight, nShownX);
+    return std::max(0, nRight - nGap - x);
+}
+
+std::string FitListName(const std::string& strName, int nMaxW, const std::function<int(const std::string&)>& width)
+{
+    if (width(strName) <= nMaxW) return strName;
+    // Where each whole character ends; the longest head that fits is found by halving.
+    std::vector<size_t> vEnds;
+    for (size_t i = 0; i < strName.size();) {
+        i += IsDbcsPair(strName.c_str() + i) ? 2 : 1;
+        vEnds.push_back(i);
+    }
+    size_t nLo = 0, nHi = vEnds.size();
+    while (nLo < nHi) {
+        const size_t nMid = (nLo + nHi + 1) / 2;
+        if (width(strName.substr(0, vEnds[nMid - 1])) <= nMaxW)
+            nLo = nMid;
+        else
+            nHi = nMid - 1;
+    }
+    return strName.substr(0, nLo ? vEnds[nLo - 1] : 0);
+}
+
 int WrapValue(int nValue, int nStep, int nMin, int nMax)
 {
     nValue += nStep;

@@ -5,6 +5,7 @@
 #pragma once
 #include "game/data/UserRecords.h"
 #include "model/system/SysRecords.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ struct sScrollThumb {
     int y, h;
 };
 sScrollThumb ScrollThumb(int nCount, int nTop, int nRows);
+// How far a name drawn at x on a row from y, h pixels high, may reach: a quarter cell short of
+// the scroll bar at nBarX, and of the frame rate's display beside the row (what it covers from
+// (nShownX, nShownY) to the screen's bottom right; x 640 or more when nothing is shown).
+int ListNameRoom(int x, int y, int h, int nBarX, int nShownX, int nShownY);
+// The longest head of the name, in whole characters, that the width function measures at most
+// nMaxW pixels wide: the whole name when it fits.
+std::string FitListName(const std::string& strName, int nMaxW, const std::function<int(const std::string&)>& width);
 
 // --- options --------------------------------------------------------------------------------------
 

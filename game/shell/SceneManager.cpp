@@ -17,11 +17,13 @@
 #include "game/shell/StageFileScene.h"
 #include "game/shell/TitleScene.h"
 #include "game/shell/stage/ActorDraw.h"
+#include "game/shell/stage/DrawBackend.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "game/shell/stage/StageResources.h"
 #include "game/shell/input/PadPoll.h"
 #include "model/stage/OpenStage.h"
 #include "model/system/SystemIni.h"
+#include <cstdio>
 #include <new>
 #include <string>
 
@@ -179,10 +181,25 @@ void cSceneManager::ShowFrameRate(DWORD dwWork)
         for (DWORD d : m_adwWork) dwSum += d;
         m_dwWorkAverage = dwSum >> 4;
     }
-    if (g_IniSettings.ShowFps == 2)
-        g_Font[0].Printf(&sdBackBuffer, 549, 469, "FPS%2d(%2d)", m_nFps, (int)m_dwWorkAverage);
-    else
-        g_Font[1].PrintfBox(&sdBackBuffer, 495, 463, 0, 0, "FPS%2d(%2d)", m_nFps, (int)m_dwWorkAverage);
+    char sz[32];
+    snprintf(sz, sizeof(sz), "FPS%2d(%2d)", m_nFps, (int)m_dwWorkAverage);
+    // Through the stage's drawing, so that a test sees what the display covers.
+    if (g_IniSettings.ShowFps == 2) {
+        DrawFontText(0, &sdBackBuffer, FPS_TEXT_X, FPS_TEXT_Y, sz);
+        return;
+    }
+    int w = 0, h = 0;
+    g_Font[1].GetTextSize(sz, &w, &h);
+    DrawFontFrame(1, &sdBackBuffer, FPS_BOX_X, FPS_BOX_Y, w, h);
+    DrawFontText(1, &sdBackBuffer, FPS_BOX_X, FPS_BOX_Y, sz);
+}
+
+POINT FrameRateCorner(int nShowFps)
+{
+    if (nShowFps == 0) return POINT{640, 480};
+    if (nShowFps == 2) return POINT{FPS_TEXT_X, FPS_TEXT_Y};
+    const int t = g_Font[1].m_nFrameWidth;
+    return POINT{FPS_BOX_X - t, FPS_BOX_Y - t};
 }
 
 void cSceneManager::Present()

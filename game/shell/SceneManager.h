@@ -119,6 +119,13 @@ extern cSceneManager g_SceneManager;
 // The maker the program uses: the scenes that exist so far.
 cScene* MakeGameScene(int nType);
 
+// Where the frame rate is shown over every scene: in font 1 in a box (ShowFps 1), or in font
+// 0 alone (ShowFps 2).
+const int FPS_BOX_X = 495, FPS_BOX_Y = 463, FPS_TEXT_X = 549, FPS_TEXT_Y = 469;
+// The top-left corner of what the frame rate's display covers up to the screen's bottom right
+// (the box with its frame's line, or the text); x 640 when the setting shows nothing.
+POINT FrameRateCorner(int nShowFps);
+
 // The frame machinery shared with the nested loops: the DirectDraw frame wait, the restore of
 // lost DirectDraw surfaces and the poll of the input devices.
 void WaitFrame(int nFrameRate);

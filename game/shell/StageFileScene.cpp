@@ -8,7 +8,9 @@
 #include "game/graphics/Font.h"
 #include "game/shell/PaletteAnime.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/stage/DrawBackend.h"
 #include "model/system/EdSystem.h"
+#include "model/system/SystemIni.h"
 
 std::vector<sListFile> g_vStageList;
 const char* const EMPTY_LIST_TEXT = "----------------";
@@ -24,6 +26,23 @@ void DrawListScrollBar(DDSURFACEDATA* lpTarget, int nCount, int nTop, int nRows)
     const sScrollThumb t = ScrollThumb(nCount, nTop, nRows);
     DDDrawTexture(lpTarget, FILE_LIST_BAR_X, FILE_LIST_Y, 16, nRows * 16, MenuSlot(SLOT_ACCESSORY), 80, 16, 16, 16, 1);
     DDDrawTexture(lpTarget, FILE_LIST_BAR_X, t.y, 16, t.h, MenuSlot(SLOT_ACCESSORY), 64, 16, 16, 16, 1);
+}
+
+void DrawListNames(DDSURFACEDATA* lpTarget, int nFont, int y, const std::vector<sListFile>& vList, int nTop, int nRows)
+{
+    Font& font = g_Font[nFont];
+    const POINT ptShown = FrameRateCorner(g_IniSettings.ShowFps);
+    // Measured as they are drawn: proportional, the font's cells narrowed to nothing.
+    std::vector<std::string> vNames;
+    const int nCellW = font.m_nCellW;
+    font.m_nCellW = 0;
+    for (int i = 0; i < nRows; i++) {
+        const int nRoom = ListNameRoom(FILE_LIST_X, y + 16 * i, font.m_nCellH, FILE_LIST_BAR_X, ptShown.x, ptShown.y);
+        vNames.push_back(FitListName(vList[(size_t)(nTop + i)].strName, nRoom,
+                                     [&font](const std::string& s) { return font.TextWidth(s.c_str()); }));
+    }
+    font.m_nCellW = nCellW;
+    for (int i = 0; i < nRows; i++) DrawFontText(nFont, lpTarget, FILE_LIST_X, y + 16 * i, vNames[(size_t)i], true);
 }
 
 cStageFileScene::cStageFileScene()
@@ -52,21 +71,16 @@ void cStageFileScene::Init()
 void cStageFileScene::DrawPicture(DDSURFACEDATA* lpTarget)
 {
     DDFillSurface(lpTarget, 0);
-    g_Font[2].DrawFrame(lpTarget, 1, 1, 638, 478);
+    DrawFontFrame(2, lpTarget, 1, 1, 638, 478);
     const std::string& strHead = g_System.m_vTitleMenu.size() > TITLE_FREE ? g_System.m_vTitleMenu[TITLE_FREE].m_strText
                                                                            : std::string();
-    g_Font[2].DrawText(lpTarget, 320 - CountChars(strHead.c_str()) * 16, 32, strHead.c_str());
+    DrawFontText(2, lpTarget, 320 - CountChars(strHead.c_str()) * 16, 32, strHead);
     DrawListScrollBar(lpTarget, m_nCount, m_nTop, m_nRows);
-    Font& font = g_Font[1];
     if (g_vStageList.empty()) {
-        font.DrawText(lpTarget, FILE_LIST_X, FILE_LIST_Y, EMPTY_LIST_TEXT);
+        DrawFontText(1, lpTarget, FILE_LIST_X, FILE_LIST_Y, EMPTY_LIST_TEXT);
         return;
     }
-    const int nCellW = font.m_nCellW;
-    font.m_nCellW = 0;
-    for (int i = 0; i < m_nRows; i++)
-        font.DrawText(lpTarget, FILE_LIST_X, FILE_LIST_Y + 16 * i, g_vStageList[(size_t)(m_nTop + i)].strName.c_str());
-    font.m_nCellW = nCellW;
+    DrawListNames(lpTarget, 1, FILE_LIST_Y, g_vStageList, m_nTop, m_nRows);
 }
 
 void cStageFileScene::FadeIn()

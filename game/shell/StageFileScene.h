@@ -37,3 +37,7 @@ void BuildStageList();
 
 // The scroll bar of the file lists at x 620 from y 160.
 void DrawListScrollBar(DDSURFACEDATA* lpTarget, int nCount, int nTop, int nRows);
+// The names of the rows nTop .. nTop + nRows - 1 of a file list in font nFont, proportional, at
+// x 32 from y, 16 pixels a row. A name that would run under the scroll bar or under the frame
+// rate's display shows the head that ends short of them.
+void DrawListNames(DDSURFACEDATA* lpTarget, int nFont, int y, const std::vector<sListFile>& vList, int nTop, int nRows);

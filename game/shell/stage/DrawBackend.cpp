@@ -150,7 +150,14 @@ void cDDBackend::Draw(const sDrawOp& o)
             DDBltBlur(o.lpDst, o.x, o.y, o.w, o.h, o.anArg[0], o.anArg[0], o.lpSrc, o.sx, o.sy, o.nFlags, pBlend);
         break;
     case DOP_TEXT:
-        if (o.anArg[0] >= 0 && o.anArg[0] < FONT_COUNT) g_Font[o.anArg[0]].DrawText(o.lpDst, o.x, o.y, o.strText.c_str());
+        if (o.anArg[0] >= 0 && o.anArg[0] < FONT_COUNT) {
+            // The text is drawn at once, so the narrowed cells hold for it alone.
+            Font& font = g_Font[o.anArg[0]];
+            const int nCellW = font.m_nCellW;
+            if (o.anArg[1]) font.m_nCellW = 0;
+            font.DrawText(o.lpDst, o.x, o.y, o.strText.c_str());
+            font.m_nCellW = nCellW;
+        }
         break;
     case DOP_TEXT_FRAME:
         if (o.anArg[0] >= 0 && o.anArg[0] < FONT_COUNT) g_Font[o.anArg[0]].DrawFrame(o.lpDst, o.x, o.y, o.w, o.h);
@@ -250,13 +257,14 @@ void DrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nDigitW, int nDigitH, DD
     DrawBackend().Draw(o);
 }
 
-void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText)
+void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText, bool bProportional)
 {
     sDrawOp o;
     o.nKind = DOP_TEXT;
     o.lpDst = lpDst;
     o.x = x, o.y = y;
     o.anArg[0] = nFont;
+    o.anArg[1] = bProportional ? 1 : 0;
     o.strText = strText;
     DrawBackend().Draw(o);
 }

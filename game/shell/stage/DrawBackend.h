@@ -23,7 +23,8 @@ enum eDrawOpKind {
     DOP_TRANSLUCENT,    // anArg[0] opacity
     DOP_MOSAIC,         // anArg[0] cell size
     DOP_BLUR,           // anArg[0] strength
-    DOP_TEXT,           // strText with font anArg[0]
+    DOP_TEXT,           // strText with font anArg[0]; anArg[1] 1 for proportional text (the font's cells
+                        // narrowed to width 0 for it)
     DOP_TEXT_FRAME,     // the text window of font anArg[0]: its box picture over (x, y, w, h), the frame
                         // rectangle outside it
     DOP_FRAMED,         // DDBltFramed: lpSrc's (0, 0, w, h) at (x, y), a frame of anArg[0] pixels in palette
@@ -98,7 +99,7 @@ void DrawStretch(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA
 void DrawFill(DDSURFACEDATA* lpDst, int x, int y, int w, int h, int nPalNum);
 void DrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nDigitW, int nDigitH, DDSURFACEDATA* lpDigits, int sx, int sy,
                 int nFlags, int nNumber, int nMinDigits, bool bCentre);
-void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText);
+void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText, bool bProportional = false);
 void DrawFontFrame(int nFont, DDSURFACEDATA* lpDst, int x, int y, int w, int h);
 void DrawFramed(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpPic, int nBorder, int nPalNum);
 void DrawBatchBegin(bool bSorted);

@@ -5,6 +5,7 @@
 #include "game/graphics/Font.h"
 #include "tests/game/graphics/DeviceTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,46 @@ void BracketStaysInItsCell(Font& font, const char* pszShot)
     EXPECT_EQ(0, InkIn(px, 116, 96, 40, 24).nChanged) << "nothing of it in the next cell";
 }
 
+// A file name of the replay list in the list's font (font 0: the default face at 10 pixels,
+// proportional) on a 640 x 480 picture that is then shown on the back buffer, as the list
+// scene draws it: the full stop before the extension shows as ink right of where the name
+// without it ends.
+void FullStopShows(Font& font, const char* pszShot)
+{
+    DDSURFACEDATA pic;
+    ASSERT_TRUE(DDCreateSurface(&pic, 640, 480, FALSE, 0, DTMEMORYTYPE_VIDEO_RT, nullptr));
+    const int nCellW = font.m_nCellW;
+    font.m_nCellW = 0;
+    // The name up to its full stop, and without it below.
+    DDFillSurfaceColor(&pic, 0xFF000000 | kBackground);
+    font.DrawText(&pic, 100, 100, "Sample_CLEAR_.", FALSE);
+    font.DrawText(&pic, 100, 140, "Sample_CLEAR_", FALSE);
+    font.m_nCellW = nCellW;
+    DDFillSurfaceColor(&sdBackBuffer, 0xFF000000 | 0x000000);
+    DDBlt(&sdBackBuffer, 0, 0, 640, 480, &pic, 0, 0, 0);
+    cPixels px;
+    ASSERT_TRUE(px.Read(&sdBackBuffer));
+    SaveShot(px, pszShot);
+    DDReleaseSurface(&pic);
+    // Where the name without the stop ends: the right edge of its ink.
+    int nEnd = 0;
+    for (int x = 100; x < 300; x++)
+        if (InkIn(px, x, 140, 1, 16).nChanged) nEnd = x + 1;
+    ASSERT_GT(nEnd, 150);
+    // The columns right of "_CLEAR_": the stop's brightest pixel, and the underscore's. Both
+    // stand out from the background by a third of the white text's distance at least (glyphs
+    // spread over their neighbours' pixels, as a filtered copy spreads them, would not).
+    auto brightest = [&](int x0, int x1, int y0) {
+        DWORD d = 0;
+        for (int y = y0; y < y0 + 16; y++)
+            for (int x = x0; x < x1; x++) d = std::max(d, px.At(x, y) & 0xFF);
+        return (int)d;
+    };
+    const int nBack = kBackground & 0xFF, nClear = nBack + (0xFF - nBack) / 3;
+    EXPECT_GT(brightest(nEnd, nEnd + 8, 100), nClear) << "the stop after x " << nEnd;
+    EXPECT_GT(brightest(nEnd - 4, nEnd, 140), nClear) << "the underscore";
+}
+
 // A windowed device of either kind, white text in palette entry 241; the parameter switches the
 // glyph cache off (0) or on (1).
 class FontDevice : public ::testing::TestWithParam<int> {
@@ -158,6 +199,12 @@ TEST_P(FontDirect3D, AnOpeningBracketStaysInItsCell)
     BracketStaysInItsCell(m_font, GetParam() ? "d3d_bracket_cached" : "d3d_bracket");
 }
 
+TEST_P(FontDirect3D, AFullStopInTheSmallProportionalFontShows)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ Ｐゴシック", 0, 10, 10, 10, 241, TRUE, nullptr, 1, 240, nullptr, GetParam()));
+    FullStopShows(m_font, GetParam() ? "d3d_stop_cached" : "d3d_stop");
+}
+
 INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirect3D, ::testing::Values(0, 1));
 
 class FontDirectDraw : public FontDevice {
@@ -178,6 +225,12 @@ TEST_P(FontDirectDraw, AnOpeningBracketStaysInItsCell)
 {
     ASSERT_TRUE(m_font.Create("ＭＳ Ｐゴシック", 0, 16, 16, 16, 241, FALSE, nullptr, 1, 240, nullptr, GetParam()));
     BracketStaysInItsCell(m_font, GetParam() ? "dd_bracket_cached" : "dd_bracket");
+}
+
+TEST_P(FontDirectDraw, AFullStopInTheSmallProportionalFontShows)
+{
+    ASSERT_TRUE(m_font.Create("ＭＳ Ｐゴシック", 0, 10, 10, 10, 241, TRUE, nullptr, 1, 240, nullptr, GetParam()));
+    FullStopShows(m_font, GetParam() ? "dd_stop_cached" : "dd_stop");
 }
 
 INSTANTIATE_TEST_SUITE_P(CacheOffAndOn, FontDirectDraw, ::testing::Values(0, 1));

@@ -464,17 +464,18 @@ const char* OpName(int nKind) { return nKind == DOP_FRAMED ? "framed box" : "tex
 
 }  // namespace
 
-RECT TextInk(int nFont, int x, int y, const std::string& strText)
+RECT TextInk(int nFont, int x, int y, const std::string& strText, bool bProportional)
 {
     const Font& f = g_Font[nFont];
+    const int nCellW = bProportional ? 0 : f.m_nCellW;
     // Room around the text for glyphs that reach out of their cells.
     const int o = 2 * std::max(f.m_nFontH, f.m_nCellH) + 8;
     int nLines = 1;
     for (char c : strText) nLines += c == '\n';
-    const int nStep = std::max(f.m_nCellW, f.m_nFontH);
+    const int nStep = std::max(nCellW, f.m_nFontH);
     cInkDC dc(f, 2 * o + nStep * (int)strText.size(), 2 * o + nLines * std::max(f.m_nCellH, f.m_nFontH));
     const char* const pszFullSpace = "\x81\x40";
-    if (f.m_nCellW) {
+    if (nCellW) {
         // Where Font::DrawChars and Font::DrawChar put each character.
         int c = 0, l = 0;
         for (const char* p = strText.c_str(); *p;) {
@@ -491,10 +492,10 @@ RECT TextInk(int nFont, int x, int y, const std::string& strText)
                 if (f.m_bCenterChar) {
                     SIZE sz = {};
                     GetTextExtentPoint32A(dc.m_hDC, p, n, &sz);
-                    px = c + f.m_nCellW / 2 - (int)sz.cx / 2;
+                    px = c + nCellW / 2 - (int)sz.cx / 2;
                     py = l + f.m_nCellH / 2 - (int)sz.cy / 2;
                 } else if (n == 1) {
-                    px = c + f.m_nCellW / 8 + f.KernOffset(p, 1);
+                    px = c + nCellW / 8 + f.KernOffset(p, 1);
                     py = l + f.m_nCellH / 16 - 1;
                 } else {
                     px = c + f.BracketShift(p, dc.m_hDC);
@@ -502,7 +503,7 @@ RECT TextInk(int nFont, int x, int y, const std::string& strText)
                 }
                 TextOutA(dc.m_hDC, o + px, o + py, p, n);
             }
-            c += f.m_nCellW;
+            c += nCellW;
             p += n;
         }
     } else {
@@ -521,24 +522,74 @@ RECT TextInk(int nFont, int x, int y, const std::string& strText)
     return rc;
 }
 
-std::vector<std::string> cDrawRecorder::TextsOutsideFrames() const
+std::vector<std::string> cDrawRecorder::TextsOutsideFrames(const DDSURFACEDATA* lpOnly) const
 {
     std::vector<std::string> vOut;
     std::map<const DDSURFACEDATA*, const sDrawOp*> mapFrame;
     for (const sDrawOp& op : m_vOp) {
         if (op.nKind == DOP_TEXT_FRAME || op.nKind == DOP_FRAMED) mapFrame[op.lpDst] = &op;
-        if (op.nKind != DOP_TEXT) continue;
+        if (op.nKind != DOP_TEXT || (lpOnly && op.lpDst != lpOnly)) continue;
         auto it = mapFrame.find(op.lpDst);
         if (it == mapFrame.end()) continue;
         const sDrawOp& fr = *it->second;
-        const RECT ink = TextInk(op.anArg[0], op.x, op.y, op.strText);
+        const RECT ink = TextInk(op.anArg[0], op.x, op.y, op.strText, op.anArg[1] != 0);
         if (ink.right <= ink.left) continue;
-        // A pixel of the box at least between the glyphs and the frame's line.
-        const RECT in = {fr.x + 1, fr.y + 1, fr.x + fr.w - 1, fr.y + fr.h - 1};
+        // Beside the glyphs a quarter of the menu font's 16-pixel cell of the box at least: a
+        // pixel or three of it look as if the text touched the frame. Above and below, where the
+        // lines of a menu fill its height, a pixel.
+        const RECT in = {fr.x + 4, fr.y + 1, fr.x + fr.w - 4, fr.y + fr.h - 1};
         if (ink.left >= in.left && ink.top >= in.top && ink.right <= in.right && ink.bottom <= in.bottom) continue;
         char sz[160];
         snprintf(sz, sizeof(sz), " at %d,%d: glyphs %ld,%ld-%ld,%ld, inside of the %s %d,%d-%d,%d", op.x, op.y,
                  ink.left, ink.top, ink.right, ink.bottom, OpName(fr.nKind), fr.x, fr.y, fr.x + fr.w, fr.y + fr.h);
+        vOut.push_back(Utf8(op.strText) + sz);
+    }
+    return vOut;
+}
+
+std::vector<std::string> cDrawRecorder::TextsUnder(const sDrawOp& box) const
+{
+    // The box with its frame's line: a font's window frame or a framed box's border.
+    int t = box.nKind == DOP_FRAMED ? box.anArg[0] : 0;
+    if (box.nKind == DOP_TEXT_FRAME && box.anArg[0] >= 0 && box.anArg[0] < FONT_COUNT)
+        t = g_Font[box.anArg[0]].m_nFrameWidth;
+    const RECT rcBox = {box.x - t, box.y - t, box.x + box.w + t, box.y + box.h + t};
+    // The box's last drawing; texts drawn on its target after it lie over it.
+    size_t nBox = m_vOp.size();
+    for (size_t i = 0; i < m_vOp.size(); i++) {
+        const sDrawOp& op = m_vOp[i];
+        if (op.nKind == box.nKind && op.lpDst == box.lpDst && op.x == box.x && op.y == box.y && op.w == box.w &&
+            op.h == box.h)
+            nBox = i;
+    }
+    // Where each target's texts show on the box's target: there as drawn, and shifted as a whole
+    // picture is copied onto it. The last such copy before the box paints over the texts drawn
+    // on the target before it (an earlier frame's).
+    std::map<const DDSURFACEDATA*, POINT> mapShown;
+    mapShown[box.lpDst] = POINT{0, 0};
+    size_t nFrom = 0;
+    for (size_t i = 0; i < m_vOp.size(); i++) {
+        const sDrawOp& op = m_vOp[i];
+        if (op.nKind == DOP_BLT && op.lpSrc && op.lpSrc != box.lpDst && op.lpDst == box.lpDst && op.sx == 0 &&
+            op.sy == 0 && op.w >= op.lpSrc->nWidth && op.h >= op.lpSrc->nHeight) {
+            mapShown[op.lpSrc] = POINT{op.x, op.y};
+            if (i < nBox) nFrom = i;
+        }
+    }
+    std::vector<std::string> vOut;
+    for (size_t i = 0; i < m_vOp.size(); i++) {
+        const sDrawOp& op = m_vOp[i];
+        if (op.nKind != DOP_TEXT) continue;
+        auto it = mapShown.find(op.lpDst);
+        if (it == mapShown.end() || (op.lpDst == box.lpDst && (i < nFrom || i > nBox))) continue;
+        RECT ink = TextInk(op.anArg[0], op.x, op.y, op.strText, op.anArg[1] != 0);
+        if (ink.right <= ink.left) continue;
+        OffsetRect(&ink, it->second.x, it->second.y);
+        RECT rcMeet;
+        if (!IntersectRect(&rcMeet, &ink, &rcBox)) continue;
+        char sz[160];
+        snprintf(sz, sizeof(sz), " at %d,%d: glyphs %ld,%ld-%ld,%ld under the %s %ld,%ld-%ld,%ld", op.x, op.y, ink.left,
+                 ink.top, ink.right, ink.bottom, OpName(box.nKind), rcBox.left, rcBox.top, rcBox.right, rcBox.bottom);
         vOut.push_back(Utf8(op.strText) + sz);
     }
     return vOut;

@@ -237,17 +237,23 @@ public:
     std::vector<sDrawOp> From(int nKind, const DDSURFACEDATA* lpSrc) const;
     void Clear() { m_vOp.clear(); }
     // Every text drawn on a target after a text window or framed box on it whose glyphs do not
-    // keep off that frame (the last one drawn there before the text): a line each with the
-    // text, where its glyphs go and the inside of the frame. Empty when every text is inside.
-    std::vector<std::string> TextsOutsideFrames() const;
+    // keep off that frame (the last one drawn there before the text) by 4 pixels of the box at
+    // either side and 1 above and below: a line each with the text, where its glyphs go and
+    // the inside of the frame. Empty when every text is inside.
+    // Only the texts drawn on lpOnly when it is given.
+    std::vector<std::string> TextsOutsideFrames(const DDSURFACEDATA* lpOnly = nullptr) const;
+    // Every text shown on the box's target, drawn there before it or on a picture copied there
+    // whole afterwards, whose glyphs the box or its frame's line covers: a line each as above.
+    std::vector<std::string> TextsUnder(const sDrawOp& box) const;
     std::vector<sDrawOp> m_vOp;
 };
 
 // The pixels that a text's glyphs cover when font nFont of g_Font draws it at (x, y), measured
 // with the font's face and size in a memory DC (no window or device): each character where
 // the font puts it in its cells (or the lines of proportional text). An empty rectangle for a
-// text without ink.
-RECT TextInk(int nFont, int x, int y, const std::string& strText);
+// text without ink. Proportional text is measured as the font draws it with its cells narrowed
+// to width 0.
+RECT TextInk(int nFont, int x, int y, const std::string& strText, bool bProportional = false);
 
 // The drawing library in its null mode with the 72 picture slots, each with a size (640 x 480
 // unless set) so that chips are cut from them; released at the end.

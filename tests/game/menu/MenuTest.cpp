@@ -119,7 +119,7 @@ TEST(MenuLayout, WidthCentreAndLinesOfShownEntries)
     ASSERT_TRUE(LayoutMenu(288, 200, yesNo, layout));
     EXPECT_EQ(288, layout.nX);
     EXPECT_EQ(200, layout.nY);
-    EXPECT_EQ(64, layout.nWidth);
+    EXPECT_EQ(64 + 8, layout.nWidth);  // the cursor's cell, the text's and half a cell after
     EXPECT_EQ(32, layout.nHeight);
 
     // A hidden entry between two shown ones leaves no gap; hidden texts do not widen the window.
@@ -134,7 +134,7 @@ TEST(MenuLayout, WidthCentreAndLinesOfShownEntries)
     EXPECT_EQ(2, layout.vLines[1].nEntry);
     EXPECT_EQ(26, layout.vLines[1].nX);
     EXPECT_EQ(36, layout.vLines[1].nY);
-    EXPECT_EQ(96, layout.nWidth);
+    EXPECT_EQ(96 + 8, layout.nWidth);
     EXPECT_EQ(32, layout.nHeight);
 
     // Nothing shown, or only empty texts: nothing to draw, and centring leaves x.

@@ -12,6 +12,7 @@
 #include "game/graphics/Font.h"
 #include "game/shell/GameState.h"
 #include "game/shell/MenuCmds.h"
+#include "game/shell/MapScene.h"
 #include "game/shell/MenuDraw.h"
 #include "game/shell/OptionScene.h"
 #include "game/shell/PaletteVariant.h"
@@ -24,9 +25,11 @@
 #include "game/data/PadRecord.h"
 #include "game/data/MenuLayout.h"
 #include "game/data/PlayWords.h"
+#include "game/shell/stage/StageMenu.h"
 #include "game/shell/stage/StagePlayScene.h"
 #include "model/system/EdSystem.h"
 #include "model/system/SystemIni.h"
+#include "model/world/World.h"
 #include "tests/game/harness/PlayHarness.h"
 #include "tests/game/stage_draw/SampleRun.h"
 #include "tools/defaultproject/CommonPalette.h"
@@ -691,7 +694,12 @@ protected:
         g_IniSettings.D3D_FontCache = 0;
         StartFonts();
     }
-    ~FramedTexts() override { ReleaseFonts(g_Font, FONT_COUNT); }
+    ~FramedTexts() override
+    {
+        ReleaseFonts(g_Font, FONT_COUNT);
+        g_World.SetDefault();
+        g_Session.ResetSession(0);
+    }
     static std::string Joined(const std::vector<std::string>& v)
     {
         std::string s;
@@ -733,14 +741,20 @@ TEST_F(FramedTexts, TitleMenuOfTextsAndTheOptions)
 
 TEST_F(FramedTexts, InStageMenus)
 {
-    // The whole menu, and the three entries of free play.
-    for (size_t nShown : {7u, 3u}) {
+    // The whole menu, the four entries of a story and the three of free play; the menu after a
+    // death.
+    std::vector<std::vector<cEdSysText>> vMenus;
+    for (size_t nShown : {7u, 4u, 3u}) {
         std::vector<cEdSysText> vMenu;
         for (size_t i = 0; i < 7; i++) vMenu.push_back(cEdSysText(i < nShown, g_System.m_vText[19 + i].c_str()));
+        vMenus.push_back(vMenu);
+    }
+    vMenus.push_back(MakeRetryMenu(g_System.m_vText));
+    for (const std::vector<cEdSysText>& vMenu : vMenus) {
         m_Draws.Clear();
         DrawMenu(&sdBackBuffer, CenterMenuX(320, vMenu), 272, vMenu);
-        ASSERT_EQ(nShown, m_Draws.Of(DOP_TEXT).size());
-        EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames())) << nShown << " entries";
+        ASSERT_EQ((size_t)CountEnabled(vMenu), m_Draws.Of(DOP_TEXT).size());
+        EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames())) << CountEnabled(vMenu) << " entries";
     }
 }
 
@@ -786,4 +800,125 @@ TEST_F(FramedTexts, RankingsAndTheClearResults)
     DrawClearResults(&sdBackBuffer, 336, 224, anPos, 0);
     ASSERT_EQ(10u, m_Draws.Of(DOP_TEXT).size());
     EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
+}
+
+// The world map on a stage's square: its long name, its best score of ten digits and the lives
+// in their boxes; the stage's enter menu below them; the map's menu with a total of ten digits.
+TEST_F(FramedTexts, WorldMapStageBoxesEnterMenuAndTotalScore)
+{
+    SaveSample("Sample.stgk_980");
+    g_World.SetDefault();
+    cEdWorldPage page;
+    page.m_nType = 0;
+    page.m_nWorldNo = 1;
+    page.m_bPassable = 1;
+    page.m_strWorldName = "ワールド一番奥の長い名前のステージ";
+    page.m_strStartStage = "data\\stgk\\Sample.stgk";
+    cEdWorldEvent ev;
+    ev.m_vPages = {page};
+    g_World.PlaceEvent(ev, 9, 7);
+    g_Session.ResetSession(0);
+    g_Session.m_nMapX = 9;
+    g_Session.m_nMapY = 7;
+    g_Session.m_nLives = 99;
+    g_Session.AddStageResult("data\\stgk\\Sample.", "data\\stgk\\Sample.", 0, 0, 0, 2147483647);
+    g_System.m_bStoryHighScore = 1;
+    g_System.m_bStoryTotalScore = 1;
+    g_System.m_bMapShowLives = 1;
+    g_SceneManager.m_nPlayMode = 0;
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_MAP;
+    ASSERT_TRUE(ReachMenu(SCENE_MAP));
+    m_Draws.Clear();
+    Step();
+    std::set<std::string> setShown;
+    for (const sDrawOp& op : m_Draws.Of(DOP_TEXT)) setShown.insert(op.strText);
+    EXPECT_EQ((std::set<std::string>{page.m_strWorldName, "スコア2147483647", "99"}), setShown);
+    EXPECT_EQ(3u, m_Draws.Of(DOP_TEXT_FRAME).size());
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
+
+    Press('Z');
+    ASSERT_EQ(MAP_ENTER, Scene<cMapScene>(SCENE_MAP)->m_nState);
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
+    m_Draws.Clear();
+    Step();
+    ASSERT_EQ(4u, m_Draws.Of(DOP_TEXT).size());
+    EXPECT_EQ(" ステージに挑む\n やっぱりやめる\n", m_Draws.Of(DOP_TEXT).back().strText);
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
+
+    // The map's menu: the total of the stage results the map still holds.
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_DATALIST;
+    ASSERT_TRUE(ReachMenu(SCENE_DATALIST));
+    m_Draws.Clear();
+    Step();
+    ASSERT_EQ(2u, m_Draws.Of(DOP_TEXT_FRAME).size() + m_Draws.Of(DOP_FRAMED).size());
+    EXPECT_EQ("トータルスコア2147483647", m_Draws.Of(DOP_TEXT).back().strText);
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
+}
+
+// The replay list and the free list, each a page of 20 rows, half of them names long enough
+// to reach the scroll bar: no name runs under the scroll bar or the frame rate's box, the replay
+// list's names keep inside the screen's frame, and the short names show whole, "." and all.
+TEST_F(FramedTexts, FileListsOfLongNamesBesideTheFrameRate)
+{
+    g_IniSettings.ShowFps = 1;
+    g_ReplayListState.m_nSortOrder = 2;  // by name: the first 20 files
+    const std::string strLong = "とても長い名前のステージでファイル名が画面の右端まで届いてしまうほどのものをさらに長くした二周目の物語";
+    std::vector<std::string> vReplays, vStages;
+    for (int i = 0; i < 24; i++) {
+        char sz[32];
+        snprintf(sz, sizeof(sz), "2026_1201_0000%02d_", i);
+        const std::string strStage = i % 2 ? strLong : "Sample";
+        vReplays.push_back(sz + strStage + "_CLEAR_.rplk_980");
+        vStages.push_back(strStage + "_" + std::to_string(i) + ".stgk_980");
+    }
+    for (const std::string& s : vReplays) SaveBroken("user_data\\rplk\\" + s);
+    for (const std::string& s : vStages) SaveBroken("data\\stgk\\" + s);
+    // The free list's rows end at the screen frame's line (20 rows of the 16-pixel font from
+    // y 160), which its descenders touch: it is checked beside the scroll bar and the box only.
+    struct {
+        int nScene, nFont;
+        const std::vector<std::string>& vNames;
+        bool bInFrame;
+    } lists[] = {{SCENE_REPLAYLIST, 0, vReplays, true}, {SCENE_STAGEFILE, 1, vStages, false}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.nScene);
+        g_SceneManager.DeleteScenes();
+        g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = l.nScene;
+        m_Draws.Clear();
+        ASSERT_TRUE(ReachMenu(l.nScene));
+        Step();
+        std::vector<sDrawOp> vRows;
+        for (const sDrawOp& op : m_Draws.Of(DOP_TEXT))
+            if (op.anArg[0] == l.nFont && op.anArg[1]) vRows.push_back(op);
+        ASSERT_EQ(20u, vRows.size());
+        if (l.bInFrame) {
+            EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames(vRows[0].lpDst)));
+        }
+        std::vector<sDrawOp> vBox;
+        for (const sDrawOp& op : m_Draws.Of(DOP_TEXT_FRAME))
+            if (op.lpDst == &sdBackBuffer) vBox.push_back(op);
+        ASSERT_FALSE(vBox.empty());
+        EXPECT_EQ(495, vBox.back().x);
+        EXPECT_EQ(463, vBox.back().y);
+        EXPECT_EQ("", Joined(m_Draws.TextsUnder(vBox.back())));
+        size_t nShort = 0, nCut = 0;
+        for (const sDrawOp& op : vRows) {
+            EXPECT_LT(TextInk(l.nFont, op.x, op.y, op.strText, true).right, 620) << "the row at y " << op.y;
+            if (std::find(l.vNames.begin(), l.vNames.end(), op.strText) == l.vNames.end()) {
+                nCut++;
+                continue;
+            }
+            // A whole name: its "." is drawn, and the face gives it ink.
+            const size_t nDot = op.strText.rfind('.');
+            ASSERT_NE(std::string::npos, nDot);
+            const RECT before = TextInk(l.nFont, op.x, op.y, op.strText.substr(0, nDot), true);
+            const RECT dot = TextInk(l.nFont, op.x, op.y, op.strText.substr(0, nDot + 1), true);
+            EXPECT_GT(dot.right, before.right) << "the row at y " << op.y;
+            nShort += op.strText.find("Sample") != std::string::npos;
+        }
+        EXPECT_GE(nShort, 10u);
+        EXPECT_GE(nCut, 8u);
+    }
 }

@@ -151,6 +151,41 @@ TEST(FileLists, ScrollingTwentyRowsAndTheScrollBar)
     EXPECT_EQ(0, t.h);
 }
 
+// A name's room on its row: short of the scroll bar, and of the frame rate's display on the
+// rows beside it; the head of a name that fits, in whole characters.
+TEST(FileLists, NamesFitBesideTheScrollBarAndTheFrameRate)
+{
+    struct {
+        int y, h, nShownX, nShownY, nRoom;
+    } rooms[] = {
+        {467, 10, 494, 462, 494 - 4 - 32},  // the replay list's last row beside the box
+        {451, 10, 494, 462, 620 - 4 - 32},  // the row above ends before the box begins
+        {464, 16, 494, 462, 494 - 4 - 32},  // the free list's last row
+        {448, 16, 494, 462, 494 - 4 - 32},  // and the row above, whose line reaches y 464
+        {467, 10, 549, 469, 549 - 4 - 32},  // the frame rate as text alone
+        {467, 10, 640, 480, 620 - 4 - 32},  // nothing shown
+    };
+    for (const auto& r : rooms)
+        EXPECT_EQ(r.nRoom, ListNameRoom(32, r.y, r.h, 620, r.nShownX, r.nShownY)) << r.y << " " << r.nShownX;
+
+    // Five pixels a single-byte character, ten a double-byte one.
+    auto width = [](const std::string& s) {
+        int w = 0;
+        for (size_t i = 0; i < s.size(); i++) w += (unsigned char)s[i] >= 0x81 ? (i++, 10) : 5;
+        return w;
+    };
+    struct {
+        const char* pszName;
+        int nMaxW;
+        const char* pszShown;
+    } names[] = {
+        {"Sample.rplk", 55, "Sample.rplk"}, {"Sample.rplk", 54, "Sample.rpl"}, {"Sample.rplk", 4, ""},
+        {"あいう.rplk", 25, "あい"},        {"あいう.rplk", 29, "あい"},        {"あいう.rplk", 30, "あいう"},
+        {"", 0, ""},
+    };
+    for (const auto& n : names) EXPECT_EQ(n.pszShown, FitListName(n.pszName, n.nMaxW, width)) << n.nMaxW;
+}
+
 TEST(Options, ValuesWrapAtBothEnds)
 {
     struct {
