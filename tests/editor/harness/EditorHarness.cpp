@@ -347,6 +347,9 @@ void cEditorHarness::RealClick(int nButton)
 
 void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(strPath); }
 
+// The destructor puts back the sink that was there before the harness.
+void cEditorHarness::UseSystemFileDialogs() { SetFileDialogSink(nullptr); }
+
 int cEditorHarness::FileSink(const sFileDialogRequest& req, char* pszBuf, int nBufSize)
 {
     cEditorHarness* p = s_pActive;

@@ -82,6 +82,9 @@ public:
     // an open dialog lists only files that match a pattern (another fails the test) ---------
     void QueueFile(const std::string& strPath);
     const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
+    // From now on the system's own file dialogs show, as the user meets them, for a test that
+    // answers them on the screen (cDialogAnswerer); the queue and the record above stay unused.
+    void UseSystemFileDialogs();
 
     // --- popup menus: each one tracked is recorded (item id -> MF_GRAYED/MF_CHECKED bits) and
     // closed at once, choosing the next queued command (0: none) -----------------------------
