@@ -340,10 +340,15 @@ cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string&
               fprintf(stderr, "%s\n", m_strFailure.c_str());
               return;
           }
-          std::string strMissing = MissingState(hDlg, strName, nButton, strStatus);
-          for (int i = 0; i < ANSWER_POLLS && !strMissing.empty() && IsWindow(hDlg); i++) {
+          // What a dialog that closes meanwhile lacked is the last state read while it was there:
+          // a window gone has no button either.
+          std::string strMissing = "its button " + std::to_string(nButton);
+          for (int i = 0; i < ANSWER_POLLS && IsWindow(hDlg); i++) {
+              const std::string strNow = MissingState(hDlg, strName, nButton, strStatus);
+              if (!IsWindow(hDlg)) break;
+              strMissing = strNow;
+              if (strMissing.empty()) break;
               Sleep(10);
-              strMissing = MissingState(hDlg, strName, nButton, strStatus);
           }
           // A dialog that is not ready gets no answer: a button pressed on it would answer with
           // whatever it holds, and the test would go on as if the answer had been given. It is
