@@ -1,7 +1,9 @@
 // The system's file and folder dialogs under Wine, answered by a helper thread that finds the
-// dialog by its title, fills in the name and presses OK or Cancel (cDialogAnswerer).
+// dialog by its title, fills in the name and presses OK or Cancel (cDialogAnswerer), and the
+// helper's failure when a dialog never becomes ready.
 #include "common/util/FileDialog.h"
 #include "tests/support/TestSupport.h"
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <thread>
@@ -101,6 +103,58 @@ TEST(FileDialog, BrowseFolderStartsAtTheGivenFolder)
     }
     ASSERT_EQ(1, r);
     EXPECT_EQ(dir / "選択", std::string(szOut));
+}
+
+namespace {
+// A child window that counts the reads of its text by another thread of the process: the
+// answerer reads a dialog's texts while it waits for its status text.
+int s_nTextReads = 0;
+LRESULT CALLBACK TextSpyProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_GETTEXT && InSendMessage()) s_nTextReads++;
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+} // namespace
+
+// A dialog that goes away before it shows what the answerer waits for is not answered, and the
+// test fails when the answerer is joined, naming what the dialog never showed.
+TEST(DialogAnswerer, ADialogClosedBeforeItIsReadyFailsTheTestAndGetsNoAnswer)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = TextSpyProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "KorvaneTestTextSpy";
+    RegisterClassA(&wc);
+    HWND hDlg = CreateWindowExA(0, "#32770", "読み込み待ち", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 240, 120, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+    ASSERT_TRUE(hDlg);
+    CreateWindowA("BUTTON", "キャンセル", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, hDlg, (HMENU)(INT_PTR)IDCANCEL, wc.hInstance,
+                  nullptr);
+    CreateWindowA(wc.lpszClassName, "読み込み中", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, hDlg, (HMENU)(INT_PTR)100,
+                  wc.hInstance, nullptr);
+    s_nTextReads = 0;
+    bool bAnswered = true, bPressed = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            cDialogAnswerer ans("読み込み待ち", "", IDCANCEL, "読み込み完了");
+            // The dialog's messages, until the answerer has read its texts twice, and so has
+            // taken in what the first reading found missing (three minutes at most); then it
+            // closes.
+            for (DWORD dwStart = GetTickCount(); s_nTextReads < 2 && GetTickCount() - dwStart < 180000;) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                MSG msg;
+                while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    bPressed |= msg.hwnd == hDlg && msg.message == WM_COMMAND;
+                    DispatchMessageA(&msg);
+                }
+            }
+            DestroyWindow(hDlg);
+            bAnswered = ans.Join();
+        },
+        "the dialog '読み込み待ち' closed before it showed the status text '読み込み完了'");
+    EXPECT_GE(s_nTextReads, 2);
+    EXPECT_FALSE(bAnswered);
+    EXPECT_FALSE(bPressed);
 }
 
 TEST(DialogText, GetAndSetItemStrings)

@@ -3,6 +3,7 @@
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
 #include "common/util/Folder.h"
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -308,6 +309,22 @@ HWND FileNameBox(HWND hDlg)
 // its start folder; a dialog that never comes still fails the test, long before its program's
 // time limit.
 const int ANSWER_POLLS = 18000;
+
+// How the answerer names the dialog in a failure.
+std::string DialogName(const std::string& strTitle)
+{
+    return strTitle.empty() ? std::string("the first dialog of this process") : "the dialog '" + strTitle + "'";
+}
+
+// What a dialog still lacks for its answer; "" when it is ready. In the order a dialog shows
+// them, so that a failure names the first thing it never showed.
+std::string MissingState(HWND hDlg, const std::string& strName, int nButton, const std::string& strStatus)
+{
+    if (!GetDlgItem(hDlg, nButton)) return "its button " + std::to_string(nButton);
+    if (!strName.empty() && !FileNameBox(hDlg)) return "its file name box";
+    if (!strStatus.empty() && !HasStaticText(hDlg, strStatus)) return "the status text '" + strStatus + "'";
+    return "";
+}
 }  // namespace
 
 cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string& strName, int nButton,
@@ -318,12 +335,30 @@ cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string&
               hDlg = FindSystemDialog(strTitle);
               if (!hDlg) Sleep(10);
           }
-          if (!hDlg) return;
-          for (int i = 0; i < ANSWER_POLLS; i++) {
-              if (GetDlgItem(hDlg, nButton) && (strName.empty() || FileNameBox(hDlg)) &&
-                  (strStatus.empty() || HasStaticText(hDlg, strStatus)))
-                  break;
+          if (!hDlg) {
+              m_strFailure = DialogName(strTitle) + " never showed";
+              fprintf(stderr, "%s\n", m_strFailure.c_str());
+              return;
+          }
+          // What a dialog that closes meanwhile lacked is the last state read while it was there:
+          // a window gone has no button either.
+          std::string strMissing = "its button " + std::to_string(nButton);
+          for (int i = 0; i < ANSWER_POLLS && IsWindow(hDlg); i++) {
+              const std::string strNow = MissingState(hDlg, strName, nButton, strStatus);
+              if (!IsWindow(hDlg)) break;
+              strMissing = strNow;
+              if (strMissing.empty()) break;
               Sleep(10);
+          }
+          // A dialog that is not ready gets no answer: a button pressed on it would answer with
+          // whatever it holds, and the test would go on as if the answer had been given. It is
+          // closed instead, as its close box closes it, so that the test gets past it to the
+          // failure; the reason goes to the console at once too, for a test that stays stuck.
+          if (!strMissing.empty()) {
+              m_strFailure = DialogName(strTitle) + (IsWindow(hDlg) ? " never showed " : " closed before it showed ") + strMissing;
+              fprintf(stderr, "%s\n", m_strFailure.c_str());
+              if (IsWindow(hDlg)) PostMessageA(hDlg, WM_CLOSE, 0, 0);
+              return;
           }
           if (!strName.empty()) SendMessageA(FileNameBox(hDlg), WM_SETTEXT, 0, (LPARAM)strName.c_str());
           PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), (LPARAM)GetDlgItem(hDlg, nButton));
@@ -337,5 +372,10 @@ cDialogAnswerer::~cDialogAnswerer() { Join(); }
 bool cDialogAnswerer::Join()
 {
     if (m_thread.joinable()) m_thread.join();
+    // Reported here, on the test's thread, where GoogleTest expects its failures; once.
+    if (!m_strFailure.empty() && !m_bReported) {
+        m_bReported = true;
+        ADD_FAILURE() << m_strFailure;
+    }
     return m_bAnswered;
 }

@@ -102,17 +102,24 @@ void PumpMessages(int nMs);
 // of this process), waits until it is ready (the button to press; the file name box when a name
 // is to be typed; a static text reading strStatus when one is given), types strName into the
 // file name box when not empty and presses the button nButton (IDOK, IDCANCEL or the dialog's
-// own). Every wait polls for the state, a minute at most: a slow machine, or a new Wine prefix,
-// shows its first dialog late.
+// own). Every wait polls for the state, three minutes at most: a slow machine, or a new Wine
+// prefix, shows its first dialog late. A wait that runs out presses no button (the dialog is
+// closed as its close box closes it) and fails the test, naming the state it waited for, when
+// the answerer is joined (or destroyed).
 class cDialogAnswerer {
 public:
     cDialogAnswerer(const std::string& strTitle, const std::string& strName, int nButton,
                     const std::string& strStatus = "");
     ~cDialogAnswerer();
-    // Waits for the answer; true when the dialog was found and answered.
+    // Waits for the answer; true when the dialog was found and answered. A dialog that was not
+    // answered fails the test here.
     bool Join();
 
 private:
     std::atomic<bool> m_bAnswered{false};
+    // Why the dialog was not answered; written by the answering thread before it ends, read
+    // after it is joined.
+    std::string m_strFailure;
+    bool m_bReported = false;
     std::thread m_thread;
 };

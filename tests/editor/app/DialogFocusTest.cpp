@@ -82,9 +82,9 @@ TEST_F(DialogFocusTest, AfterItsFileDialogsAndBoxesTheStageEditorTakesF5)
         ASSERT_EQ(hStage, GetActiveWindow());
         {
             cDialogAnswerer answer(c.pszTitle, c.pszName, c.nButton);
-            Ed().UseSystemDialogs(true);
+            Ed().UseSystemDialogs(true, true);
             Ed().Command(hStage, c.nCmd);
-            Ed().UseSystemDialogs(false);
+            Ed().UseSystemDialogs(false, false);
             ASSERT_TRUE(answer.Join()) << "the dialog \"" << c.pszTitle << "\" was shown and answered";
         }
         Ed().Pump(100);

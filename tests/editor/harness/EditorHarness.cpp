@@ -360,10 +360,10 @@ void cEditorHarness::RealKey(UINT nVirtKey)
 
 void cEditorHarness::QueueFile(const std::string& strPath) { m_qFiles.push_back(strPath); }
 
-void cEditorHarness::UseSystemDialogs(bool bSystem)
+void cEditorHarness::UseSystemDialogs(bool bFileDialogs, bool bMessageBoxes)
 {
-    SetFileDialogSink(bSystem ? nullptr : FileSink);
-    SetMessageBoxSink(bSystem ? nullptr : BoxSink);
+    SetFileDialogSink(bFileDialogs ? nullptr : FileSink);
+    SetMessageBoxSink(bMessageBoxes ? nullptr : BoxSink);
 }
 
 int cEditorHarness::FileSink(const sFileDialogRequest& req, char* pszBuf, int nBufSize)

@@ -82,9 +82,9 @@ public:
     // an open dialog lists only files that match a pattern (another fails the test) ---------
     void QueueFile(const std::string& strPath);
     const std::vector<sFileDialogCall>& FileDialogs() const { return m_vFileDialogs; }
-    // The system's own file dialogs and message boxes, shown and answered as a user answers them
-    // (cDialogAnswerer), instead of the script; false goes back to the script.
-    void UseSystemDialogs(bool bSystem);
+    // The system's own file dialogs and/or message boxes, shown and answered on the screen as a
+    // user answers them (cDialogAnswerer), instead of the script; false goes back to the script.
+    void UseSystemDialogs(bool bFileDialogs, bool bMessageBoxes);
 
     // --- popup menus: each one tracked is recorded (item id -> MF_GRAYED/MF_CHECKED bits) and
     // closed at once, choosing the next queued command (0: none) -----------------------------

@@ -261,10 +261,11 @@ TEST_F(PaletteWndTest, WheelScrollsOneRowANotch)
     EXPECT_EQ(11, g_nEditIndex);
 }
 
-// Whenever Windows paints a palette (shown again, uncovered, its content replaced by a newly
-// opened stage), its view shows the entries as last drawn: the picture control paints its
-// back buffer rather than its empty face, with no mouse or idle step needed.
-TEST_F(PaletteWndTest, APaintedPaletteShowsItsEntriesWithoutWaitingForInput)
+// Whenever Windows paints a palette drawn once (shown again, uncovered), its view shows the
+// entries as last drawn: the picture control paints its back buffer rather than its empty face,
+// with no mouse or idle step needed. The palettes of a newly opened stage are seen on the
+// screen by the running editor's test (OpenedStagePaletteTest).
+TEST_F(PaletteWndTest, APaletteShownAgainShowsItsLastDrawing)
 {
     Make();
     cPaletteWnd& p = Palette(TOOLWND_COMMON_BLOCK);
