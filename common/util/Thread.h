@@ -19,6 +19,7 @@ public:
     // Waits until the thread has ended by itself, then closes the handle.
     void WaitEnd();
     DWORD GetThreadId() const { return m_dwThreadId; }
+    const char* GetName() const { return m_pszName; }
     // The names of the threads started through this class that have not ended yet: a program
     // checks at its end that it leaves none running behind it.
     static std::vector<std::string> StillRunning();

@@ -154,11 +154,11 @@ int StartGameThread()
 
 // Asks the thread to end and waits for it while handling the messages sent to this thread: a
 // frame may need the main window's thread (a present does) before it reaches WM_QUIT. Only a
-// thread that has not ended after the grace time is ended by force.
+// thread that has not ended after the grace time is ended by force; false then.
 namespace {
-void EndThread(cThread& th, DWORD nGraceMs)
+bool EndThread(cThread& th, DWORD nGraceMs)
 {
-    if (!th.m_hThread) return;
+    if (!th.m_hThread) return true;
     th.Resume();
     const DWORD dwStart = GetTickCount();
     while (WaitForSingleObject(th.m_hThread, 0) == WAIT_TIMEOUT && GetTickCount() - dwStart < nGraceMs) {
@@ -167,17 +167,23 @@ void EndThread(cThread& th, DWORD nGraceMs)
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
         MsgWaitForMultipleObjects(1, &th.m_hThread, FALSE, 1, QS_SENDMESSAGE);
     }
+    const bool bEnded = WaitForSingleObject(th.m_hThread, 0) != WAIT_TIMEOUT;
+    if (!bEnded) LogErrorF("%s did not end within %lu ms: ended by force", th.GetName(), (unsigned long)nGraceMs);
     th.Exit();
+    return bEnded;
 }
 }  // namespace
+
+std::atomic<int> g_bThreadEndedByForce{0};
 
 void ExitThreads()
 {
     const DWORD GRACE_MS = 5000;
-    EndThread(thLoad, GRACE_MS);
-    EndThread(thPause, GRACE_MS);
-    EndThread(thRanking, GRACE_MS);
+    bool bAll = EndThread(thLoad, GRACE_MS);
+    bAll &= EndThread(thPause, GRACE_MS);
+    bAll &= EndThread(thRanking, GRACE_MS);
     LogError("thPause.Exit()");
-    EndThread(thGame, GRACE_MS);
+    bAll &= EndThread(thGame, GRACE_MS);
     LogError("thGame.Exit()");
+    if (!bAll) g_bThreadEndedByForce = 1;
 }

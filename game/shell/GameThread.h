@@ -61,5 +61,9 @@ INT_PTR RunGameDialog(cDlgWnd& dlg);
 unsigned __stdcall GameLoop(void* pArg);
 // Starts thGame and waits until its message queue takes a post.
 int StartGameThread();
-// Ends the four threads in their order (thLoad, thPause, thRanking, thGame).
+// Ends the four threads in their order (thLoad, thPause, thRanking, thGame). A thread that is
+// still running after a grace of five seconds is ended by force, and g_bThreadEndedByForce is
+// set: it may have been stopped inside the graphics, sound or input libraries, holding one of
+// their locks, so nothing of theirs may be released or called from then on (GameExit).
 void ExitThreads();
+extern std::atomic<int> g_bThreadEndedByForce;

@@ -423,6 +423,13 @@ void GameExit()
     }
     if (s_bTimerPeriod) timeEndPeriod(1);
     s_bTimerPeriod = 0;
+    // A frame thread ended by force may have held a lock of the graphics or sound library,
+    // and releasing their objects would wait for it for ever: the process ends without it
+    // (GameWinMain), and the system frees what it held.
+    if (g_bThreadEndedByForce) {
+        LogError("GameExit: a thread was ended by force; the devices are left to the system");
+        return;
+    }
     ReleaseAllSounds();
     g_BgmManager.Release();
     g_SceneManager.DeleteScenes();
@@ -501,5 +508,8 @@ int GameWinMain(HINSTANCE hInst, const char* pszCmdLine, int nCmdShow)
     }
     GameExit();
     CloseMutex();
+    // Nothing may release the devices after a thread was ended by force, not even the
+    // destructors of the global objects that run after this returns.
+    if (g_bThreadEndedByForce) TerminateProcess(GetCurrentProcess(), (UINT)msg.wParam);
     return (int)msg.wParam;
 }

@@ -1,6 +1,7 @@
 // Parking the frame threads: the main thread stops them at a frame boundary (never at an
 // arbitrary point), also while one of them waits in a request to the main thread, and every
-// wait of theirs gives up once the player closes.
+// wait of theirs gives up once the player closes; closing ends them, by force only when one
+// does not end.
 #include "common/log/Log.h"
 #include "game/shell/GameState.h"
 #include "game/graphics/DDLib.h"
@@ -205,4 +206,52 @@ TEST_F(ThreadParkTest, AParkedThreadIsLetGoWhenThePlayerCloses)
     s_bStop = 1;
     EXPECT_TRUE(WaitThread(th));
     ResumeThreads();
+}
+
+namespace {
+// A library's lock, held by a frame thread that is stuck inside the library and never looks
+// at its messages again.
+SRWLOCK s_lockLibrary = SRWLOCK_INIT;
+std::atomic<int> s_bHoldsLibrary{0};
+unsigned __stdcall StuckInLibrary(void*)
+{
+    AcquireSRWLockExclusive(&s_lockLibrary);
+    s_bHoldsLibrary = 1;
+    for (;;) Sleep(1000);
+}
+
+unsigned __stdcall EndsAtQuit(void*)
+{
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    }
+    return 0;
+}
+}  // namespace
+
+// Closing ends the game thread by its quit message; one that does not end in the grace time
+// is ended by force, and that is logged and marked, for it may hold a graphics or sound lock
+// that nothing may wait for afterwards (the close skips the devices' release).
+TEST_F(ThreadParkTest, AGameThreadThatDoesNotEndIsEndedByForceAndMarked)
+{
+    cTempDir dir;
+    const std::string strLog = dir / "EC_Game.txt";
+    SetErrorLogFile(1, strLog.c_str());
+    g_bThreadEndedByForce = 0;
+    ASSERT_TRUE(thGame.Start(EndsAtQuit, nullptr));
+    ExitThreads();
+    EXPECT_FALSE(thGame.m_hThread);
+    EXPECT_EQ(0, g_bThreadEndedByForce.load());
+    EXPECT_EQ(std::string::npos, ReadFileText(strLog).find("ended by force"));
+
+    ASSERT_TRUE(thGame.Start(StuckInLibrary, nullptr));
+    while (!s_bHoldsLibrary.load()) Sleep(1);
+    ExitThreads();
+    EXPECT_FALSE(thGame.m_hThread);
+    EXPECT_EQ(1, g_bThreadEndedByForce.load());
+    EXPECT_NE(std::string::npos, ReadFileText(strLog).find("thGame did not end within 5000 ms: ended by force")) << ReadFileText(strLog);
+    // What the thread held stays held: a release that took this lock would wait for ever.
+    EXPECT_FALSE(TryAcquireSRWLockExclusive(&s_lockLibrary));
+    SetErrorLogFile(0, "");
+    g_bThreadEndedByForce = 0;
 }
