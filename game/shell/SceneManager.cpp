@@ -185,13 +185,12 @@ void cSceneManager::ShowFrameRate(DWORD dwWork)
     snprintf(sz, sizeof(sz), "FPS%2d(%2d)", m_nFps, (int)m_dwWorkAverage);
     // Through the stage's drawing, so that a test sees what the display covers.
     if (g_IniSettings.ShowFps == 2) {
-        DrawFontText(0, &sdBackBuffer, FPS_TEXT_X, FPS_TEXT_Y, sz);
+        DrawFontPrintf(0, &sdBackBuffer, FPS_TEXT_X, FPS_TEXT_Y, sz);
         return;
     }
     int w = 0, h = 0;
     g_Font[1].GetTextSize(sz, &w, &h);
-    DrawFontFrame(1, &sdBackBuffer, FPS_BOX_X, FPS_BOX_Y, w, h);
-    DrawFontText(1, &sdBackBuffer, FPS_BOX_X, FPS_BOX_Y, sz);
+    DrawFontTextBox(1, &sdBackBuffer, FPS_BOX_X, FPS_BOX_Y, w, h, sz);
 }
 
 POINT FrameRateCorner(int nShowFps)

@@ -5,6 +5,7 @@
 // inside it. A label that does not fit shows the user half a word, a "が" without its dakuten,
 // or a line drawn over the next control.
 #include "tests/resources/DialogTemplates.h"
+#include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
 #include <algorithm>
@@ -213,15 +214,8 @@ void MeasureInk(HDC hDC, HFONT hFont, const sLayout& layout, sLabel* pLabel)
     const int nW = pLabel->nAvailW, nH = pLabel->nAvailH;
     const int nMargin = 2 * pLabel->nLineH + 8;
     const int nBmpW = nW + 2 * nMargin, nBmpH = nH + 2 * nMargin;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = nBmpW;
-    bmi.bmiHeader.biHeight = -nBmpH;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
     void* pvBits = nullptr;
-    HBITMAP hBmp = CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pvBits, nullptr, 0);
+    HBITMAP hBmp = CreateTopDownBitmap32(hDC, nBmpW, nBmpH, &pvBits);
     HDC hMem = CreateCompatibleDC(hDC);
     HGDIOBJ hOldBmp = SelectObject(hMem, hBmp);
     HGDIOBJ hOldFont = SelectObject(hMem, hFont);

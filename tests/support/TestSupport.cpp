@@ -194,6 +194,19 @@ void PumpMessages(int nMs)
     } while ((int)(dwEnd - GetTickCount()) > 0);
 }
 
+HBITMAP CreateTopDownBitmap32(HDC hDC, int w, int h, void** ppBits)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    *ppBits = nullptr;
+    return CreateDIBSection(hDC, &bi, DIB_RGB_COLORS, ppBits, nullptr, 0);
+}
+
 namespace {
 int s_nCloses = 0;
 LRESULT CALLBACK CloseCounterProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -97,6 +97,10 @@ private:
 // Pumps this thread's messages for about nMs milliseconds.
 void PumpMessages(int nMs);
 
+// A w x h picture of 32 bits a pixel, its top row first, whose pixels the test reads (or
+// draws) through *ppBits (blue, green, red, unused); null when it cannot be made.
+HBITMAP CreateTopDownBitmap32(HDC hDC, int w, int h, void** ppBits);
+
 // Answers a dialog (class #32770: the system's, or one of the program's own) from a thread of its
 // own while the test shows it: finds it by its title (an empty title: the first visible dialog
 // of this process), waits until it is ready (the button to press; the file name box when a name

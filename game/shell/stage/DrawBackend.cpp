@@ -155,12 +155,15 @@ void cDDBackend::Draw(const sDrawOp& o)
             Font& font = g_Font[o.anArg[0]];
             const int nCellW = font.m_nCellW;
             if (o.anArg[1]) font.m_nCellW = 0;
-            font.DrawText(o.lpDst, o.x, o.y, o.strText.c_str());
+            if (o.anArg[2]) font.Printf(o.lpDst, o.x, o.y, "%s", o.strText.c_str());
+            else font.DrawText(o.lpDst, o.x, o.y, o.strText.c_str());
             font.m_nCellW = nCellW;
         }
         break;
     case DOP_TEXT_FRAME:
-        if (o.anArg[0] >= 0 && o.anArg[0] < FONT_COUNT) g_Font[o.anArg[0]].DrawFrame(o.lpDst, o.x, o.y, o.w, o.h);
+        if (o.anArg[0] < 0 || o.anArg[0] >= FONT_COUNT) break;
+        if (o.strText.empty()) g_Font[o.anArg[0]].DrawFrame(o.lpDst, o.x, o.y, o.w, o.h);
+        else g_Font[o.anArg[0]].PrintfBox(o.lpDst, o.x, o.y, o.w, o.h, "%s", o.strText.c_str());
         break;
     case DOP_FRAMED: DDBltFramed(o.lpDst, o.x, o.y, o.w, o.h, o.lpSrc, o.anArg[0], (DWORD)o.anArg[1]); break;
     case DOP_BATCH_BEGIN: DDBeginBatch(o.anArg[0] ? TRUE : FALSE); break;
@@ -276,6 +279,29 @@ void DrawFontFrame(int nFont, DDSURFACEDATA* lpDst, int x, int y, int w, int h)
     o.lpDst = lpDst;
     o.x = x, o.y = y, o.w = w, o.h = h;
     o.anArg[0] = nFont;
+    DrawBackend().Draw(o);
+}
+
+void DrawFontPrintf(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText)
+{
+    sDrawOp o;
+    o.nKind = DOP_TEXT;
+    o.lpDst = lpDst;
+    o.x = x, o.y = y;
+    o.anArg[0] = nFont;
+    o.anArg[2] = 1;
+    o.strText = strText;
+    DrawBackend().Draw(o);
+}
+
+void DrawFontTextBox(int nFont, DDSURFACEDATA* lpDst, int x, int y, int w, int h, const std::string& strText)
+{
+    sDrawOp o;
+    o.nKind = DOP_TEXT_FRAME;
+    o.lpDst = lpDst;
+    o.x = x, o.y = y, o.w = w, o.h = h;
+    o.anArg[0] = nFont;
+    o.strText = strText;
     DrawBackend().Draw(o);
 }
 

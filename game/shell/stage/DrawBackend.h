@@ -24,9 +24,9 @@ enum eDrawOpKind {
     DOP_MOSAIC,         // anArg[0] cell size
     DOP_BLUR,           // anArg[0] strength
     DOP_TEXT,           // strText with font anArg[0]; anArg[1] 1 for proportional text (the font's cells
-                        // narrowed to width 0 for it)
+                        // narrowed to width 0 for it); anArg[2] 1 for a line that Font::Printf draws
     DOP_TEXT_FRAME,     // the text window of font anArg[0]: its box picture over (x, y, w, h), the frame
-                        // rectangle outside it
+                        // rectangle outside it; with strText, Font::PrintfBox draws the text in it
     DOP_FRAMED,         // DDBltFramed: lpSrc's (0, 0, w, h) at (x, y), a frame of anArg[0] pixels in palette
                         // colour anArg[1] outside it
     DOP_BATCH_BEGIN,    // anArg[0] sorted
@@ -101,6 +101,9 @@ void DrawNumber(DDSURFACEDATA* lpDst, int x, int y, int nDigitW, int nDigitH, DD
                 int nFlags, int nNumber, int nMinDigits, bool bCentre);
 void DrawFontText(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText, bool bProportional = false);
 void DrawFontFrame(int nFont, DDSURFACEDATA* lpDst, int x, int y, int w, int h);
+// A formatted line (Font::Printf) and a text in its window (Font::PrintfBox), as the frame rate shows.
+void DrawFontPrintf(int nFont, DDSURFACEDATA* lpDst, int x, int y, const std::string& strText);
+void DrawFontTextBox(int nFont, DDSURFACEDATA* lpDst, int x, int y, int w, int h, const std::string& strText);
 void DrawFramed(DDSURFACEDATA* lpDst, int x, int y, int w, int h, DDSURFACEDATA* lpPic, int nBorder, int nPalNum);
 void DrawBatchBegin(bool bSorted);
 void DrawBatchAdd(DDSURFACEDATA* lpSrc, int x = -1, int y = -1);

@@ -11,14 +11,8 @@ sWindowShot ShootDC(HDC hSource, int w, int h)
     sWindowShot shot;
     if (!hSource || w <= 0 || h <= 0) return shot;
     HDC hMem = CreateCompatibleDC(hSource);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
     void* pBits = nullptr;
-    HBITMAP hBmp = CreateDIBSection(hSource, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hBmp = CreateTopDownBitmap32(hSource, w, h, &pBits);
     if (hMem && hBmp && pBits) {
         HGDIOBJ hOld = SelectObject(hMem, hBmp);
         BitBlt(hMem, 0, 0, w, h, hSource, 0, 0, SRCCOPY);

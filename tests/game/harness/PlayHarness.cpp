@@ -393,14 +393,7 @@ public:
     cInkDC(const Font& f, int w, int h) : m_nW(w), m_nH(h)
     {
         m_hDC = CreateCompatibleDC(nullptr);
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        m_hBmp = CreateDIBSection(m_hDC, &bi, DIB_RGB_COLORS, (void**)&m_pBits, nullptr, 0);
+        m_hBmp = CreateTopDownBitmap32(m_hDC, w, h, (void**)&m_pBits);
         m_hOldBmp = SelectObject(m_hDC, m_hBmp);
         // The font as the player makes it (GDI with DirectDraw; the D3DX font asks GDI for the
         // same face, height and weight).

@@ -902,6 +902,7 @@ TEST_F(FramedTexts, FileListsOfLongNamesBesideTheFrameRate)
         ASSERT_FALSE(vBox.empty());
         EXPECT_EQ(495, vBox.back().x);
         EXPECT_EQ(463, vBox.back().y);
+        EXPECT_EQ(0u, vBox.back().strText.find("FPS")) << vBox.back().strText;
         EXPECT_EQ("", Joined(m_Draws.TextsUnder(vBox.back())));
         size_t nShort = 0, nCut = 0;
         for (const sDrawOp& op : vRows) {
