@@ -23,7 +23,6 @@ for i in $(seq 1 23); do
 done
 # The written replay first in the list's order of dates.
 touch -d "2026-11-30 00:00:00" "$rplk/$first"
-wineserver -w
 start_player
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
 
