@@ -54,14 +54,9 @@ wait_until map_shown || fail "no map"
 sleep 1
 picture Map.png
 echo "the map"
-for step in 1 2 3; do
-    menu_shown && break
-    xdotool keydown --window "$win" Right
-    sleep 0.15
-    xdotool keyup --window "$win" Right
-    sleep 0.5
-done
-wait_until menu_shown || fail "the hill's enter menu did not open"
+# Right, held until the menu shows: a busy machine's frames are slow, and a short press can
+# fall between two of them.
+press_until Right menu_shown || fail "the hill's enter menu did not open"
 sleep 1
 picture StageMenu.png
 echo "the enter menu"
