@@ -7,8 +7,10 @@
 
 namespace {
 
-const DWORD START_MS = 60000;
-const DWORD END_MS = 30000;
+// Bounds for a hang, not times: a busy machine takes a minute and more to start the player and
+// to close it.
+const DWORD START_MS = 120000;
+const DWORD END_MS = 120000;
 
 const char* const FOLDERS[22] = {
     "user_data", "user_data\\story", "user_data\\challenge", "user_data\\free", "user_data\\rplk",
