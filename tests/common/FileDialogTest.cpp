@@ -120,18 +120,14 @@ LRESULT CALLBACK TextSpyProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 // test fails when the answerer is joined, naming what the dialog never showed.
 TEST(DialogAnswerer, ADialogClosedBeforeItIsReadyFailsTheTestAndGetsNoAnswer)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = TextSpyProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KorvaneTestTextSpy";
-    RegisterClassA(&wc);
+    RegisterTestClass("KorvaneTestTextSpy", TextSpyProc);
     HWND hDlg = CreateWindowExA(0, "#32770", "読み込み待ち", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 240, 120, nullptr,
-                                nullptr, wc.hInstance, nullptr);
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(hDlg);
-    CreateWindowA("BUTTON", "キャンセル", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, hDlg, (HMENU)(INT_PTR)IDCANCEL, wc.hInstance,
+    CreateWindowA("BUTTON", "キャンセル", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, hDlg, (HMENU)(INT_PTR)IDCANCEL, GetModuleHandleA(nullptr),
                   nullptr);
-    CreateWindowA(wc.lpszClassName, "読み込み中", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, hDlg, (HMENU)(INT_PTR)100,
-                  wc.hInstance, nullptr);
+    CreateWindowA("KorvaneTestTextSpy", "読み込み中", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, hDlg, (HMENU)(INT_PTR)100,
+                  GetModuleHandleA(nullptr), nullptr);
     s_nTextReads = 0;
     bool bAnswered = true, bPressed = false;
     EXPECT_NONFATAL_FAILURE(

@@ -194,6 +194,15 @@ void PumpMessages(int nMs)
     } while ((int)(dwEnd - GetTickCount()) > 0);
 }
 
+void RegisterTestClass(const char* pszClass, WNDPROC pfnProc)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = pfnProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = pszClass;
+    RegisterClassA(&wc);
+}
+
 HBITMAP CreateTopDownBitmap32(HDC hDC, int w, int h, void** ppBits)
 {
     BITMAPINFO bi = {};
@@ -221,12 +230,8 @@ LRESULT CALLBACK CloseCounterProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
 
 cCloseCounter::cCloseCounter(bool bMain) : m_bMain(bMain)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = CloseCounterProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KorvaneTestCloseCounter";
-    RegisterClassA(&wc);
-    m_hWnd = CreateWindowA(wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    RegisterTestClass("KorvaneTestCloseCounter", CloseCounterProc);
+    m_hWnd = CreateWindowA("KorvaneTestCloseCounter", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     s_nCloses = 0;
     if (m_bMain) g_hMainWnd = m_hWnd;
 }

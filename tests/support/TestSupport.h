@@ -97,6 +97,10 @@ private:
 // Pumps this thread's messages for about nMs milliseconds.
 void PumpMessages(int nMs);
 
+// Registers a window class of this program with the procedure (again: no harm), for a test's
+// own windows.
+void RegisterTestClass(const char* pszClass, WNDPROC pfnProc);
+
 // A w x h picture of 32 bits a pixel, its top row first, whose pixels the test reads (or
 // draws) through *ppBits (blue, green, red, unused); null when it cannot be made.
 HBITMAP CreateTopDownBitmap32(HDC hDC, int w, int h, void** ppBits);

@@ -152,12 +152,8 @@ TEST_F(ThreadParkTest, TheFrameClockRestartsWhenAParkEnds)
 
 TEST_F(ThreadParkTest, AThreadWaitingInARequestCountsAsParked)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = RequestProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KorvaneParkTest";
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowA("KorvaneParkTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    RegisterTestClass("KorvaneParkTest", RequestProc);
+    HWND hWnd = CreateWindowA("KorvaneParkTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(hWnd != nullptr);
     g_hMainWnd = hWnd;
     cThread th;

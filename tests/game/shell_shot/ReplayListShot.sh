@@ -33,17 +33,10 @@ echo "replay list shown"
 # Where the names' grey ends on the rows of the list (16 pixels each from y 160): the long
 # names of rows 1 to 17 end short of the scroll bar at x 620; the last row's, left of the frame
 # rate's box (x 494 with its frame's line, over rows 18 and 19), ends short of the box.
-python3 - "$work/ReplayList.png" <<'PY' || fail "a name runs under the scroll bar or the frame rate's box (ReplayList.png)"
-import subprocess, sys
-ppm = subprocess.run(["convert", sys.argv[1], "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
-head = ppm.split(b"\n", 3)
-w, h = map(int, head[1].split())
-px = head[3]
-# The grey of the names (not the blue of the window's picture or the yellow cursor).
-def grey(x, y):
-    i = (y * w + x) * 3
-    c = px[i:i + 3]
-    return min(c) >= 120 and max(c) - min(c) <= 24
+PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 python3 - "$work/ReplayList.png" <<'PY' || fail "a name runs under the scroll bar or the frame rate's box (ReplayList.png)"
+import sys
+from shot_pixels import Shot
+grey = Shot(sys.argv[1]).light
 # The names' 10-pixel lines (at 163 from each row's top) without the screen frame's line below
 # the last row.
 def end(row, right):

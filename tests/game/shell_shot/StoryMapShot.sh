@@ -64,17 +64,10 @@ echo "the enter menu"
 # The boxes' frames: rows of their grey (a run of 48 pixels or more) paired top and bottom,
 # and the columns grey all the way between them; then the grey pixels of glyphs in the four
 # columns inside either side line. A line per box; the test fails on any such pixel.
-python3 - "$work/StageMenu.png" <<'PY' || fail "a text touches its frame (StageMenu.png)"
-import subprocess, sys
-ppm = subprocess.run(["convert", sys.argv[1], "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
-head = ppm.split(b"\n", 3)
-w, h = map(int, head[1].split())
-px = head[3]
-# The grey of the texts and of the frames' lines (not the road, the grass or the box).
-def light(x, y):
-    i = (y * w + x) * 3
-    c = px[i:i + 3]
-    return min(c) >= 120 and max(c) - min(c) <= 24
+PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 python3 - "$work/StageMenu.png" <<'PY' || fail "a text touches its frame (StageMenu.png)"
+import sys
+from shot_pixels import Shot
+light = Shot(sys.argv[1]).light
 def runs(y, x0, x1):
     out, start = [], None
     for x in range(x0, x1 + 1):

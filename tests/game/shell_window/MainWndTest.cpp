@@ -155,12 +155,8 @@ TEST_F(MainWndTest, NoWindowPlaceAfterAFatalErrorOrInFullScreen)
 
 TEST_F(MainWndTest, TestPlayEndNotifiesTheEditor)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = EditorProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "Korvane_Editor";
-    RegisterClassA(&wc);
-    HWND hEditor = CreateWindowA("Korvane_Editor", "コルヴァン", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+    RegisterTestClass("Korvane_Editor", EditorProc);
+    HWND hEditor = CreateWindowA("Korvane_Editor", "コルヴァン", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleA(nullptr),
                                  nullptr);
     s_vNotes.clear();
     g_bEditorStarted = 1;
