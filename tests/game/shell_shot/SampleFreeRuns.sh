@@ -84,7 +84,7 @@ for round in 1 2; do
         clear_shown && { cleared=1; break; }
         still_running "the clear"
         cp "$work/Look.png" "$work/Cross-$((i % 20)).png"
-        if at_start; then
+        if at_start || game_over_seen || title_seen; then
             xdotool keyup --window "$win" Right
             fail "round $round: the hero was lost after the jump (Cross-*.png)"
         fi

@@ -2,9 +2,10 @@
 # them by keys that are pressed again until the screen answers. Sourced after PlayerShot.sh by
 # the tests that go through the title.
 
-# The title: its yellow letters, and the cursor's row of the title menu (on $row).
-title_row() {
-    picture Look.png
+# The title: its yellow letters, and the cursor's row of the title menu (on $row); title_seen
+# reads the picture last taken.
+title_row() { picture Look.png && title_seen; }
+title_seen() {
     local red
     red=$(convert "$work/Look.png" -crop 400x70+120+95 +repage -format '%[fx:int(mean.r*100)]' info:)
     [ "$red" -ge 30 ] || return 1
@@ -43,15 +44,16 @@ at_start() {
 }
 stage_start() { picture Look.png && at_start; }
 # The clear word (yellow, 128 x 32 at 256, 192) and the game-over word (red, 144 x 32 at 248, 224).
-word_pixels() {
-    picture Look.png
+word_pixels() { picture Look.png && seen_word_pixels "$@"; }
+seen_word_pixels() {
     local w h x y n
     read -r w h x y n < <(colour_boxes "$work/Look.png" "$1" 32 "$2" "$3" "$4")
     echo "$n"
 }
 clear_shown() { [ "$(word_pixels 128 256 192 '#FFDB55')" -ge 300 ]; }
 clear_gone() { [ "$(word_pixels 128 256 192 '#FFDB55')" -lt 50 ]; }
-game_over_shown() { [ "$(word_pixels 144 248 224 '#FF2400')" -ge 300 ]; }
+game_over_shown() { picture Look.png && game_over_seen; }
+game_over_seen() { [ "$(seen_word_pixels 144 248 224 '#FF2400')" -ge 300 ]; }
 
 # The title with its cursor's row on $row, once two looks half a second apart agree: key
 # events can reach the player's key state late, so a press may still move the cursor a moment

@@ -59,7 +59,8 @@ enum ePilotAction {
     PILOT_BURST_RIGHT,  // the right arrow held for at most a third of a second, then a look
     PILOT_TAP_RIGHT,    // one short press of the right arrow, then a look once the hero stands
     PILOT_TAP_LEFT,
-    PILOT_JUMP,         // the right arrow held from now on, and Z held until the hero is in the air
+    PILOT_JUMP,         // Z held until the hero is in the air, and the right arrow with it (not
+                        // before it) from now on
 };
 
 class cSamplePilot {
