@@ -7,8 +7,8 @@
 # the picture whenever the pit is in sight) and the lift's picture (its yellow top edge, one
 # pixel in from its left) against the spikes (one pixel in from the pit's edge).
 PILOT_BURSTS_END=-200
-PILOT_TAKEOFF_MIN=-69
-PILOT_TAKEOFF_MAX=-24
+PILOT_TAKEOFF_MIN=-84
+PILOT_TAKEOFF_MAX=-63
 PILOT_LIFT_AWAY=61
 HERO_BLUE_OFFSET=4
 
@@ -61,8 +61,9 @@ step() {
 
 lt() { awk "BEGIN { exit !($1 < $2) }"; }
 
-# Walks the hero into the strip before the pit and jumps over it once the lift is away; the
-# right arrow is left held. Fails after too many looks (the hero lost on the way).
+# Walks the hero to the place before the pit whose jump always clears, and jumps over the pit
+# once the lift is away; the right arrow is left held. Fails after too many looks (the hero
+# lost on the way).
 pilot_jump() {
     last_look=""
     local i

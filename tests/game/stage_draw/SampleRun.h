@@ -28,21 +28,25 @@ inline sRunKeys SampleLiftRideKeys(int nPlayFrame)
 
 // The same stage played through a player whose frame rate nobody knows (the real program under
 // Wine on a busy machine): keys are held for times, not frames, and the screen is seen late.
-// The running jump over the spikes clears only from a strip of about 50 pixels before them, and
-// the hero walks in steps of 18 pixels, so no fixed pattern of presses lands in that strip at
-// every frame rate. The pilot below steers by what the screen shows instead, and never looks
-// with a key held until the pit is behind: it walks in short bursts until the hero is well
-// short of the pit, then in single steps until the hero stands in the strip (stepping back when
-// it went too far), waits until the lift is far to the right (a lift near the left edge of the
-// pit would meet the hero's head on the way up), then jumps with the right arrow held and walks
-// on to the goal. The screenshot test of the player (tests/game/shell_shot/SamplePilot.sh)
-// follows the same rules with the same numbers.
+// The hero walks in steps of 18 pixels and stands still only on their grid, so no fixed pattern
+// of presses stops it at the same place at every frame rate. Of the places on that grid before
+// the pit, one lets the running jump clear the spikes at every phase of the lift's swing, with
+// Z up to two frames ahead of the right arrow or the arrow up to four ahead: 73.5 pixels short
+// of the pit. From the places nearer the pit the lift, on its way back to the left, meets the
+// hero's head at some phases; a press that reaches play a second or more after the look that
+// chose it can fall on any phase. The pilot below steers by what the screen shows: it walks in
+// short bursts until the hero is well short of the pit, then in single steps until the hero
+// stands at that place (stepping back when it went too far), waits until the lift is far to
+// the right, then jumps with the right arrow held and walks on to the goal. The screenshot test
+// of the player (tests/game/shell_shot/SamplePilot.sh) follows the same rules with the same
+// numbers.
 //
 // Positions are the hero's and the lift's x less the left edge of the pit (play pixels): the
-// screen shows them as the hero's and the lift's picture against the spikes.
+// screen shows them as the hero's and the lift's picture against the spikes, a few pixels off
+// as the hero's picture moves.
 const double PILOT_BURSTS_END = -200;  // short bursts of walking up to here, then single steps
-const double PILOT_TAKEOFF_MIN = -69;  // the strip the jump clears the pit from
-const double PILOT_TAKEOFF_MAX = -24;
+const double PILOT_TAKEOFF_MIN = -84;  // the strip around the place the jump always clears from
+const double PILOT_TAKEOFF_MAX = -63;  // (wider than a step, narrower than two)
 const double PILOT_LIFT_AWAY = 61;     // the lift this far right is out of the jump's way
 
 // What one look at the screen tells: where the hero stands (and whether it stood there at the

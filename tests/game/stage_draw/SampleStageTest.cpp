@@ -136,7 +136,7 @@ TEST_F(SampleStage, TheJumpLandsOnTheLiftWhichCarriesTheHeroOverThePit)
 }
 
 // The pilot's run with the screen seen every 3 to 40 frames and the keys it asks for reaching
-// play 0 to 80 frames later (more than a second at 60 frames a second), in the order asked; a
+// play 0 to 240 frames later (a whole swing of the lift), in the order asked; a
 // burst lasts 1 to 30 frames (a third of a second at up to 90 frames a second), a step 1 to 14,
 // Z 1 to 150 (held until the screen shows the hero in the air) with the right arrow 0 to 2
 // frames after it, and X goes down and up every 3 to 20 frames all along. Plays until the clear
@@ -178,7 +178,7 @@ int RunPilot(cPlayDriver& d, std::mt19937& rng)
                     s.dLift = c.m_dX - dPit;
                 }
             // Keys reach play in the order they were sent.
-            const int nAt = nLastAt = std::max(nLastAt, f + rand(0, 80));
+            const int nAt = nLastAt = std::max(nLastAt, f + rand(0, 240));
             const ePilotAction a = pilot.Decide(s);
             switch (a) {
             case PILOT_WAIT: break;
@@ -209,43 +209,42 @@ int RunPilot(cPlayDriver& d, std::mt19937& rng)
     return 0;
 }
 
-// The jump from the strip before the pit, with the lift well away, as the player's frames may
-// receive its two keys: Z a few frames ahead of the right arrow or with it clears the pit; the
-// arrow a third of a second ahead walks the hero over the edge into the spikes before it jumps.
-// (The pilot sends Z first for this reason.)
-TEST_F(SampleStage, TheJumpClearsWithZFirstButNotWithTheArrowWellAhead)
+// The jump from the pilot's place before the pit, at every phase of the lift's swing (every
+// third frame of it), as the player's frames may receive its two keys: Z with the right arrow,
+// or either of them two frames ahead, clears the pit at every phase; the arrow half a second
+// ahead walks the hero over the edge into the spikes before it jumps, at every phase. (The
+// pilot sends Z and the arrow in one call for this reason.)
+TEST_F(SampleStage, TheJumpFromThePilotsPlaceClearsAtEveryPhaseOfTheLift)
 {
     const double dPit = (SAMPLE_PIT_FIRST + 10) * 32;
     const struct {
         int nArrowAhead;  // frames the arrow reaches play before Z (less than 0: after it)
         bool bClears;
-    } aCase[] = {{-4, true}, {-1, true}, {0, true}, {20, false}};
+    } aCase[] = {{-2, true}, {0, true}, {2, true}, {30, false}};
     for (const auto& c : aCase) {
-        SCOPED_TRACE(c.nArrowAhead);
-        cPlayDriver d;
-        ASSERT_TRUE(d.Setup());
-        std::vector<std::pair<unsigned short, unsigned short>> vKeys;
-        auto frame = [&](unsigned short wDir, unsigned short wButton) {
-            // X every half second all along, as the pilot's runs shoot.
-            if (vKeys.size() % 30 < 5) wButton |= KEY_B2;
-            vKeys.push_back({wDir, wButton});
-            d.Script(vKeys);
-            return d.RunFrames(1);
-        };
-        int r = 0;
-        while (!r && d.Hero().m_dX - dPit < PILOT_TAKEOFF_MIN) r = frame(KEY_RIGHT, 0);
-        for (int i = 0; i < 20 && !r; i++) r = frame(0, 0);
-        ASSERT_EQ(0, r);
-        ASSERT_LE(d.Hero().m_dX - dPit, PILOT_TAKEOFF_MAX);
-        double dLift = 0;
-        for (cGameChara& ch : d.Scene().m_lChara)
-            if (ch.IsBlockChara()) dLift = ch.m_dX - dPit;
-        ASSERT_GE(dLift, PILOT_LIFT_AWAY);
-        for (int i = 0; i < c.nArrowAhead && !r; i++) r = frame(KEY_RIGHT, 0);
-        for (int i = 0; i < -c.nArrowAhead && !r; i++) r = frame(0, KEY_B1);
-        for (int i = 0; i < 10 && !r; i++) r = frame(KEY_RIGHT, KEY_B1);
-        for (int i = 0; i < 1500 && !r; i++) r = frame(KEY_RIGHT, 0);
-        EXPECT_EQ(c.bClears, r == PLAY_CLEAR) << "hero at " << d.Hero().m_dX - dPit;
+        for (int nPhase = 0; nPhase < 240; nPhase += 3) {
+            SCOPED_TRACE(testing::Message() << "arrow ahead " << c.nArrowAhead << ", phase " << nPhase);
+            cPlayDriver d;
+            ASSERT_TRUE(d.Setup());
+            std::vector<std::pair<unsigned short, unsigned short>> vKeys;
+            auto frame = [&](unsigned short wDir, unsigned short wButton) {
+                // X every half second all along, as the pilot's runs shoot.
+                if (vKeys.size() % 30 < 5) wButton |= KEY_B2;
+                vKeys.push_back({wDir, wButton});
+                d.Script(vKeys);
+                return d.RunFrames(1);
+            };
+            int r = 0;
+            while (!r && d.Hero().m_dX - dPit < PILOT_TAKEOFF_MIN) r = frame(KEY_RIGHT, 0);
+            for (int i = 0; i < 20 + nPhase && !r; i++) r = frame(0, 0);
+            ASSERT_EQ(0, r);
+            ASSERT_LE(d.Hero().m_dX - dPit, PILOT_TAKEOFF_MAX);
+            for (int i = 0; i < c.nArrowAhead && !r; i++) r = frame(KEY_RIGHT, 0);
+            for (int i = 0; i < -c.nArrowAhead && !r; i++) r = frame(0, KEY_B1);
+            for (int i = 0; i < 10 && !r; i++) r = frame(KEY_RIGHT, KEY_B1);
+            for (int i = 0; i < 1500 && !r; i++) r = frame(KEY_RIGHT, 0);
+            EXPECT_EQ(c.bClears, r == PLAY_CLEAR) << "hero at " << d.Hero().m_dX - dPit;
+        }
     }
 }
 
