@@ -334,14 +334,18 @@ std::string DialogName(const std::string& strTitle)
     return strTitle.empty() ? std::string("the first dialog of this process") : "the dialog '" + strTitle + "'";
 }
 
-// What a dialog still lacks for its answer; "" when it is ready. In the order a dialog shows
-// them, so that a failure names the first thing it never showed.
-std::string MissingState(HWND hDlg, const std::string& strName, int nButton, const std::string& strStatus)
+// What a dialog still lacks for its answer ("" when it is ready), and how far it got (0 to 3).
+// In the order a dialog shows them, so that a failure names the first thing it never showed.
+struct sMissing {
+    int nShown;
+    std::string strWhat;
+};
+sMissing MissingState(HWND hDlg, const std::string& strName, int nButton, const std::string& strStatus)
 {
-    if (!GetDlgItem(hDlg, nButton)) return "its button " + std::to_string(nButton);
-    if (!strName.empty() && !FileNameBox(hDlg)) return "its file name box";
-    if (!strStatus.empty() && !HasStaticText(hDlg, strStatus)) return "the status text '" + strStatus + "'";
-    return "";
+    if (!GetDlgItem(hDlg, nButton)) return {0, "its button " + std::to_string(nButton)};
+    if (!strName.empty() && !FileNameBox(hDlg)) return {1, "its file name box"};
+    if (!strStatus.empty() && !HasStaticText(hDlg, strStatus)) return {2, "the status text '" + strStatus + "'"};
+    return {3, ""};
 }
 }  // namespace
 
@@ -358,16 +362,19 @@ cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string&
               fprintf(stderr, "%s\n", m_strFailure.c_str());
               return;
           }
-          // What a dialog that closes meanwhile lacked is the last state read while it was there:
-          // a window gone has no button either.
-          std::string strMissing = "its button " + std::to_string(nButton);
+          // What a dialog that closes meanwhile lacked is the furthest state read while it was
+          // there: a window gone has no button either, and a dialog being destroyed loses its
+          // controls before the dialog itself goes, so a later reading may lack what an earlier
+          // one found.
+          sMissing missing = {0, "its button " + std::to_string(nButton)};
           for (int i = 0; i < ANSWER_POLLS && IsWindow(hDlg); i++) {
-              const std::string strNow = MissingState(hDlg, strName, nButton, strStatus);
+              const sMissing now = MissingState(hDlg, strName, nButton, strStatus);
               if (!IsWindow(hDlg)) break;
-              strMissing = strNow;
-              if (strMissing.empty()) break;
+              if (now.nShown >= missing.nShown) missing = now;
+              if (missing.strWhat.empty()) break;
               Sleep(10);
           }
+          const std::string strMissing = missing.strWhat;
           // A dialog that is not ready gets no answer: a button pressed on it would answer with
           // whatever it holds, and the test would go on as if the answer had been given. It is
           // closed instead, as its close box closes it, so that the test gets past it to the
