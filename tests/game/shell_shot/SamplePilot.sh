@@ -82,7 +82,7 @@ pilot_jump() {
             # Z goes down first and the right arrow with it, in one call: a frame that saw the
             # arrow alone would walk the hero on towards the edge, and two calls on a busy machine
             # can lie a third of a second apart, enough to walk it into the spikes before it
-            # jumps. The jump taken a few frames before the arrow still clears the pit.
+            # jumps. A jump taken a frame or two before the arrow still clears the pit.
             xdotool keydown --window "$win" z Right
             # A frame takes the jump only when it sees Z down, and on a busy machine the frames
             # come as much as half a second apart: Z stays down until the screen shows the hero
