@@ -323,10 +323,10 @@ HWND FileNameBox(HWND hDlg)
     return h ? h : GetDlgItem(hDlg, 0x480);
 }
 
-// Of 10 ms: three minutes. On a busy machine a folder chooser has taken over a minute to reach
-// its start folder; a dialog that never comes still fails the test, long before its program's
-// time limit.
-const int ANSWER_POLLS = 18000;
+// Of 10 ms: ten minutes. Beside a full test run's window tests, Wine's folder chooser has taken
+// over three minutes to walk its tree to its start folder; a dialog that never comes still
+// fails the test, before its program's time limit of twenty-five.
+const int ANSWER_POLLS = 60000;
 
 // How the answerer names the dialog in a failure.
 std::string DialogName(const std::string& strTitle)
