@@ -195,6 +195,7 @@ LRESULT CALLBACK cDlgWnd::PassThroughProc(HWND hWnd, UINT uMsg, WPARAM wParam, L
     cDlgWnd* pWnd = (cDlgWnd*)GetPropA(hWnd, DLG_CLASS);
     if (!pWnd || !pWnd->m_lpfnOrgProc) return DefDlgProcA(hWnd, uMsg, wParam, lParam);
     WNDPROC lpfnOrg = pWnd->m_lpfnOrgProc;
+    if (uMsg == WM_NOTIFY && lParam && pWnd->m_hSheet) pWnd->PostSheetEnd(*reinterpret_cast<const NMHDR*>(lParam));
     if (uMsg == WM_NCDESTROY) {
         // A window made anew for the object is subclassed anew.
         SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)lpfnOrg);
@@ -302,6 +303,18 @@ LRESULT cDlgWnd::BaseWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return result;
+}
+
+void cDlgWnd::PostSheetEnd(const NMHDR& hdr)
+{
+    // Cancel, the close box and OK leave a sheet with no page, and the editor's loop takes it
+    // away when the next message passes through the loop. After the button's own messages
+    // nothing else may come (a user who does not move the mouse, a test), and the closed
+    // sheet would stay on the screen: a message is posted. An OK refused by a page, or a
+    // second page's post, only passes the loop once more.
+    const bool bEnds = hdr.code == (UINT)PSN_RESET ||
+                       (hdr.code == (UINT)PSN_APPLY && reinterpret_cast<const PSHNOTIFY&>(hdr).lParam);
+    if (bEnds) PostMessageA(m_hSheet, WM_NULL, 0, 0);
 }
 
 void cDlgWnd::OnKeyDownMessage(WPARAM wParam, LPARAM lParam)

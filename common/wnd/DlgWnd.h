@@ -127,6 +127,8 @@ private:
     void PlaceScrollBars();
     void OnScrollMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
     void OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
+    // Posts a message that lets the editor's loop take away a sheet this page's notice ended.
+    void PostSheetEnd(const NMHDR& hdr);
     void RestoreOthers();
     static LRESULT CALLBACK PassThroughProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 };

@@ -185,7 +185,7 @@ bool IdleProc()
     if (!g_lpStageEditWnd) return true;
     // The database window's animation previews step 60 times a second without input.
     if (DatabaseIdlePacing(g_lpStageEditWnd)) {
-        while (!FrameGate(60)) Sleep(1);
+        WaitForGate([] { return FrameGate(60); }, FrameGateDueIn());
     } else {
         Wait();
     }

@@ -141,11 +141,6 @@ LRESULT cSysPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
             // so the failure is reported once.
             const bool bOk = !pSheet || pSheet->ApplyAll();
             SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, bOk ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE);
-            // After OK the sheet has no page and waits for the editor's loop to take it away,
-            // which happens only when a message passes through the loop: one is posted, or the
-            // sheet would stay on screen until the user's next move.
-            if (bOk && reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam && m_hSheet)
-                PostMessageA(m_hSheet, WM_NULL, 0, 0);
         } else if (pHdr->code == (UINT)PSN_SETACTIVE) {
             OnSetActive();
         }

@@ -2,6 +2,7 @@
 // redirect, the draw state and the release.
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
+#include "common/util/Timing.h"
 #include "game/graphics/DDLib.h"
 #include "game/graphics/FrameTiming.h"
 #include "game/graphics/SysInfoDisplay.h"
@@ -552,7 +553,8 @@ int DDFlip(int nFps, BOOL bShowFps, DDSURFACEDATA* lpSheet)
     if (!lpDTCon) return 1;
     if (lpDTCon->bBackRedirect) DDCopyBackRedirect(&sdBackBuffer, &sdVirBackBuffer);
     if (!bDDVSync) {
-        while (!DDFrameLimiter((unsigned)nFps, bShowFps, lpSheet)) Sleep(1);
+        WaitForGate([&] { return DDFrameLimiter((unsigned)nFps, bShowFps, lpSheet) != 0; },
+                    DDFrameDueIn((unsigned)nFps));
     }
     DDEndScene();
     HRESULT hr = lpDevice->Present(nullptr, nullptr, nullptr, nullptr);

@@ -2,6 +2,7 @@
 #include "common/util/Timing.h"
 #include "game/graphics/DDSheetText.h"
 #include "game/graphics/DrawState.h"
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -97,6 +98,15 @@ BOOL DDFrameLimiter(unsigned nFps, BOOL bShowFps, DDSURFACEDATA* lpSheet)
         s_bSample = TRUE;
     }
     return TRUE;
+}
+
+DWORD DDFrameDueIn(unsigned nFps)
+{
+    if (!lpDTCon || nFps == 0 || !s_bLimiterStarted) return 0;
+    // A clock that went back makes the elapsed time huge: the frame is due, as FrameIsDue says.
+    const DWORD dwElapsed = NowMs() - dwTime_OneSec;
+    const double dDue = nFrameCt_OneSec * 1000.0 / nFps;
+    return dDue <= (double)dwElapsed ? 0 : (DWORD)std::ceil(dDue - (double)dwElapsed);
 }
 
 void ResetFrameTiming()

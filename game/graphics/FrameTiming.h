@@ -10,6 +10,8 @@ DWORD TimerElapsed(BOOL bRestart);
 DWORD FrameTimeElapsed(BOOL bMeasure);
 BOOL FrameSkipGate(int nMode, unsigned n);
 BOOL DDFrameLimiter(unsigned nFps, BOOL bShowFps, DDSURFACEDATA* lpSheet);
+// How many milliseconds of the clock remain until the limiter lets the next frame through.
+DWORD DDFrameDueIn(unsigned nFps);
 
 // Whether frame nFrame of a window that started at dwStart is due at dwNow.
 bool FrameIsDue(DWORD dwStart, int nFrame, unsigned nFps, DWORD dwNow);

@@ -236,7 +236,8 @@ void WaitFrame(int nFrameRate)
 {
     if (!DDIsDirectDraw()) return;
     cParkedScope parked;
-    while (!FrameGate(nFrameRate) && !g_bClosing.load()) Sleep(1);
+    WaitForGate([nFrameRate] { return FrameGate(nFrameRate); }, FrameGateDueIn(),
+                [] { return g_bClosing.load() != 0; });
 }
 
 bool RestoreLostSurfaces()

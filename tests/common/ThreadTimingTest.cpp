@@ -131,6 +131,48 @@ TEST(Timing, FrameGateOpensEvery16ms)
     EXPECT_TRUE(FrameGate(0));
 }
 
+// A clock that went back (a test sets its clock below the time the gate last opened at)
+// re-arms the gate from the new time instead of holding it shut until the clock comes round.
+TEST(Timing, FrameGateReopensAfterTheClockWentBack)
+{
+    cFakeClock clock(5000000);
+    EXPECT_TRUE(FrameGate(60));
+    EXPECT_EQ(16u, FrameGateDueIn());
+    s_dwFake = 10000;
+    EXPECT_EQ(0u, FrameGateDueIn());
+    EXPECT_TRUE(FrameGate(60));
+    EXPECT_FALSE(FrameGate(60));
+    EXPECT_EQ(16u, FrameGateDueIn());
+    s_dwFake += 16;
+    EXPECT_TRUE(FrameGate(60));
+}
+
+// A loop that waits for the gate goes on under a clock that stands still (it waited for ever
+// before), and under the system's clock the gate itself opens every wait: the pacing is the
+// gate's, not the bound's.
+TEST(Timing, WaitForGateEndsUnderAStillClockAndLetsTheRealClockPace)
+{
+    {
+        cFakeClock clock(10000);
+        ASSERT_TRUE(FrameGate(60));
+        bool bOpened = true;
+        for (int i = 0; i < 5; i++) {
+            EXPECT_TRUE(WaitForGate([&] { return bOpened = FrameGate(60); }, FrameGateDueIn()));
+            EXPECT_FALSE(bOpened);
+        }
+        int nStopAsked = 0;
+        EXPECT_FALSE(WaitForGate([] { return FrameGate(60); }, FrameGateDueIn(), [&] { return ++nStopAsked > 2; }));
+        EXPECT_EQ(3, nStopAsked);
+    }
+    ResetTiming();
+    ASSERT_TRUE(FrameGate(30));
+    for (int i = 0; i < 10; i++) {
+        bool bOpened = false;
+        EXPECT_TRUE(WaitForGate([&] { return bOpened = FrameGate(30); }, FrameGateDueIn()));
+        EXPECT_TRUE(bOpened) << "wait " << i;
+    }
+}
+
 TEST(Timing, CountFpsReportsTheLastFullSecond)
 {
     cFakeClock clock(0xFFFFF000u);  // across the wrap of the millisecond clock

@@ -5,6 +5,8 @@
 #include "common/util/Path.h"
 #include "common/util/ProjectPaths.h"
 #include "editor/app/EditSession.h"
+#include "editor/app/EditorApp.h"
+#include "editor/app/StageEditLinks.h"
 #include "editor/app/StageEditWnd.h"
 #include "editor/app/TestPlay.h"
 #include "editor/world/WorldMapWnd.h"
@@ -314,4 +316,17 @@ TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
         EXPECT_TRUE(Ed().Running());
     }
     SetTestPlayLauncher(pfnOld);
+}
+
+// The database window's animated previews make the idle pass wait for the editor's frame
+// gate. Under the tests' clock, which stands still (and here stands before the time the gate
+// last opened at), the passes still come round: the wait is bounded on the system's clock.
+TEST_F(MenuTableTest, TheDatabasesIdlePassesGoOnUnderAFixedClock)
+{
+    StartOnSample();
+    Ed().Command(Ed().StageEditor(), ID_DATABASE);
+    ASSERT_TRUE(DatabaseIdlePacing(g_lpStageEditWnd));
+    for (int i = 0; i < 10; i++) ASSERT_TRUE(IdleProc());
+    ASSERT_TRUE(Ed().Pump(100));
+    EXPECT_TRUE(DatabaseIdlePacing(g_lpStageEditWnd));
 }

@@ -17,6 +17,7 @@
 #include "tests/editor/harness/WindowShot.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -465,4 +466,30 @@ TEST_F(SystemSettingTest, AFailedSaveIsReportedOnceAndKeepsTheSheet)
     EXPECT_EQ(1u, Ed().Boxes().size());
     EXPECT_FALSE(Sheet());
     EXPECT_EQ("保存できない", Saved().m_strTitle);
+}
+
+// A sheet that Cancel, its close box or OK ended goes from the screen with no further input:
+// after the button's own messages only what the close itself posted passes the editor's loop,
+// as when the user does not move the mouse afterwards.
+TEST_F(SystemSettingTest, AnEndedSheetGoesWithNoFurtherInput)
+{
+    const struct {
+        const char* pszHow;
+        std::function<void(HWND)> fnEnd;
+    } aCases[] = {
+        {"Cancel", [](HWND h) { SendMessageA(h, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); }},
+        {"the close box", [](HWND h) { SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"OK", [](HWND h) { SendMessageA(h, PSM_PRESSBUTTON, PSBTN_OK, 0); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pszHow);
+        Open();
+        HWND hSheet = Sheet();
+        Ed().Pump(50);
+        c.fnEnd(hSheet);
+        Ed().PumpPosted();
+        EXPECT_FALSE(IsWindow(hSheet));
+        EXPECT_EQ(nullptr, Wnd());
+        if (IsWindow(hSheet)) Press(PSBTN_CANCEL);  // the next case opens its own
+    }
 }

@@ -96,6 +96,29 @@ TEST_F(FrameTiming, GameGoesOnAcrossTheWrapOfTheMillisecondCounter)
     EXPECT_EQ(0x00000022u, v[3]);
 }
 
+// The limiter says how long its next frame is off, to the millisecond it grants it; a wait for
+// it under a clock that stands still ends all the same, with no frame granted.
+TEST_F(FrameTiming, TheDueTimeIsTheLimitersOwnAndAStillClockEndsTheWait)
+{
+    s_dwNow = 5000;
+    EXPECT_EQ(0u, DDFrameDueIn(60));
+    ASSERT_EQ((std::vector<DWORD>{5000, 5017, 5034}), GrantTimes(3, 60));
+    // Frame 3 is due at 5000 + 3000 / 60.
+    for (DWORD dwAt : {5034u, 5039u, 5049u, 5050u, 5060u}) {
+        s_dwNow = dwAt;
+        EXPECT_EQ(dwAt < 5050 ? 5050 - dwAt : 0u, DDFrameDueIn(60)) << "at " << dwAt;
+    }
+    EXPECT_TRUE(DDFrameLimiter(60, FALSE, nullptr));
+    s_dwNow = 9000;
+    ResetFrameTiming();
+    ASSERT_TRUE(DDFrameLimiter(60, FALSE, nullptr));
+    bool bGranted = true;
+    EXPECT_TRUE(WaitForGate([&] { return bGranted = DDFrameLimiter(60, FALSE, nullptr) != 0; }, DDFrameDueIn(60)));
+    EXPECT_FALSE(bGranted);
+    s_dwNow = 2000;  // the clock went back: the frame is due
+    EXPECT_EQ(0u, DDFrameDueIn(60));
+}
+
 TEST_F(FrameTiming, WithoutDirect3DOrWithoutARateEveryFrameIsDue)
 {
     s_dwNow = 10;
