@@ -2,14 +2,17 @@
 // under the Wine set-up of ./run: the text of each static, button, check box, radio button and
 // group box, measured in the font the dialog gives its controls and laid out as the control lays
 // it out, fits the control's rectangle, and its glyphs, drawn as the control draws them, stand
-// inside it. A label that does not fit shows the user half a word, a "が" without its dakuten,
-// or a line drawn over the next control.
+// inside it, and they keep a small gap from the next control to their right and from the frame of
+// the group box that holds them. A label that does not fit shows the user half a word, a "が"
+// without its dakuten, or a line drawn over the next control; one that touches its neighbour
+// reads as one word with it.
 #include "tests/resources/DialogTemplates.h"
 #include "tests/support/TestSupport.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,11 +108,24 @@ const sWrapped WRAPPED[] = {
     {"Korvane", 201, 1088, "一度成立すると、", 2},
     {"Korvane", 144, -1, "主人公の同一キャ", 2},
     {"Korvane", 144, -1, "敵の同一キャラか", 2},
-    {"Korvane", 144, 1281, "STAGE X", 3},
-    {"Korvane", 144, 1288, "READY", 3},
+    {"Korvane", 144, 1281, "STAGE X", 2},
+    {"Korvane", 144, 1288, "READY", 2},
     {"Korvane", 249, -1, "※1677万色(", 6},
     {"Korvane", 250, 1366, "タイトル画面では", 3},
     {"Korvane", 201, 1433, "押しっ放しによる", 2},
+};
+
+// Labels that may come nearer to their neighbours than the gap asks, each for its reason.
+struct sCrowdedExempt {
+    const char* pszProgram;
+    int nDialog;
+    int nControl;
+    const char* pszWhy;
+};
+const sCrowdedExempt CROWDED_EXEMPT[] = {
+    {"Korvane", 250, 1366,
+     "the title menu's group box and its title picture check box keep their set places, where the check box's "
+     "third line ends on the group's bottom frame"},
 };
 
 // --- one control's label, as its control draws it ---------------------------------------------
@@ -127,7 +143,17 @@ struct sLabel {
     int nOneLineW;  // the whole text on one line
     int nInkOutside;  // pixels of the glyphs drawn outside the text area
     RECT rcInk;       // the glyphs' bounds, from the text area's top left corner
+    // The text as laid out (the lines' advance widths and heights, placed as the control
+    // places them) together with its glyphs, in the dialog's client area.
+    RECT rcShown;
+    bool bOwnFrame;  // a push button, whose raised edges frame its text
+    int nOwnBoxGap;  // a check box's or radio button's: the pixels from its box to its text
+    std::vector<std::string> vCrowded;  // neighbours and frames nearer than LABEL_GAP, each a line
 };
+
+// The free pixels a label's text leaves before the next control to its right and before the
+// frame of its group box.
+const int LABEL_GAP = 2;
 
 // Where a control lays its label out: the area its text may take and the draw flags.
 struct sLayout {
@@ -135,6 +161,7 @@ struct sLayout {
     UINT uFlags;
     bool bVCentre;  // a button centres its lines in the area's height
     int nEdgeY;     // the raised edges above and below a push button, which glyphs stay clear of
+    int nBoxRight;  // a check box's or radio button's: where its box ends (client x)
 };
 
 // The label of a control that shows one: the space it leaves its text and the draw flags, as
@@ -143,6 +170,7 @@ bool LabelLayout(HWND hCtl, HDC hDC, sLayout* pLayout)
 {
     pLayout->bVCentre = false;
     pLayout->nEdgeY = 0;
+    pLayout->nBoxRight = -1;
     wchar_t szClass[64] = {};
     GetClassNameW(hCtl, szClass, 64);
     const DWORD dwStyle = (DWORD)GetWindowLongPtrW(hCtl, GWL_STYLE);
@@ -186,6 +214,7 @@ bool LabelLayout(HWND hCtl, HDC hDC, sLayout* pLayout)
             const int nBox = MulDiv(12, GetDeviceCaps(hDC, LOGPIXELSX), 96) + 1;
             INT nDigit = 0;
             GetCharWidth32W(hDC, L'0', L'0', &nDigit);
+            pLayout->nBoxRight = rc.left + nBox;
             rc.left += nBox + nDigit / 2;
             pLayout->bVCentre = true;
             break;
@@ -284,10 +313,109 @@ bool MeasureLabel(HWND hCtl, sLabel* pLabel)
         pLabel->nOneLineW = rcOne.right - rcOne.left;
         pLabel->nLines = tm.tmHeight > 0 ? (pLabel->nNeedH + tm.tmHeight - 1) / tm.tmHeight : 0;
         MeasureInk(hDC, hFont, layout, pLabel);
+        RECT rcLaid = {0, 0, pLabel->nNeedW, pLabel->nNeedH};
+        if (uFlags & DT_CENTER) OffsetRect(&rcLaid, (pLabel->nAvailW - pLabel->nNeedW) / 2, 0);
+        if (uFlags & DT_RIGHT) OffsetRect(&rcLaid, pLabel->nAvailW - pLabel->nNeedW, 0);
+        if (layout.bVCentre || (uFlags & DT_VCENTER)) OffsetRect(&rcLaid, 0, (pLabel->nAvailH - pLabel->nNeedH) / 2);
+        UnionRect(&pLabel->rcShown, &rcLaid, &pLabel->rcInk);
+        pLabel->nOwnBoxGap = layout.nBoxRight < 0 ? 0 : rcText.left + pLabel->rcShown.left - layout.nBoxRight;
+        POINT pt = {rcText.left, rcText.top};
+        MapWindowPoints(hCtl, GetParent(hCtl), &pt, 1);
+        OffsetRect(&pLabel->rcShown, pt.x, pt.y);
+        pLabel->bOwnFrame = layout.nEdgeY > 0;
     }
     SelectObject(hDC, hOld);
     ReleaseDC(hCtl, hDC);
     return bLabel;
+}
+
+DWORD ButtonType(HWND hCtl)
+{
+    wchar_t szClass[64] = {};
+    GetClassNameW(hCtl, szClass, 64);
+    if (lstrcmpiW(szClass, L"Button") != 0) return (DWORD)-1;
+    const DWORD dwStyle = (DWORD)GetWindowLongPtrW(hCtl, GWL_STYLE);
+    return (dwStyle & BS_PUSHLIKE) ? (DWORD)BS_PUSHBUTTON : dwStyle & BS_TYPEMASK;
+}
+
+bool IsGroupBox(HWND hCtl) { return ButtonType(hCtl) == BS_GROUPBOX; }
+
+// A check box or radio button: a box at its left, then its text.
+bool HasBox(HWND hCtl)
+{
+    switch (ButtonType(hCtl)) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return true;
+    default: return false;
+    }
+}
+
+bool Contains(const RECT& rcOut, const RECT& rcIn)
+{
+    return rcIn.left >= rcOut.left && rcIn.top >= rcOut.top && rcIn.right <= rcOut.right && rcIn.bottom <= rcOut.bottom;
+}
+
+std::string CtlName(HWND hCtl)
+{
+    const RECT rc = RectInDialog(hCtl);
+    const std::wstring strText = WindowTextW(hCtl);
+    return "control " + std::to_string((int)(short)GetDlgCtrlID(hCtl)) +
+           (strText.empty() ? "" : " \"" + Utf8(strText) + "\"") + " at x " + std::to_string(rc.left) + ".." +
+           std::to_string(rc.right) + ", y " + std::to_string(rc.top) + ".." + std::to_string(rc.bottom);
+}
+
+// What comes nearer to the label's text (rcText, in the dialog) than LABEL_GAP: the controls to
+// its right on its rows (a group box to the right by its left frame line) and the sides and
+// bottom of the etched frame, two pixels wide, of the smallest group box that holds the label's
+// control. The text of a check box or radio button also keeps from a box to its right at least
+// the room it leaves after its own box (nOwnBoxGap): nearer, it reads as that box's text; a
+// text that ends in an arrow leads into what it points at.
+std::vector<std::string> CrowdedBy(HWND hDlg, HWND hLabel, const RECT& rcText, int nOwnBoxGap)
+{
+    std::vector<std::string> v;
+    const RECT rcLabel = RectInDialog(hLabel);
+    const bool bLabelGroup = IsGroupBox(hLabel);
+    std::wstring strText = WindowTextW(hLabel);
+    while (!strText.empty() && iswspace(strText.back())) strText.pop_back();
+    if (!strText.empty() && strText.back() == L'→') nOwnBoxGap = 0;
+    HWND hGroup = nullptr;
+    RECT rcGroup = {};
+    for (HWND hCtl = GetWindow(hDlg, GW_CHILD); hCtl; hCtl = GetWindow(hCtl, GW_HWNDNEXT)) {
+        if (hCtl == hLabel || NeverShown(hCtl)) continue;
+        const RECT rc = RectInDialog(hCtl);
+        if (IsGroupBox(hCtl) && Contains(rc, rcLabel)) {
+            if (!hGroup || Contains(rcGroup, rc)) {
+                hGroup = hCtl;
+                rcGroup = rc;
+            }
+            continue;
+        }
+        // What a group box holds stands below its caption's line.
+        if (bLabelGroup && Contains(rcLabel, rc)) continue;
+        if (rc.bottom <= rcText.top || rc.top >= rcText.bottom || rc.left < rcLabel.left) continue;
+        const int nGap = rc.left - rcText.right;
+        if (nGap < LABEL_GAP) {
+            v.push_back(std::to_string(nGap) + " px before " + CtlName(hCtl));
+        } else if (HasBox(hCtl) && nGap < nOwnBoxGap) {
+            v.push_back(std::to_string(nGap) + " px before the box of " + CtlName(hCtl) + ", nearer than to its own box (" +
+                        std::to_string(nOwnBoxGap) + " px)");
+        }
+    }
+    if (hGroup) {
+        const int nFrame = 2;
+        const int aGap[3] = {rcText.left - (rcGroup.left + nFrame), (rcGroup.right - nFrame) - rcText.right,
+                             (rcGroup.bottom - nFrame) - rcText.bottom};
+        const char* aSide[3] = {"left", "right", "bottom"};
+        for (int i = 0; i < 3; i++) {
+            if (aGap[i] < LABEL_GAP)
+                v.push_back(std::to_string(aGap[i]) + " px from the " + aSide[i] + " frame of group box " + CtlName(hGroup));
+        }
+    }
+    return v;
 }
 
 // Every label of every dialog of the program, each dialog created hidden as the program creates it.
@@ -306,7 +434,9 @@ std::vector<sLabel> ProgramLabels(const std::string& strExe, int* pnDialogs)
             label.nDialog = dlg.nId;
             label.nControl = (int)(short)GetDlgCtrlID(hCtl);
             if (NeverShown(hCtl)) continue;
-            if (MeasureLabel(hCtl, &label)) v.push_back(label);
+            if (!MeasureLabel(hCtl, &label)) continue;
+            if (!label.bOwnFrame) label.vCrowded = CrowdedBy(hDlg, hCtl, label.rcShown, label.nOwnBoxGap);
+            v.push_back(label);
         }
         DestroyWindow(hDlg);
     }
@@ -341,10 +471,11 @@ std::string Describe(const char* pszProgram, const sLabel& label)
 
 }  // namespace
 
-TEST(DialogLabels, EveryLabelFitsItsControlInTheDialogFont)
+TEST(DialogLabels, EveryLabelFitsItsControlAndKeepsOffItsNeighboursInTheDialogFont)
 {
     InitCommonControls();
     std::set<const sWrapped*> seen;
+    std::set<const sCrowdedExempt*> crowdedSeen;
     for (const sProgram& prog : PROGRAMS) {
         int nDialogs = 0;
         const std::vector<sLabel> labels = ProgramLabels(prog.pszExe, &nDialogs);
@@ -365,9 +496,25 @@ TEST(DialogLabels, EveryLabelFitsItsControlInTheDialogFont)
             EXPECT_LE(label.nNeedW, label.nAvailW) << "too wide: " << Describe(prog.pszName, label);
             EXPECT_LE(label.nNeedH, label.nAvailH) << "too tall: " << Describe(prog.pszName, label);
             EXPECT_EQ(0, label.nInkOutside) << "glyphs cut off: " << Describe(prog.pszName, label);
+            const sCrowdedExempt* pExempt = nullptr;
+            for (const sCrowdedExempt& e : CROWDED_EXEMPT) {
+                if (strcmp(e.pszProgram, prog.pszName) == 0 && e.nDialog == label.nDialog && e.nControl == label.nControl)
+                    pExempt = &e;
+            }
+            if (pExempt && !label.vCrowded.empty()) {
+                crowdedSeen.insert(pExempt);
+                continue;
+            }
+            for (const std::string& strCrowded : label.vCrowded)
+                ADD_FAILURE() << "text at x " << label.rcShown.left << ".." << label.rcShown.right
+                              << " of the dialog ends " << strCrowded << ": " << Describe(prog.pszName, label);
         }
     }
     for (const sWrapped& w : WRAPPED) EXPECT_TRUE(seen.count(&w)) << "no such label: " << w.pszProgram << " dialog " << w.nDialog << " control " << w.nControl;
+    for (const sCrowdedExempt& e : CROWDED_EXEMPT) {
+        EXPECT_TRUE(crowdedSeen.count(&e)) << "no longer nearer its neighbours than the gap: " << e.pszProgram << " dialog "
+                                          << e.nDialog << " control " << e.nControl << " (" << e.pszWhy << ")";
+    }
 }
 
 // Small labels whose glyphs the control cuts, and the same labels with room: the glyphs are
@@ -399,5 +546,67 @@ TEST(DialogLabels, GlyphsThatTheControlCutsAreFound)
         ASSERT_TRUE(MeasureLabel(GetDlgItem(hDlg, 12), &label)) << c.pszWhat;
         DestroyWindow(hDlg);
         EXPECT_EQ(c.bCut, label.nInkOutside > 0) << c.pszWhat << ": " << Describe("Korvane", label);
+    }
+}
+
+// Small layouts of labels against what lies to their right and the frame that holds them: the
+// stage settings' ranking row and the flow page's "一度成立すると、以後無条件で成立" as they
+// were, and with room; a label whose edit box begins where its text ends; a label at its group's
+// right frame. Each finds the one neighbour named, or none.
+TEST(DialogLabels, NeighboursThatTouchALabelAreFound)
+{
+    InitCommonControls();
+    const DWORD CHECK = BS_AUTOCHECKBOX, GROUP = BS_GROUPBOX;
+    const wchar_t* const STICKY = L"一度成立すると、以後無条件で成立";
+    struct sCase {
+        const char* pszWhat;
+        std::vector<sTemplateItem> vItems;
+        std::string strFault;  // a part of the one line found; none when empty
+    } aCases[] = {
+        {"a check box whose text ends nearer the next check box's box than its own",
+         {{L"Button", L"クリア時間", 12, CHECK, 293, 157, 41, 10}, {L"Button", L"残りHP", 13, CHECK, 335, 157, 38, 10}},
+         " px before the box of control 13 "},
+        {"the same check boxes with room between them",
+         {{L"Button", L"クリア時間", 12, CHECK, 293, 157, 41, 10}, {L"Button", L"残りHP", 13, CHECK, 338, 157, 38, 10}},
+         ""},
+        {"an inherit check whose arrow leads into the check box it names",
+         {{L"Button", L"継承→", 12, CHECK, 13, 126, 32, 10}, {L"Button", L"右向き", 13, CHECK, 45, 126, 60, 10}},
+         ""},
+        {"a right-aligned label whose edit box begins where its text ends",
+         {{L"Static", L"重力", 12, SS_RIGHT, 7, 7, 16, 10}, {L"Edit", L"", 13, WS_BORDER, 23, 6, 28, 12}},
+         "0 px before control 13 "},
+        {"the same label with its edit box on the next row",
+         {{L"Static", L"重力", 12, SS_RIGHT, 7, 7, 16, 10}, {L"Edit", L"", 13, WS_BORDER, 23, 17, 28, 12}},
+         ""},
+        {"a two-line check box whose second line ends on its group's bottom frame",
+         {{L"Button", L"基本条件", 10, GROUP, 138, 114, 258, 80},
+          {L"Button", STICKY, 12, CHECK | BS_MULTILINE, 298, 176, 96, 16}},
+         " px from the bottom frame of group box control 10 "},
+        {"the same check box with room below it",
+         {{L"Button", L"基本条件", 10, GROUP, 138, 114, 258, 84},
+          {L"Button", STICKY, 12, CHECK | BS_MULTILINE, 298, 176, 96, 16}},
+         ""},
+        {"a right-aligned label that ends at its group's right frame",
+         {{L"Button", L"表示", 10, GROUP, 5, 3, 100, 30}, {L"Static", L"GAMEOVER", 12, SS_RIGHT, 53, 15, 50, 10}},
+         " px from the right frame of group box control 10 "},
+        {"the same label clear of the frame",
+         {{L"Button", L"表示", 10, GROUP, 5, 3, 100, 30}, {L"Static", L"GAMEOVER", 12, SS_RIGHT, 50, 15, 50, 10}},
+         ""},
+    };
+    for (const sCase& c : aCases) {
+        HWND hDlg = CreateHiddenDialog(BuildTemplate(420, 330, c.vItems), nullptr);
+        ASSERT_TRUE(hDlg) << c.pszWhat;
+        sLabel label = {};
+        label.nControl = 12;
+        HWND hLabel = GetDlgItem(hDlg, 12);
+        ASSERT_TRUE(MeasureLabel(hLabel, &label)) << c.pszWhat;
+        const std::vector<std::string> crowded = CrowdedBy(hDlg, hLabel, label.rcShown, label.nOwnBoxGap);
+        DestroyWindow(hDlg);
+        if (c.strFault.empty()) {
+            EXPECT_TRUE(crowded.empty()) << c.pszWhat << ": " << (crowded.empty() ? "" : crowded[0]);
+            continue;
+        }
+        ASSERT_EQ(1u, crowded.size()) << c.pszWhat << ": " << (crowded.empty() ? "" : crowded[0]);
+        EXPECT_NE(std::string::npos, crowded[0].find(c.strFault)) << c.pszWhat << ": " << crowded[0];
     }
 }
