@@ -181,6 +181,16 @@ void ResetGlobalsForTest()
     g_nFileVersion = 0;
 }
 
+bool WaitUntil(const std::function<bool()>& fnDone, DWORD dwMaxMs)
+{
+    const DWORD dwStart = GetTickCount();
+    while (!fnDone()) {
+        if (GetTickCount() - dwStart > dwMaxMs) return false;
+        Sleep(1);
+    }
+    return true;
+}
+
 void PumpMessages(int nMs)
 {
     DWORD dwEnd = GetTickCount() + (DWORD)nMs;

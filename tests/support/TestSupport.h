@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,6 +97,9 @@ private:
 
 // Pumps this thread's messages for about nMs milliseconds.
 void PumpMessages(int nMs);
+// Sleeps a millisecond at a time until fnDone() holds; false when it did not within dwMaxMs of
+// the system's clock (a thread the test waits on that stopped fails the test instead of holding it).
+bool WaitUntil(const std::function<bool()>& fnDone, DWORD dwMaxMs = 60000);
 
 // Registers a window class of this program with the procedure (again: no harm), for a test's
 // own windows.

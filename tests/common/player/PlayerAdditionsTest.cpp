@@ -80,13 +80,13 @@ TEST(PlayerAdditions, ThreadWaitEndAndSuspend)
     s_nRelease = 0;
     s_nCounter = 0;
     ASSERT_TRUE(th.Start(CountUntilReleased, nullptr));
-    while (s_nCounter.load() == 0) Sleep(1);
+    ASSERT_TRUE(WaitUntil([] { return s_nCounter.load() != 0; }));
     ASSERT_TRUE(th.Suspend());
     int nAt = s_nCounter.load();
     Sleep(30);
     EXPECT_EQ(nAt, s_nCounter.load()) << "a suspended thread does not run";
     ASSERT_TRUE(th.Resume());
-    while (s_nCounter.load() == nAt) Sleep(1);
+    ASSERT_TRUE(WaitUntil([&] { return s_nCounter.load() != nAt; }));
     s_nRelease = 1;
     th.WaitEnd();
     EXPECT_EQ(nullptr, th.m_hThread);

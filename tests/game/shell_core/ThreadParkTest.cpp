@@ -103,7 +103,7 @@ TEST_F(ThreadParkTest, FramesStopAtABoundaryWhileParked)
 {
     cThread th;
     ASSERT_TRUE(th.Start(FrameLoop, nullptr));
-    while (s_nFrames.load() < 3) Sleep(1);
+    ASSERT_TRUE(WaitUntil([&] { return s_nFrames.load() >= 3; }));
     for (int round = 0; round < 5; round++) {
         SuspendThreads();
         // Parked: never inside a frame, and no frame runs until the frames are let go.
@@ -117,7 +117,7 @@ TEST_F(ThreadParkTest, FramesStopAtABoundaryWhileParked)
         Sleep(5);
         EXPECT_EQ(n, s_nFrames.load());
         ResumeThreads();
-        while (s_nFrames.load() < n + 2) Sleep(1);
+        ASSERT_TRUE(WaitUntil([&] { return s_nFrames.load() >= n + 2; }));
     }
     s_bStop = 1;
     EXPECT_TRUE(WaitThread(th));
@@ -131,18 +131,18 @@ TEST_F(ThreadParkTest, TheFrameClockRestartsWhenAParkEnds)
     lpDTCon = &con;
     cThread th;
     ASSERT_TRUE(th.Start(FrameLoop, nullptr));
-    while (s_nFrames.load() < 2) Sleep(1);
+    ASSERT_TRUE(WaitUntil([&] { return s_nFrames.load() >= 2; }));
     ResetFrameTiming();
     for (int i = 0; i < 3; i++) DDFrameLimiter(60, FALSE, nullptr);
     ASSERT_GT(GetFrameStats().nFrameCtOneSec, 0);
     // Frames that run without a park leave the clock alone.
     int n0 = s_nFrames.load();
-    while (s_nFrames.load() < n0 + 2) Sleep(1);
+    ASSERT_TRUE(WaitUntil([&] { return s_nFrames.load() >= n0 + 2; }));
     EXPECT_GT(GetFrameStats().nFrameCtOneSec, 0);
     SuspendThreads();
     int n = s_nFrames.load();
     ResumeThreads();
-    while (s_nFrames.load() < n + 2) Sleep(1);
+    ASSERT_TRUE(WaitUntil([&] { return s_nFrames.load() >= n + 2; }));
     EXPECT_EQ(0, GetFrameStats().nFrameCtOneSec);
     s_bStop = 1;
     EXPECT_TRUE(WaitThread(th));
@@ -193,7 +193,7 @@ TEST_F(ThreadParkTest, AParkedThreadIsLetGoWhenThePlayerCloses)
 {
     cThread th;
     ASSERT_TRUE(th.Start(FrameLoop, nullptr));
-    while (s_nFrames.load() < 2) Sleep(1);
+    ASSERT_TRUE(WaitUntil([&] { return s_nFrames.load() >= 2; }));
     SuspendThreads();
     int n = s_nFrames.load();
     Sleep(10);
@@ -241,7 +241,7 @@ TEST_F(ThreadParkTest, AGameThreadThatDoesNotEndIsEndedByForceAndMarked)
     EXPECT_EQ(std::string::npos, ReadFileText(strLog).find("ended by force"));
 
     ASSERT_TRUE(thGame.Start(StuckInLibrary, nullptr));
-    while (!s_bHoldsLibrary.load()) Sleep(1);
+    ASSERT_TRUE(WaitUntil([] { return s_bHoldsLibrary.load() != 0; }));
     ExitThreads();
     EXPECT_FALSE(thGame.m_hThread);
     EXPECT_EQ(1, g_bThreadEndedByForce.load());
