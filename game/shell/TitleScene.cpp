@@ -42,6 +42,25 @@ DDSURFACEDATA* TitlePicture()
     return nullptr;
 }
 
+int TitleMenuX(const cEdSystem& sys, int nPictureWidth)
+{
+    return sys.m_bTitlePicture ? 288 - nPictureWidth / 2 : TITLE_MENU_X;
+}
+
+std::vector<RECT> TitleMenuEntries(const cEdSystem& sys, int nPictureWidth)
+{
+    const std::vector<int> vItems = ShownItems(sys.m_vTitleMenu);
+    const int x = TitleMenuX(sys, nPictureWidth) + 32;
+    std::vector<RECT> v;
+    for (size_t i = 0; i < vItems.size(); i++) {
+        const int y = TITLE_MENU_Y + 32 * (int)i;
+        const int w = sys.m_bTitlePicture ? nPictureWidth
+                                          : 32 * CountChars(sys.m_vTitleMenu[(size_t)vItems[i]].m_strText.c_str());
+        v.push_back(RECT{x, y, x + w, y + 32});
+    }
+    return v;
+}
+
 void SetPlayMode(int nMode)
 {
     g_SceneManager.m_nPlayMode = nMode;
@@ -105,8 +124,7 @@ void cTitleScene::Init()
     m_vItems = ShownItems(g_System.m_vTitleMenu);
     int nRow = TitleStartRow(m_vItems, g_SceneManager.m_nTitleCmd, g_bReturnToTop);
     g_bReturnToTop = 0;
-    m_nMenuX = TITLE_MENU_X;
-    if (g_System.m_bTitlePicture) m_nMenuX = 288 - g_sdPicture[SLOT_GAMEMODE].nWidth / 2;
+    m_nMenuX = TitleMenuX(g_System, g_sdPicture[SLOT_GAMEMODE].nWidth);
     g_Cursor.Cur()->nRow = nRow;
     g_Cursor.Cur()->nX = m_nMenuX;
     g_Cursor.Cur()->nY = TITLE_MENU_Y + nRow * 32;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class cEdSystem;
+
 // Title menu items (entries of the System record's title menu).
 enum eTitleItem {
     TITLE_NEW = 0,
@@ -54,6 +56,13 @@ private:
     int m_nRows;
     int m_nMenuX;
 };
+
+// Where the title menu stands: its left edge (the cursor's column; the entries start 32 pixels
+// further right) and the rectangle of each shown entry on the screen, from the System record
+// and the width of the menu picture (slot 49), whose rows show the entries when the record
+// asks for pictures.
+int TitleMenuX(const cEdSystem& sys, int nPictureWidth);
+std::vector<RECT> TitleMenuEntries(const cEdSystem& sys, int nPictureWidth);
 
 // Set by the stage scene when play goes back to the title at its top row.
 extern int g_bReturnToTop;

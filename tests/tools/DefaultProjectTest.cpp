@@ -13,6 +13,7 @@
 #include "game/data/SurfaceDefs.h"
 #include "game/data/UserRecords.h"
 #include "game/shell/PaletteVariant.h"
+#include "game/shell/TitleScene.h"
 #include "tools/defaultproject/BlendTables.h"
 #include "tools/defaultproject/CommonPalette.h"
 #include "tools/defaultproject/DefaultPictures.h"
@@ -704,4 +705,32 @@ TEST_F(DefaultProject, TheSystemRecordGivesLivesReplayKeysAndThePause)
     cEdStage* apStage[] = {&project.m_StageTemplate, &project.m_SampleStage, &project.m_HillStage,
                            &project.m_ChallengeStage};
     for (cEdStage* pStage : apStage) EXPECT_EQ(1, pStage->m_bReplaySave) << pStage->m_strName;
+}
+
+// The title picture's figures stand clear of the title menu that the player draws over the
+// picture where the System record places it: of each entry's row and of the cursor's column
+// before it.
+TEST_F(DefaultProject, TheTitleFiguresStandClearOfTheTitleMenu)
+{
+    cDefaultProject project;
+    sPicture menu;
+    ASSERT_TRUE(ReadPicture(m_strRoot + "bmp\\GameMode.bmp", menu));
+    const cEdSystem& s = project.m_System;
+    const std::vector<RECT> vEntries = TitleMenuEntries(s, menu.layout.nWidth);
+    ASSERT_EQ(7u, vEntries.size());
+    const int nCursorX = TitleMenuX(s, menu.layout.nWidth);
+    const sTitleFigures fig = TitleFigures();
+    for (const sTitleFigure& f : {fig.hero, fig.slime}) {
+        const RECT rcFigure = {f.x, f.y, f.x + f.w, f.y + f.h};
+        for (RECT rc : vEntries) {
+            rc.left = nCursorX;
+            RECT rcMeet;
+            EXPECT_FALSE(IntersectRect(&rcMeet, &rcFigure, &rc))
+                << "the figure at " << f.x << "," << f.y << " under the entry at " << rc.left << "," << rc.top;
+        }
+        // On the screen, standing on the ground's first row of blocks.
+        EXPECT_GE(f.x, 0);
+        EXPECT_LE(f.x + f.w, 640);
+        EXPECT_EQ(384, f.y + f.h);
+    }
 }

@@ -3,6 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+sTitleFigures TitleFigures()
+{
+    // Standing on the ground (its blocks from y 384), the hero left of the menu's entries (from
+    // x 224 in the default project) and the slime right of them (to x 416).
+    return sTitleFigures{{96, 320, 64, 64}, {480, 320, 64, 64}};
+}
+
 namespace {
 
 // The colours the pictures are drawn in, looked up once in the default palette.
@@ -666,16 +673,19 @@ cPixelArt Title()
     const sColors& c = C();
     cPixelArt a(640, 480);
     Scenery(a);
-    // The hero and a slime at twice their size, facing each other on the ground.
+    // The hero and a slime at twice their size, facing each other on the ground across the
+    // title menu, which the player draws over the middle of the picture.
     cPixelArt cast(64, 32);
     DrawHero(cast, 0, 0, 0);
     DrawSlime(cast, 32, 0, 1);
+    const sTitleFigures fig = TitleFigures();
     for (int j = 0; j < 32; j++)
         for (int i = 0; i < 64; i++) {
             int v = cast.Get(i, j);
             if (v == PX_CLEAR) continue;
-            int x = i < 32 ? 280 + 2 * (31 - i) : 400 + 2 * (i - 32);  // the hero turned to the slime
-            a.Rect(x, 320 + 2 * j, 2, 2, v);
+            // The hero turned to the slime.
+            int x = i < 32 ? fig.hero.x + 2 * (31 - i) : fig.slime.x + 2 * (i - 32);
+            a.Rect(x, (i < 32 ? fig.hero.y : fig.slime.y) + 2 * j, 2, 2, v);
         }
     // The game's name, large, on a dark plate.
     const char* pszName = "KORVANE";

@@ -30,5 +30,15 @@ enum eItemGraphic {
 extern const sDefaultPicture g_DefaultPictures[];
 extern const int DEFAULT_PICTURE_COUNT;
 
+// Where the title picture (bmp\Title.bmp) draws its two figures, the hero and a slime at
+// twice their size: clear of the title menu that the player draws over the picture.
+struct sTitleFigure {
+    int x, y, w, h;
+};
+struct sTitleFigures {
+    sTitleFigure hero, slime;
+};
+sTitleFigures TitleFigures();
+
 // Writes every picture; the bmp folder must exist. 1 when all were written.
 int WriteDefaultPictures();
