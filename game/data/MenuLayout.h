@@ -19,10 +19,6 @@ const int MENU_CELL = 16;  // the menu font's character cell
 // The room after the longest text: its last glyph fills its cell to the edge, and a window
 // that ended there would have the frame touch it.
 const int MENU_END_ROOM = MENU_CELL / 2;
-// The room above a line of text in a box: the font's glyphs start at the top of their cell,
-// and a box that began there would have its frame's line on them. Below a line the glyphs end
-// short of their cell, which leaves as much.
-const int MENU_TOP_ROOM = MENU_CELL / 4;
 
 // Characters of the longest text among the shown entries (a double-byte character counts
 // once, a line break not at all); 0 when no shown entry has a text.

@@ -35,10 +35,9 @@ bool LayoutSysTextBox(cEdSystem& sys, int x, int y, int nFirst, int nCount, int 
 {
     if (nCount <= 0) return false;
     box.nX = x;
-    box.nY = y - TERM_BOX_TOP_ROOM;
+    box.nY = y;
     box.nWidth = 16 * (LongestTerm(sys, nFirst, nCount) + (bIndent ? 1 : 0)) + TERM_BOX_END_ROOM;
-    box.nHeight = 16 * nCount + TERM_BOX_TOP_ROOM;
-    box.nTextY = y;
+    box.nHeight = 16 * nCount;
     box.strText.clear();
     for (int i = 0; i < nCount; i++) {
         if (bIndent) box.strText += ' ';

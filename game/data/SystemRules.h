@@ -21,21 +21,16 @@ int CenterSysTextX(cEdSystem& sys, int x, int nFirst, int nCount, int bIndent);
 // The room after the longest term in a box of terms: its last glyph fills its cell to the edge,
 // and a box that ended there would have the frame touch it.
 const int TERM_BOX_END_ROOM = 8;
-// The room above the first term: the font's glyphs start at the top of their cells, and a box
-// that began there would have the frame's line on them. Below the last term the glyphs end
-// short of their cells, which leave as much.
-const int TERM_BOX_TOP_ROOM = 4;
 
 // A framed text window of terms as the 16-pixel font draws it.
 struct sSysTextBox {
-    int nX, nY;   // the box's corner, the room above the terms
+    int nX, nY;
     int nWidth;   // 16 x (L + f) and the room after the longest term
-    int nHeight;  // 16 x count and the room above the terms
-    int nTextY;   // where the terms are drawn from, at x
+    int nHeight;  // 16 x count
     // The terms joined, each followed by a line break and, with bIndent, preceded by a blank.
     // Drawn as it stands: a "%" in a term is a percent sign, never a format.
     std::string strText;
 };
-// The box of the terms first .. first + count - 1 drawn at (x, y), their first line's cell at
-// y; false for a count of 0 (nothing is drawn then).
+// The box of the terms first .. first + count - 1 at (x, y); false for a count of 0 (nothing
+// is drawn then).
 bool LayoutSysTextBox(cEdSystem& sys, int x, int y, int nFirst, int nCount, int bIndent, sSysTextBox& box);

@@ -65,11 +65,8 @@ void cDataListScene::DrawDataMenu()
     DrawFill(b, 0, 0, 640, 480, 16);
     int nLongest = 0;
     for (int n : m_vItem) nLongest = std::max(nLongest, CountChars(ItemText(n).c_str()));
-    // The boxes reach a quarter cell above their first texts: the menu's up from its first row,
-    // where the cursor stands; the total's down from its place, its text with it, so that the
-    // two keep their gap.
-    DrawFramed(b, MENU_X, MENU_Y - MENU_TOP_ROOM, (nLongest + 1) * 16 + MENU_END_ROOM,
-               (int)m_vItem.size() * 16 + MENU_TOP_ROOM, SlotSD(SLOT_WINDOW), 1, 240);
+    DrawFramed(b, MENU_X, MENU_Y, (nLongest + 1) * 16 + MENU_END_ROOM, (int)m_vItem.size() * 16, SlotSD(SLOT_WINDOW), 1,
+               240);
     for (size_t i = 0; i < m_vItem.size(); i++)
         DrawFontText(1, b, MENU_X + 16, MENU_Y + (int)i * 16, ItemText(m_vItem[i]));
     const int nTotal = g_Session.m_nResultTotal;
@@ -77,9 +74,8 @@ void cDataListScene::DrawDataMenu()
         const std::string& strWord = SysText(TEXT_TOTAL);
         // The box is a cell wider than the text: half of it before the text, half after, so
         // that neither end touches the frame.
-        DrawFontFrame(1, b, MENU_X, TOTAL_Y, (CountChars(strWord.c_str()) + CountDigits(nTotal) + 1) * 16,
-                      16 + MENU_TOP_ROOM);
-        DrawFontText(1, b, MENU_X + 8, TOTAL_Y + MENU_TOP_ROOM, strWord + std::to_string(nTotal));
+        DrawFontFrame(1, b, MENU_X, TOTAL_Y, (CountChars(strWord.c_str()) + CountDigits(nTotal) + 1) * 16, 16);
+        DrawFontText(1, b, MENU_X + 8, TOTAL_Y, strWord + std::to_string(nTotal));
     }
     StepPaletteAnimation();
 }

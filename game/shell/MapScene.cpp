@@ -2,10 +2,8 @@
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/util/Path.h"
-#include "game/data/MenuLayout.h"
 #include "game/data/PlayGlobals.h"
 #include "game/data/StageLoad.h"
-#include "game/data/SystemRules.h"
 #include "game/data/WorldLookup.h"
 #include "game/engine/PlayHooks.h"
 #include "game/graphics/Cursor.h"
@@ -28,9 +26,7 @@ const int SLOT_WINDOW = 46, SLOT_ACCESSORY = 50, SLOT_CHIPS = 53, SLOT_EVENTS = 
 const int s_anSlots[] = {SLOT_BACK, SLOT_CHIPS, SLOT_EVENTS, SLOT_ACCESSORY, SLOT_WINDOW, SLOT_MAP};
 const int SLOT_COUNT = (int)(sizeof(s_anSlots) / sizeof(s_anSlots[0]));
 const int PANEL_X = 367, PANEL_Y = 64, PANEL_W = 272, PANEL_H = 353;
-// The enter menu's rows and cursor: a quarter cell below the top of its box at y 260, which
-// reaches that much above the rows and so keeps off the hero's feet above it.
-const int ENTER_MENU_Y = 260 + TERM_BOX_TOP_ROOM;
+const int ENTER_MENU_Y = 260;
 const int TEXT_SCORE = 2, TEXT_ENTER = 10;
 }  // namespace
 
@@ -337,11 +333,7 @@ void cMapScene::DrawMapScreen(bool bInfo)
         int d = nLives == UNLIMITED_LIVES ? 1 : CountDigits(nLives);
         if (d > 10) d = 10;
         const int x = 605 - d * 16;
-        // The box leaves a quarter cell beside the icon and the text and above them, and ends
-        // at y 37 as ever: the "∞" fills its cell to the right edge, and the glyphs start at
-        // the top of theirs.
-        const int r = MENU_TOP_ROOM, nTop = 19 - r;
-        DrawFontFrame(1, b, x - r, nTop, (d + 1) * 16 + 2 * r, 37 - nTop);
+        DrawFontFrame(1, b, x, 17, (d + 1) * 16, 20);
         DrawBlt(b, x, 19, 16, 16, SlotSD(SLOT_ACCESSORY), 0, 48, 1);
         DrawFontText(1, b, x + 16, 19, nLives == UNLIMITED_LIVES ? std::string("∞") : std::to_string(nLives));
     }
@@ -349,10 +341,7 @@ void cMapScene::DrawMapScreen(bool bInfo)
     const bool bPanel = PanelShown();
     if (bPanel && !m_vPanelSD.empty()) DrawBlt(b, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, &m_vPanelSD[0], 0, 0, 1);
     const bool bScore = g_System.m_bStoryHighScore && m_nStageScore > 0;
-    // Each box reaches a quarter cell above its text; with the score below the name, the name
-    // goes up by as much, so that the two boxes keep their gap.
-    const int y = bScore ? 184 - MENU_TOP_ROOM : 204;
-    const int nScoreY = y + 20 + MENU_TOP_ROOM;
+    const int y = bScore ? 184 : 204;
     // A text centred on the hero, moved left of the panel when it would reach under it.
     auto place = [&](int nWidth) {
         int x = 304 - nWidth / 2;
@@ -365,15 +354,15 @@ void cMapScene::DrawMapScreen(bool bInfo)
     if (!strName.empty()) {
         const int w = (CountChars(strName.c_str()) + 1) * 16;
         const int x = place(w);
-        DrawFontFrame(1, b, x, y - MENU_TOP_ROOM, w, 16 + MENU_TOP_ROOM);
+        DrawFontFrame(1, b, x, y, w, 16);
         DrawFontText(1, b, x + 8, y, strName);
     }
     if (bScore) {
         const std::string& strWord = SysText(TEXT_SCORE);
         const int w = (CountChars(strWord.c_str()) + CountDigits(m_nStageScore) + 1) * 16;
         const int x = place(w);
-        DrawFontFrame(1, b, x, nScoreY - MENU_TOP_ROOM, w, 16 + MENU_TOP_ROOM);
-        DrawFontText(1, b, x + 8, nScoreY, strWord + std::to_string(m_nStageScore));
+        DrawFontFrame(1, b, x, y + 20, w, 16);
+        DrawFontText(1, b, x + 8, y + 20, strWord + std::to_string(m_nStageScore));
     }
 }
 

@@ -73,7 +73,7 @@ void DrawWordList(DDSURFACEDATA* lpTarget, int x, int y, int nFirst, int nCount)
     sSysTextBox box;
     if (!LayoutSysTextBox(g_System, x, y, nFirst, nCount, 1, box)) return;
     DrawFontFrame(1, lpTarget, box.nX, box.nY, box.nWidth, box.nHeight);
-    DrawFontText(1, lpTarget, box.nX, box.nTextY, box.strText);
+    DrawFontText(1, lpTarget, box.nX, box.nY, box.strText);
 }
 
 void DrawMenuCursor(DDSURFACEDATA* lpTarget, int sx, int sy)

@@ -353,10 +353,9 @@ TEST(SystemRules, BoxesOfTerms)
     sSysTextBox box;
     ASSERT_TRUE(LayoutSysTextBox(s, 272, 200, 19, 3, 0, box));
     EXPECT_EQ(272, box.nX);
-    EXPECT_EQ(200 - 4, box.nY);     // a quarter cell above the first term
-    EXPECT_EQ(200, box.nTextY);
+    EXPECT_EQ(200, box.nY);
     EXPECT_EQ(96 + 8, box.nWidth);  // and half a cell after the longest term
-    EXPECT_EQ(48 + 4, box.nHeight);
+    EXPECT_EQ(48, box.nHeight);
     EXPECT_EQ("しゅうりょう\nつづける\nリトライ\n", box.strText);
 
     // A term with a line break counts its characters without it; a "%" stays a percent sign.
@@ -364,7 +363,7 @@ TEST(SystemRules, BoxesOfTerms)
     s.m_vText[27] = "ab";
     ASSERT_TRUE(LayoutSysTextBox(s, 0, 0, 26, 2, 1, box));
     EXPECT_EQ(16 * (6 + 1) + 8, box.nWidth);
-    EXPECT_EQ(32 + 4, box.nHeight);
+    EXPECT_EQ(32, box.nHeight);
     EXPECT_EQ(" 100%\nOK\n ab\n", box.strText);
     EXPECT_EQ(320 - 8 * 7, CenterSysTextX(s, 320, 26, 2, 1));
     EXPECT_FALSE(LayoutSysTextBox(s, 0, 0, 26, 0, 0, box));

@@ -515,7 +515,7 @@ RECT TextInk(int nFont, int x, int y, const std::string& strText, bool bProporti
     return rc;
 }
 
-std::vector<std::string> cDrawRecorder::TextsOutsideFrames(const DDSURFACEDATA* lpOnly, int nAbove) const
+std::vector<std::string> cDrawRecorder::TextsOutsideFrames(const DDSURFACEDATA* lpOnly) const
 {
     std::vector<std::string> vOut;
     std::map<const DDSURFACEDATA*, const sDrawOp*> mapFrame;
@@ -528,10 +528,9 @@ std::vector<std::string> cDrawRecorder::TextsOutsideFrames(const DDSURFACEDATA* 
         const RECT ink = TextInk(op.anArg[0], op.x, op.y, op.strText, op.anArg[1] != 0);
         if (ink.right <= ink.left) continue;
         // Beside the glyphs a quarter of the menu font's 16-pixel cell of the box at least: a
-        // pixel or three of it look as if the text touched the frame. Above them as much where
-        // the caller asks for it; else, and below, where the lines of a menu fill its height, a
-        // pixel.
-        const RECT in = {fr.x + 4, fr.y + nAbove, fr.x + fr.w - 4, fr.y + fr.h - 1};
+        // pixel or three of it look as if the text touched the frame. Above and below, where the
+        // lines of a menu fill its height, a pixel.
+        const RECT in = {fr.x + 4, fr.y + 1, fr.x + fr.w - 4, fr.y + fr.h - 1};
         if (ink.left >= in.left && ink.top >= in.top && ink.right <= in.right && ink.bottom <= in.bottom) continue;
         char sz[160];
         snprintf(sz, sizeof(sz), " at %d,%d: glyphs %ld,%ld-%ld,%ld, inside of the %s %d,%d-%d,%d", op.x, op.y,

@@ -238,10 +238,10 @@ public:
     void Clear() { m_vOp.clear(); }
     // Every text drawn on a target after a text window or framed box on it whose glyphs do not
     // keep off that frame (the last one drawn there before the text) by 4 pixels of the box at
-    // either side, nAbove above and 1 below: a line each with the text, where its glyphs go and
+    // either side and 1 above and below: a line each with the text, where its glyphs go and
     // the inside of the frame. Empty when every text is inside.
     // Only the texts drawn on lpOnly when it is given.
-    std::vector<std::string> TextsOutsideFrames(const DDSURFACEDATA* lpOnly = nullptr, int nAbove = 1) const;
+    std::vector<std::string> TextsOutsideFrames(const DDSURFACEDATA* lpOnly = nullptr) const;
     // Every text shown on the box's target, drawn there before it or on a picture copied there
     // whole afterwards, whose glyphs the box or its frame's line covers: a line each as above.
     std::vector<std::string> TextsUnder(const sDrawOp& box) const;

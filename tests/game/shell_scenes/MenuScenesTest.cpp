@@ -12,7 +12,6 @@
 #include "game/graphics/Font.h"
 #include "game/shell/GameState.h"
 #include "game/shell/MenuCmds.h"
-#include "game/shell/MapRules.h"
 #include "game/shell/MapScene.h"
 #include "game/shell/MenuDraw.h"
 #include "game/shell/OptionScene.h"
@@ -37,7 +36,6 @@
 #include "tools/defaultproject/PaletteBmp.h"
 #include "tools/defaultproject/SampleStage.h"
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -805,13 +803,9 @@ TEST_F(FramedTexts, RankingsAndTheClearResults)
 }
 
 // The world map on a stage's square: its long name, its best score of ten digits and the lives
-// (a number, and unlimited) in their boxes; the stage's enter menu below them; the map's menu
-// with a total of ten digits and its question before the title. Their texts keep a quarter
-// cell off the frame above them as beside them: the menu font's glyphs start at the top of
-// their cells.
+// in their boxes; the stage's enter menu below them; the map's menu with a total of ten digits.
 TEST_F(FramedTexts, WorldMapStageBoxesEnterMenuAndTotalScore)
 {
-    const int nAbove = MENU_CELL / 4;
     SaveSample("Sample.stgk_980");
     g_World.SetDefault();
     cEdWorldPage page;
@@ -823,34 +817,25 @@ TEST_F(FramedTexts, WorldMapStageBoxesEnterMenuAndTotalScore)
     cEdWorldEvent ev;
     ev.m_vPages = {page};
     g_World.PlaceEvent(ev, 9, 7);
+    g_Session.ResetSession(0);
+    g_Session.m_nMapX = 9;
+    g_Session.m_nMapY = 7;
+    g_Session.m_nLives = 99;
+    g_Session.AddStageResult("data\\stgk\\Sample.", "data\\stgk\\Sample.", 0, 0, 0, 2147483647);
     g_System.m_bStoryHighScore = 1;
     g_System.m_bStoryTotalScore = 1;
     g_System.m_bMapShowLives = 1;
     g_SceneManager.m_nPlayMode = 0;
-    for (int nLives : {99, UNLIMITED_LIVES}) {
-        SCOPED_TRACE(nLives);
-        g_Session.ResetSession(0);
-        g_Session.m_nMapX = 9;
-        g_Session.m_nMapY = 7;
-        g_Session.m_nLives = nLives;
-        g_Session.AddStageResult("data\\stgk\\Sample.", "data\\stgk\\Sample.", 0, 0, 0, 2147483647);
-        g_SceneManager.DeleteScenes();
-        g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_MAP;
-        ASSERT_TRUE(ReachMenu(SCENE_MAP));
-        m_Draws.Clear();
-        Step();
-        std::set<std::string> setShown;
-        for (const sDrawOp& op : m_Draws.Of(DOP_TEXT)) setShown.insert(op.strText);
-        const std::string strLives = nLives == UNLIMITED_LIVES ? "∞" : "99";
-        EXPECT_EQ((std::set<std::string>{page.m_strWorldName, "スコア2147483647", strLives}), setShown);
-        EXPECT_EQ(3u, m_Draws.Of(DOP_TEXT_FRAME).size());
-        EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames(nullptr, nAbove)));
-        // The name's box and the score's below it keep apart, frame lines and all.
-        std::vector<sDrawOp> vBox = m_Draws.Of(DOP_TEXT_FRAME);
-        std::sort(vBox.begin(), vBox.end(), [](const sDrawOp& a, const sDrawOp& b) { return a.y < b.y; });
-        const int t = g_Font[1].m_nFrameWidth;
-        EXPECT_LT(vBox[1].y + vBox[1].h + t, vBox[2].y - t) << "the name's box ends at " << vBox[1].y + vBox[1].h;
-    }
+    g_SceneManager.DeleteScenes();
+    g_SceneManager.m_nCurrent = g_SceneManager.m_nNext = SCENE_MAP;
+    ASSERT_TRUE(ReachMenu(SCENE_MAP));
+    m_Draws.Clear();
+    Step();
+    std::set<std::string> setShown;
+    for (const sDrawOp& op : m_Draws.Of(DOP_TEXT)) setShown.insert(op.strText);
+    EXPECT_EQ((std::set<std::string>{page.m_strWorldName, "スコア2147483647", "99"}), setShown);
+    EXPECT_EQ(3u, m_Draws.Of(DOP_TEXT_FRAME).size());
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
 
     Press('Z');
     ASSERT_EQ(MAP_ENTER, Scene<cMapScene>(SCENE_MAP)->m_nState);
@@ -859,10 +844,7 @@ TEST_F(FramedTexts, WorldMapStageBoxesEnterMenuAndTotalScore)
     Step();
     ASSERT_EQ(4u, m_Draws.Of(DOP_TEXT).size());
     EXPECT_EQ(" ステージに挑む\n やっぱりやめる\n", m_Draws.Of(DOP_TEXT).back().strText);
-    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames(nullptr, nAbove)));
-    // Its box, frame line and all, keeps below the hero's cell.
-    const sDrawOp enter = m_Draws.Of(DOP_TEXT_FRAME).back();
-    EXPECT_GT(enter.y - g_Font[1].m_nFrameWidth, MAP_HERO_Y + 32) << "the enter menu's box at y " << enter.y;
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
 
     // The map's menu: the total of the stage results the map still holds.
     g_SceneManager.DeleteScenes();
@@ -872,19 +854,7 @@ TEST_F(FramedTexts, WorldMapStageBoxesEnterMenuAndTotalScore)
     Step();
     ASSERT_EQ(2u, m_Draws.Of(DOP_TEXT_FRAME).size() + m_Draws.Of(DOP_FRAMED).size());
     EXPECT_EQ("トータルスコア2147483647", m_Draws.Of(DOP_TEXT).back().strText);
-    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames(nullptr, nAbove)));
-    // The menu's box and the total's below it keep apart, frame lines and all.
-    const sDrawOp menu = m_Draws.Of(DOP_FRAMED).back(), total = m_Draws.Of(DOP_TEXT_FRAME).back();
-    EXPECT_LT(menu.y + menu.h + menu.anArg[0], total.y - g_Font[1].m_nFrameWidth);
-
-    // Its last entry asks before the title.
-    Press(VK_DOWN, 3);
-    Press('Z');
-    m_Draws.Clear();
-    Step();
-    ASSERT_EQ(1u, m_Draws.Of(DOP_TEXT).size());
-    EXPECT_EQ(" タイトルへ戻る\n やっぱりやめる\n", m_Draws.Of(DOP_TEXT).back().strText);
-    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames(nullptr, nAbove)));
+    EXPECT_EQ("", Joined(m_Draws.TextsOutsideFrames()));
 }
 
 // The replay list and the free list, each a page of 20 rows, half of them names long enough

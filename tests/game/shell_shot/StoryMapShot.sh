@@ -2,8 +2,7 @@
 # The world map of the default project's story under Wine, as a user starts it from the title:
 # a new game, the map, three steps right onto the hill stage, whose enter menu opens at once
 # below the stage's name (StageMenu.png). The texts of both boxes keep off their frames: the
-# four columns of the box inside each side of a frame, and the four rows inside its top, hold
-# no light pixel of a glyph.
+# four columns of the box inside each side of a frame hold no light pixel of a glyph.
 #   StoryMapShot.sh <Korvane_Game.exe> <build folder with the default project> <work folder>
 source "$(dirname "$0")/PlayerShot.sh" "$1" "$2" "$3"
 source "$(dirname "$0")/TitleLists.sh"
@@ -64,8 +63,7 @@ echo "the enter menu"
 
 # The boxes' frames: rows of their grey (a run of 48 pixels or more) paired top and bottom,
 # and the columns grey all the way between them; then the grey pixels of glyphs in the four
-# columns inside either side line and in the four rows under the top line. A line per box;
-# the test fails on any such pixel.
+# columns inside either side line. A line per box; the test fails on any such pixel.
 PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 python3 - "$work/StageMenu.png" <<'PY' || fail "a text touches its frame (StageMenu.png)"
 import sys
 from shot_pixels import Shot
@@ -99,9 +97,7 @@ bad = 0
 for top, bottom, left, right in boxes:
     near = [(x, y) for y in range(top + 1, bottom) for x in list(range(left + 1, left + 5)) + list(range(right - 4, right))
             if light(x, y)]
-    above = [(x, y) for y in range(top + 1, top + 5) for x in range(left + 5, right - 4) if light(x, y)]
-    print("box %d,%d-%d,%d: %d light pixels beside its sides, %d under its top" % (left, top, right, bottom, len(near), len(above)))
-    bad += len(above)
+    print("box %d,%d-%d,%d: %d light pixels beside its sides" % (left, top, right, bottom, len(near)))
     bad += len(near)
 if len(boxes) < 2:
     print("found %d boxes, not the name's and the menu's" % len(boxes))

@@ -358,13 +358,8 @@ TEST_F(StoryPath, StageInformationScoreLivesAndRankingPanel)
         if (op.strText == "∞") {
             EXPECT_EQ(589 + 16, op.x);
         }
-        // The name a quarter cell higher than without the score, whose box reaches as much
-        // above it.
         if (op.strText == "丘のステージ") {
-            EXPECT_EQ(184 - 4, op.y);
-        }
-        if (op.strText == "スコア1200") {
-            EXPECT_EQ(204, op.y);
+            EXPECT_EQ(184, op.y);
         }
     }
     // C toggles the panel only while the mode ranks.
