@@ -3,6 +3,7 @@
 // helper's failure when a dialog never becomes ready.
 #include "common/util/FileDialog.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Watchdog.h"
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -92,6 +93,8 @@ TEST(FileDialog, SaveKeepsTheProposedName)
 
 TEST(FileDialog, BrowseFolderStartsAtTheGivenFolder)
 {
+    SetTestBound(10 * 60, "beside a full test run's window tests, Wine's folder chooser has taken over three minutes "
+                          "to walk its tree to its start folder");
     cTempDir dir;
     CreateDirectoryA((dir / "選択").c_str(), nullptr);
     char szOut[MAX_PATH];
@@ -151,6 +154,53 @@ TEST(DialogAnswerer, ADialogClosedBeforeItIsReadyFailsTheTestAndGetsNoAnswer)
     EXPECT_GE(s_nTextReads, 2);
     EXPECT_FALSE(bAnswered);
     EXPECT_FALSE(bPressed);
+}
+
+// A dialog that stays open but never shows what the answerer waits for gets no answer either:
+// the answerer gives up before the test's bound runs out (here a short one), closes it as its
+// close box would, and fails the test naming what the dialog never showed.
+TEST(DialogAnswerer, ADialogThatNeverBecomesReadyIsClosedUnansweredBeforeTheTestsBound)
+{
+    SetTestBound(8, "a dialog that never becomes ready, waited for within a short bound");
+    const ULONGLONG qwStart = GetTickCount64();
+    HWND hDlg = CreateWindowExA(0, "#32770", "準備待ち", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 240, 120, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(hDlg);
+    CreateWindowA("BUTTON", "キャンセル", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, hDlg, (HMENU)(INT_PTR)IDCANCEL, GetModuleHandleA(nullptr),
+                  nullptr);
+    CreateWindowA("STATIC", "読み込み中", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, hDlg, (HMENU)(INT_PTR)100, GetModuleHandleA(nullptr),
+                  nullptr);
+    bool bAnswered = true, bPressed = false, bClosed = false;
+    ULONGLONG qwClosedAt = 0;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            cDialogAnswerer ans("準備待ち", "", IDCANCEL, "準備完了");
+            // The dialog's messages until the answerer closes it. Its close is taken here, not
+            // passed on: the dialog's own handling of it would press Cancel, the very press that
+            // the answerer must not make.
+            while (!bClosed && TestTimeLeftMs() > 0) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                MSG msg;
+                while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    if (msg.hwnd == hDlg && msg.message == WM_CLOSE) {
+                        bClosed = true;
+                        qwClosedAt = GetTickCount64();
+                        continue;
+                    }
+                    bPressed |= msg.hwnd == hDlg && msg.message == WM_COMMAND;
+                    DispatchMessageA(&msg);
+                }
+            }
+            bAnswered = ans.Join();
+        },
+        "the dialog '準備待ち' never showed the status text '準備完了'");
+    DestroyWindow(hDlg);
+    EXPECT_TRUE(bClosed);
+    EXPECT_FALSE(bPressed);
+    EXPECT_FALSE(bAnswered);
+    // It waited while the bound allowed (six seconds of the eight), and no longer.
+    EXPECT_GE(qwClosedAt - qwStart, 5000u);
+    EXPECT_LT(qwClosedAt - qwStart, 8000u);
 }
 
 TEST(DialogText, GetAndSetItemStrings)

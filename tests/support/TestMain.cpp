@@ -1,6 +1,8 @@
-// Entry of every test program: the program's own data version, boxes that never block, and
-// a listener that resets the global words between tests.
+// Entry of every test program: the program's own data version, boxes that never block, a
+// listener that resets the global words between tests, and the watchdog that ends the program
+// when a test hangs.
 #include "tests/support/TestSupport.h"
+#include "tests/support/Watchdog.h"
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
 #include "common/util/Thread.h"
@@ -22,15 +24,36 @@ class cResetListener : public testing::EmptyTestEventListener {
         SetMessageBoxSink(RefuseBox);
     }
 };
+
+// Every moment of the run is under a bound: a test's own from its start to its end, and the
+// default bound from there to the next test's start (a suite's tear-down and set-up, or the
+// program's end).
+class cWatchdogListener : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& info) override
+    {
+        ArmWatchdog(("the test " + FullName(info)).c_str());
+    }
+    void OnTestEnd(const testing::TestInfo& info) override
+    {
+        ArmWatchdog(("what follows the test " + FullName(info) + " (a tear-down, a set-up or the program's end)").c_str());
+    }
+    static std::string FullName(const testing::TestInfo& info)
+    {
+        return std::string(info.test_suite_name()) + "." + info.name();
+    }
+};
 }
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new cResetListener);
+    testing::UnitTest::GetInstance()->listeners().Append(new cWatchdogListener);
     SetDataVersion(DATA_VERSION, 0);
     SetMessageBoxSink(RefuseBox);
+    StartWatchdog();
     int nResult = RUN_ALL_TESTS();
+    StopWatchdog();
     // A thread of the program still running now would be killed in the middle of its work when
     // the process ends, and a lock it held then can hang that end after every test has passed:
     // name it and fail instead.

@@ -1,9 +1,11 @@
 #include "tests/support/TestSupport.h"
+#include "tests/support/Watchdog.h"
 #include "common/log/Log.h"
 #include "common/log/MessageBox.h"
 #include "common/record/RecordFile.h"
 #include "common/util/Folder.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -333,10 +335,16 @@ HWND FileNameBox(HWND hDlg)
     return h ? h : GetDlgItem(hDlg, 0x480);
 }
 
-// Of 10 ms: ten minutes. Beside a full test run's window tests, Wine's folder chooser has taken
-// over three minutes to walk its tree to its start folder; a dialog that never comes still
-// fails the test, before its program's time limit of twenty-five.
-const int ANSWER_POLLS = 60000;
+// The real time the answerer may wait for its dialog: up to near the end of the test's bound,
+// leaving the test a quarter of what is left (half a minute at most) to get past the closed
+// dialog to its failure before the watchdog ends the program.
+DWORD AnswerBoundMs()
+{
+    const DWORD dwLeft = TestTimeLeftMs();
+    return dwLeft - std::min<DWORD>(dwLeft / 4, 30000);
+}
+
+std::string Seconds(ULONGLONG qwMs) { return std::to_string((qwMs + 500) / 1000) + " s"; }
 
 // How the answerer names the dialog in a failure.
 std::string DialogName(const std::string& strTitle)
@@ -361,14 +369,12 @@ sMissing MissingState(HWND hDlg, const std::string& strName, int nButton, const 
 
 cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string& strName, int nButton,
                                  const std::string& strStatus)
-    : m_thread([this, strTitle, strName, nButton, strStatus] {
+    : m_thread([this, strTitle, strName, nButton, strStatus, qwStart = GetTickCount64(), dwBound = AnswerBoundMs()] {
+          auto timeUp = [&] { return GetTickCount64() - qwStart >= dwBound; };
           HWND hDlg = nullptr;
-          for (int i = 0; i < ANSWER_POLLS && !hDlg; i++) {
-              hDlg = FindSystemDialog(strTitle);
-              if (!hDlg) Sleep(10);
-          }
+          while (!(hDlg = FindSystemDialog(strTitle)) && !timeUp()) Sleep(10);
           if (!hDlg) {
-              m_strFailure = DialogName(strTitle) + " never showed";
+              m_strFailure = DialogName(strTitle) + " never showed (waited " + Seconds(dwBound) + ")";
               fprintf(stderr, "%s\n", m_strFailure.c_str());
               return;
           }
@@ -377,11 +383,11 @@ cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string&
           // controls before the dialog itself goes, so a later reading may lack what an earlier
           // one found.
           sMissing missing = {0, "its button " + std::to_string(nButton)};
-          for (int i = 0; i < ANSWER_POLLS && IsWindow(hDlg); i++) {
+          while (IsWindow(hDlg)) {
               const sMissing now = MissingState(hDlg, strName, nButton, strStatus);
               if (!IsWindow(hDlg)) break;
               if (now.nShown >= missing.nShown) missing = now;
-              if (missing.strWhat.empty()) break;
+              if (missing.strWhat.empty() || timeUp()) break;
               Sleep(10);
           }
           const std::string strMissing = missing.strWhat;
@@ -390,7 +396,9 @@ cDialogAnswerer::cDialogAnswerer(const std::string& strTitle, const std::string&
           // closed instead, as its close box closes it, so that the test gets past it to the
           // failure; the reason goes to the console at once too, for a test that stays stuck.
           if (!strMissing.empty()) {
-              m_strFailure = DialogName(strTitle) + (IsWindow(hDlg) ? " never showed " : " closed before it showed ") + strMissing;
+              m_strFailure = DialogName(strTitle) +
+                             (IsWindow(hDlg) ? " never showed " + strMissing + " (waited " + Seconds(dwBound) + ")"
+                                             : " closed before it showed " + strMissing);
               fprintf(stderr, "%s\n", m_strFailure.c_str());
               if (IsWindow(hDlg)) PostMessageA(hDlg, WM_CLOSE, 0, 0);
               return;

@@ -114,10 +114,14 @@ HBITMAP CreateTopDownBitmap32(HDC hDC, int w, int h, void** ppBits);
 // of this process), waits until it is ready (the button to press; the file name box when a name
 // is to be typed; a static text reading strStatus when one is given), types strName into the
 // file name box when not empty and presses the button nButton (IDOK, IDCANCEL or the dialog's
-// own). Every wait polls for the state, three minutes at most: a slow machine, or a new Wine
-// prefix, shows its first dialog late. A wait that runs out presses no button (the dialog is
-// closed as its close box closes it) and fails the test, naming the state it waited for, when
-// the answerer is joined (or destroyed).
+// own). Both waits together poll for the state in real time until the test's bound is near
+// (SetTestBound in Watchdog.h): the answerer leaves the test a quarter of the time it had left,
+// half a minute at most, so that it fails by itself before the watchdog ends the program; with
+// the default bound it waits four and a half minutes at most. A slow machine, or a new Wine
+// prefix, shows its first dialog late; a test whose dialog takes longer still (Wine's folder
+// chooser walking its tree) gives itself a longer bound. A wait that runs out presses no button
+// (the dialog is closed as its close box closes it) and fails the test, naming the state it
+// waited for, when the answerer is joined (or destroyed).
 class cDialogAnswerer {
 public:
     cDialogAnswerer(const std::string& strTitle, const std::string& strName, int nButton,
