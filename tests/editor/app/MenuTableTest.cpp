@@ -17,6 +17,7 @@
 #include "resources/editor/StageEditIds.h"
 #include "resources/editor/WorldIds.h"
 #include "tests/editor/harness/DialogScript.h"
+#include "tests/support/Watchdog.h"
 #include <commctrl.h>
 #include <functional>
 
@@ -88,6 +89,7 @@ struct sMenuRow {
 
 TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
 {
+    SetTestBound(10 * 60, "every one of its rows starts the editor afresh on the sample stage: over a minute on a quiet machine");
     const auto nothing = [](cEditorHarness&) {};
     const auto clearYes = [](cEditorHarness& ed) { ed.AnswerBox("データクリアの確認", IDYES); };
     const auto modified = [](cEditorHarness&) {
