@@ -15,6 +15,7 @@
 #include "resources/editor/StageEditIds.h"
 #include "resources/editor/WorldIds.h"
 #include "tests/editor/harness/DialogScript.h"
+#include "tests/support/Watchdog.h"
 #include <commctrl.h>
 #include <functional>
 
@@ -86,6 +87,8 @@ struct sMenuRow {
 
 TEST_F(MenuTableTest, EveryMenuItemReachesItsHandler)
 {
+    SetTestBound(10 * 60, "every menu item of the stage editor and the world map, most opening a window: a minute and a "
+                          "half beside other window tests, some four times that on a loaded machine");
     const auto nothing = [](cEditorHarness&) {};
     const auto clearYes = [](cEditorHarness& ed) { ed.AnswerBox("データクリアの確認", IDYES); };
     const auto modified = [](cEditorHarness&) {

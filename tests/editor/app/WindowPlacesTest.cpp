@@ -13,6 +13,7 @@
 #include "resources/editor/StageEditIds.h"
 #include "resources/editor/WorldIds.h"
 #include "tests/editor/harness/DialogScript.h"
+#include "tests/support/Watchdog.h"
 #include <commctrl.h>
 #include <cstdlib>
 #include <functional>
@@ -147,6 +148,8 @@ TEST_F(WindowPlacesTest, TheScreenIsTheSizeAsked)
 
 TEST_F(WindowPlacesTest, EveryWindowTheMenusOpenLiesInsideTheWorkArea)
 {
+    SetTestBound(10 * 60, "every window the menus open, one after another: a minute and a half beside other window tests, "
+                          "some four times that on a loaded machine");
     const auto stage = [](WORD nId) {
         return [nId](WindowPlacesTest&, cEditorHarness& ed) { ed.Command(ed.StageEditor(), nId); };
     };
