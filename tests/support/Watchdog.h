@@ -6,8 +6,9 @@
 #include <windows.h>
 
 // A test's bound unless it gives its own: well inside the programs' ctest limits (ten minutes
-// for a headless program, twenty-five for a window test), and five times the longest test on a
-// quiet machine, for a loaded one.
+// for a headless program, twenty-five for a window test). Beside two other window test
+// programs the longest tests take some forty seconds (but for the few that give their own
+// bound), and a loaded machine runs window tests some four times slower still.
 const int DEFAULT_TEST_BOUND_S = 300;
 
 // The exit code of a program that the watchdog ended (as the shell's timeout command ends).
